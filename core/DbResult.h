@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Outcome of a database call: no exceptions cross the layer, so every call
+// says whether it worked and, when it did not, which statement failed and why.
+struct DbResult
+{
+    bool ok = true;
+    int code = 0;          // SQLCipher's result code
+    QString statement;     // the SQL that failed
+    QString message;       // SQLCipher's message
+
+    explicit operator bool() const { return ok; }
+
+    static DbResult success() { return {}; }
+    static DbResult failure(int code, const QString &statement, const QString &message)
+    {
+        return {false, code, statement, message};
+    }
+};

@@ -1,0 +1,108 @@
+#include "NumberText.h"
+
+#include <cmath>
+
+double RoundHalfUp(double x, int n)
+{
+    const double p = std::pow(10.0, n);
+    return std::floor(x * p + 0.5) / p;
+}
+
+QString PlainNumber(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', 15);
+    const int e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        const int exponent = text.mid(e + 1).toInt();
+        QString mantissa = text.left(e);
+        const bool negative = mantissa.startsWith(QLatin1Char('-'));
+        if (negative)
+            mantissa.remove(0, 1);
+        QString digits = mantissa;
+        digits.remove(QLatin1Char('.'));
+        const int point = 1 + exponent;   // digits before the decimal point
+        if (point <= 0)
+            text = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+        else if (point >= digits.size())
+            text = digits + QString(point - digits.size(), QLatin1Char('0'));
+        else
+            text = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+        if (negative)
+            text.prepend(QLatin1Char('-'));
+    }
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+QString FormatAmount(double amount)
+{
+    const bool negative = amount < 0;
+    const double a = RoundHalfUp(std::fabs(amount), 2);
+
+    const QString plain = PlainNumber(a);
+    const int point = plain.indexOf(QLatin1Char('.'));
+    const QString decimals = point >= 0 ? plain.mid(point + 1) : QString();
+
+    const double w = std::floor(a);
+    QString whole = QString::number(w, 'f', 0);
+    QString grouped;
+    while (whole.size() > 3) {
+        grouped.prepend(QLatin1Char(',') + whole.right(3));
+        whole.chop(3);
+    }
+    grouped.prepend(whole);
+
+    QString text = grouped;
+    if (!decimals.isEmpty())
+        text += QLatin1Char('.') + decimals;
+    if (negative)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+static int digitValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 0x0660 && u <= 0x0669)   // Arabic-Indic
+        return u - 0x0660;
+    if (u >= 0x06F0 && u <= 0x06F9)   // Eastern Arabic-Indic
+        return u - 0x06F0;
+    return -1;
+}
+
+double LeadingNumber(const QString &text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    QString digits;
+    bool point = false;
+    for (; i < n; ++i) {
+        const int d = digitValue(text[i]);
+        if (d >= 0) {
+            digits.append(QLatin1Char(char('0' + d)));
+        } else if (!point && (text[i] == QLatin1Char('.') || text[i].unicode() == 0x066B)) {
+            point = true;
+            digits.append(QLatin1Char('.'));
+        } else {
+            break;
+        }
+    }
+    const double value = digits.toDouble();
+    return negative ? -value : value;
+}

@@ -1,0 +1,54 @@
+#include "Passwords.h"
+
+#include <sodium.h>
+
+namespace {
+bool ready()
+{
+    static const bool ok = sodium_init() >= 0;
+    return ok;
+}
+} // namespace
+
+namespace Passwords {
+
+QString hash(const QString &password)
+{
+    if (!ready())
+        return {};
+    const QByteArray text = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, text.constData(), quint64(text.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return QString::fromLatin1(out);
+}
+
+bool isHashed(const QString &stored)
+{
+    return stored.startsWith(QLatin1String("$argon2id$")) || stored.startsWith(QLatin1String("$argon2i$"));
+}
+
+bool matches(const QString &stored, const QString &typed)
+{
+    if (!isHashed(stored))
+        return stored == typed;
+    if (!ready())
+        return false;
+    const QByteArray hashed = stored.toLatin1();
+    const QByteArray text = typed.toUtf8();
+    return crypto_pwhash_str_verify(hashed.constData(), text.constData(), quint64(text.size())) == 0;
+}
+
+QString randomSecret(int length)
+{
+    static const char letters[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    const quint32 count = sizeof(letters) - 1;
+    ready();
+    QString secret;
+    for (int i = 0; i < length; ++i)
+        secret.append(QLatin1Char(letters[randombytes_uniform(count)]));
+    return secret;
+}
+
+} // namespace Passwords

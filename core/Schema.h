@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DbResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+class Connection;
+
+// The tables and reference rows of a new books file, and of the export
+// tool's queue file. Only the installer and test fixtures create files.
+namespace Schema {
+
+DbResult createMainTables(Connection &connection);
+DbResult addReferenceRows(Connection &connection);
+DbResult createExportTables(Connection &connection);
+
+// A complete new file: tables and reference rows, in one transaction.
+DbResult createMainDatabase(const QString &path, const QByteArray &key);
+DbResult createExportDatabase(const QString &path, const QByteArray &key);
+
+} // namespace Schema

@@ -1,0 +1,200 @@
+#include "ArabicWords.h"
+#include "NumberText.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class TestNumbers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatAmount_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0 << "0";
+        QTest::newRow("12") << 12.0 << "12";
+        QTest::newRow("0.5") << 0.5 << "0.5";
+        QTest::newRow("0.004") << 0.004 << "0";
+        QTest::newRow("999") << 999.0 << "999";
+        QTest::newRow("1000") << 1000.0 << "1,000";
+        QTest::newRow("1001") << 1001.0 << "1,001";
+        QTest::newRow("1005") << 1005.0 << "1,005";
+        QTest::newRow("1234.5") << 1234.5 << "1,234.5";
+        QTest::newRow("1234.05") << 1234.05 << "1,234.05";
+        QTest::newRow("10^6+5") << 1000005.0 << "1,000,005";
+        QTest::newRow("10^9") << 1e9 << "1,000,000,000";
+        QTest::newRow("1234567.891") << 1234567.891 << "1,234,567.89";
+        QTest::newRow("10^12-0.01") << 1e12 - 0.01 << "999,999,999,999.99";
+        QTest::newRow("10.1") << 10.1 << "10.1";
+        QTest::newRow("10.10") << 10.10 << "10.1";
+        QTest::newRow("10") << 10.0 << "10";
+        QTest::newRow("0.125") << 0.125 << "0.13";
+        QTest::newRow("-1234.5") << -1234.5 << "-1,234.5";
+        QTest::newRow("-0.004") << -0.004 << "-0";
+        QTest::newRow("-0.005") << -0.005 << "-0.01";
+    }
+    void formatAmount()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        QCOMPARE(FormatAmount(amount), text);
+    }
+
+    void roundHalfUp_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("2.5,0") << 2.5 << 0 << 3.0;
+        QTest::newRow("-2.5,0") << -2.5 << 0 << -2.0;
+        QTest::newRow("-1.5,0") << -1.5 << 0 << -1.0;
+        QTest::newRow("1234.5678,2") << 1234.5678 << 2 << 1234.57;
+        QTest::newRow("1.23456,4") << 1.23456 << 4 << 1.2346;
+        QTest::newRow("1.005,2") << 1.005 << 2 << 1.0;
+    }
+    void roundHalfUp()
+    {
+        QFETCH(double, x);
+        QFETCH(int, n);
+        QFETCH(double, expected);
+        QCOMPARE(RoundHalfUp(x, n), expected);
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("word") << "abc" << 0.0;
+        QTest::newRow("12abc") << "12abc" << 12.0;
+        QTest::newRow("blanks") << "  7.5 x" << 7.5;
+        QTest::newRow("negative") << "-5" << -5.0;
+        QTest::newRow("second point stops") << "1.2.3" << 1.2;
+        QTest::newRow("comma stops") << "1,500" << 1.0;
+        QTest::newRow("point first") << ".25" << 0.25;
+        QTest::newRow("arabic-indic") << QString::fromUtf8("١٥٠٠٫٥") << 1500.5;
+        QTest::newRow("sign only") << "-" << 0.0;
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(LeadingNumber(text), value);
+    }
+
+    void plainNumber_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0.0 << "0";
+        QTest::newRow("-0") << -0.0 << "0";
+        QTest::newRow("whole") << 1500.0 << "1500";
+        QTest::newRow("decimals") << 1500.5 << "1500.5";
+        QTest::newRow("negative") << -2.25 << "-2.25";
+        QTest::newRow("division") << 1.0 / 3.0 << "0.333333333333333";
+        QTest::newRow("large") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("larger than 15 digits") << 1e17 << "100000000000000000";
+        QTest::newRow("small") << 0.00001 << "0.00001";
+        QTest::newRow("float noise") << 0.1 + 0.2 << "0.3";
+    }
+    void plainNumber()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(PlainNumber(value), text);
+    }
+
+    void numberInWords_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("words");
+        const auto row = [](qint64 n, const char *words) { QTest::addRow("%lld", n) << n << QString::fromUtf8(words); };
+        row(0, "");
+        row(1, "واحد");
+        row(2, "اثنان");
+        row(10, "عشرة");
+        row(11, "احدى عشر");
+        row(12, "اثنى عشر");
+        row(13, "ثلاثة عشر");
+        row(19, "تسعة عشر");
+        row(20, "عشرون");
+        row(21, "واحد وعشرون");
+        row(99, "تسعة وتسعون");
+        row(100, "مائة");
+        row(101, "مائة وواحد");
+        row(110, "مائة وعشرة");
+        row(111, "مائة واحدى عشر");
+        row(115, "مائة وخمسة عشر");
+        row(200, "مئتان");
+        row(213, "مئتان وثلاثة عشر");
+        row(300, "ثلاثمائة");
+        row(800, "ثمانيمائة");
+        row(999, "تسعمائة وتسعة وتسعون");
+        row(1000, "الف");
+        row(1001, "الف وواحد");
+        row(1100, "الف ومائة");
+        row(2000, "الفان");
+        row(2500, "الفان وخمسمائة");
+        row(3000, "ثلاثة آلاف");
+        row(10000, "عشرة آلاف");
+        row(10001, "عشرة آلاف وواحد");
+        row(11000, "احدى عشر الف");
+        row(20000, "عشرون الف");
+        row(100000, "مائة الف");
+        row(101000, "مائة وواحد الف");
+        row(1000000, "مليون");
+        row(1001000, "مليون والف");
+        row(2000000, "مليونان");
+        row(2000002, "مليونان واثنان");
+        row(3000000, "ثلاثة ملايين");
+        row(11000000, "احدى عشر مليون");
+        row(250000000, "مئتان وخمسون مليون");
+        row(1000000000, "مليار");
+        row(1000000001, "مليار وواحد");
+        row(2000000000, "ملياران");
+        row(3000000000, "ثلاثة مليار");
+        row(100000000000, "مائة مليار");
+        row(12345678901, "اثنى عشر مليار وثلاثمائة وخمسة واربعون مليون وستمائة وثمانية وسبعون الف وتسعمائة وواحد");
+    }
+    void numberInWords()
+    {
+        QFETCH(qint64, n);
+        QFETCH(QString, words);
+        QCOMPARE(NumberInArabicWords(n), words);
+    }
+
+    void amountInWords_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("words");
+        const auto row = [](const char *name, double amount, const QString &words) { QTest::newRow(name) << amount << words; };
+        const auto u = [](const char *s) { return QString::fromUtf8(s); };
+        row("0", 0, "");
+        row("0.004", 0.004, "");
+        row("0.05", 0.05, "5");
+        row("0.5", 0.5, "50");
+        row("0.75", 0.75, "75");
+        row("1", 1, u("واحد "));
+        row("1000", 1000, u("الف "));
+        row("12.5", 12.5, u("اثنى عشر  و 50"));
+        row("1500.75", 1500.75, u("الف وخمسمائة  و 75"));
+        row("1234567.891", 1234567.891, u("مليون ومئتان واربعة وثلاثون الف وخمسمائة وسبعة وستون  و 89"));
+        row("2.999", 2.999, u("اثنان "));
+        row("largest", 1e12 - 0.01,
+            u("تسعمائة وتسعة وتسعون مليار وتسعمائة وتسعة وتسعون مليون وتسعمائة وتسعة وتسعون الف وتسعمائة وتسعة وتسعون  و 99"));
+        row("negative", -5, "");
+        row("too large", 1e12, "");
+    }
+    void amountInWords()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, words);
+        QCOMPARE(AmountInWords(amount), words);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "test_numbers.moc"

@@ -1,0 +1,55 @@
+#include "ScriptedPrompts.h"
+
+ScriptedPrompts::ScriptedPrompts()
+{
+    Prompts::setBackend(this);
+}
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    if (Prompts::backend() == this)
+        Prompts::setBackend(nullptr);
+}
+
+void ScriptedPrompts::answer(int button)
+{
+    m_answers.append(PromptAnswer{button, {}});
+}
+
+void ScriptedPrompts::answerText(const QString &text)
+{
+    m_answers.append(PromptAnswer{vbOK, text});
+}
+
+void ScriptedPrompts::answerFile(const QString &path)
+{
+    m_answers.append(PromptAnswer{vbOK, path});
+}
+
+void ScriptedPrompts::cancelNext()
+{
+    m_answers.append(PromptAnswer{vbCancel, {}});
+}
+
+PromptAnswer ScriptedPrompts::ask(QWidget *, const PromptRequest &request)
+{
+    asked.append(request);
+    const bool plainMessage = request.kind == PromptRequest::Message && request.buttons == vbOKOnly;
+    if (plainMessage)
+        return {vbOK, {}};
+    if (m_answers.isEmpty()) {
+        unexpected.append(request.prompt.isEmpty() ? QStringLiteral("(dialog %1)").arg(request.kind) : request.prompt);
+        return {vbCancel, {}};
+    }
+    return m_answers.takeFirst();
+}
+
+QStringList ScriptedPrompts::messages() const
+{
+    QStringList out;
+    for (const PromptRequest &request : asked) {
+        if (request.kind == PromptRequest::Message)
+            out.append(request.prompt);
+    }
+    return out;
+}

@@ -1,0 +1,81 @@
+#include "TestBooks.h"
+
+#include "Clock.h"
+#include "ProgramState.h"
+#include "Random.h"
+#include "Schema.h"
+#include "UserSettingsStore.h"
+
+#include <QDir>
+#include <QTest>
+
+TestBooks::TestBooks(bool open)
+{
+    Program().reset();
+    Clock::clearFixed();
+    Random::setSequence({});
+    QDir(m_dir.path()).mkpath(QStringLiteral("ab"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("settings-store"));
+    UserSettingsStore::setRoot(path(QStringLiteral("settings-store")));
+    const DbResult made = Schema::createMainDatabase(dbPath(), key());
+    if (!made)
+        qFatal("test books not made: %s", qPrintable(made.message));
+    ProgramState &p = Program();
+    p.ProgramFolder = m_dir.path();
+    p.DataFolder = m_dir.path();
+    p.DbFilePath = dbPath();
+    p.DatabaseKey = key();
+    p.ProgramNo = 101;
+    if (open) {
+        const DbResult opened = p.DbConnection.open(dbPath(), key());
+        if (!opened)
+            qFatal("test books not opened: %s", qPrintable(opened.message));
+    }
+}
+
+TestBooks::~TestBooks()
+{
+    Program().reset();
+    UserSettingsStore::setRoot(QString());
+}
+
+QString TestBooks::dbPath() const
+{
+    return path(QStringLiteral("ab/Vasks.sam"));
+}
+
+QString TestBooks::path(const QString &relative) const
+{
+    return QDir(m_dir.path()).filePath(relative);
+}
+
+Connection &TestBooks::db()
+{
+    return Program().DbConnection;
+}
+
+void TestBooks::setSetting(int code, const QString &column, const QVariant &value)
+{
+    // Column names come from the test itself, never from user input.
+    const DbResult r = db().exec(QStringLiteral("UPDATE stng SET %1 = ? WHERE no_stng = ?").arg(column), {value, code});
+    if (!r)
+        qFatal("setSetting: %s", qPrintable(r.message));
+}
+
+qint64 TestBooks::addAccount(qint64 number, const QString &name, int type, const QString &mobile, const QString &code)
+{
+    const DbResult r = db().exec(
+        QStringLiteral("INSERT INTO hesabat (no_hesabat, nam_hesabat, type_hesabat, tel_hesabat, code_hesabat) VALUES (?, ?, ?, ?, ?)"),
+        {number, name, type, mobile, code});
+    if (!r)
+        qFatal("addAccount: %s", qPrintable(r.message));
+    return number;
+}
+
+int TestBooks::count(const QString &table, const QString &where, const QVariantList &params)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return db().scalar(sql, params).toInt();
+}
