@@ -1,0 +1,7 @@
+#include "VoucherPrint.h"
+
+// Placeholder until the report engine lands.
+QWidget *ShowVoucherReport(const VoucherPrintData &, QWidget *)
+{
+    return nullptr;
+}
