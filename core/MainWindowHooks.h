@@ -14,8 +14,8 @@ struct MainWindowHooks
     using Factory = std::function<QWidget *(QWidget *parent)>;
 
     Factory homeScreen;     // Form6677, a child window
-    Factory receipt;        // Form15
-    Factory payment;        // Form14
+    Factory receipt;        // Form14
+    Factory payment;        // Form15
     Factory journalEntry;   // Form13
     Factory accounts;       // the accounts window
     Factory settings;       // Form2, a child window, reached through the gate
