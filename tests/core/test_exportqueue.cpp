@@ -1,0 +1,236 @@
+#include "ExportQueue.h"
+#include "ProgramState.h"
+#include "RecordSet.h"
+#include "Schema.h"
+#include "ScriptedPrompts.h"
+#include "TestBooks.h"
+#include "UserSettingsStore.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QString NoToolMessage = QStringLiteral("لا يمكن التصدير عبر الانترنت لعدم وجود بعض الادوات اللازمة لذلك ");
+
+// What the export tool does with a stored record.
+QString unscramble(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        int code = c.unicode() - ExportDefaultShift;
+        if (code < 1)
+            code += 255;
+        out.append(QChar(ushort(code)));
+    }
+    return out;
+}
+
+void setExportFolder(const QString &folder)
+{
+    UserSettingsStore::write("Tarvex101", "Tarvex101", "Tarvex101", folder);
+}
+
+// An export tool folder with its queue database, inside the test's folder.
+QString makeExportTool(TestBooks &books)
+{
+    const QString folder = books.path("tool");
+    QDir().mkpath(folder + "/ab");
+    const DbResult made = Schema::createExportDatabase(folder + "/ab/Vasks.sam", TestBooks::key());
+    if (!made)
+        qFatal("export db: %s", qPrintable(made.message));
+    setExportFolder(folder);
+    return folder;
+}
+
+struct QueuedRow { int programNo; QString record; int check; };
+
+QList<QueuedRow> queuedRows(const QString &folder)
+{
+    Connection c;
+    if (!c.open(folder + "/ab/Vasks.sam", TestBooks::key()))
+        qFatal("cannot read export db");
+    RecordSet rs;
+    c.query("SELECT ProNo_TblData, name_TblData, Chck_TblData FROM TblDataS ORDER BY id_TblData", rs);
+    QList<QueuedRow> rows;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        rows.append({rs.value("ProNo_TblData").toInt(), unscramble(rs.value("name_TblData").toString()),
+                     rs.value("Chck_TblData").toInt()});
+    return rows;
+}
+
+QStringList twenty(std::initializer_list<QString> first)
+{
+    QStringList values(first);
+    while (values.size() < 20)
+        values.append("0");
+    return values;
+}
+
+} // namespace
+
+class TestExportQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scrambleShiftsByteCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("plain") << int('N') << 10 << int('N') + 10;
+        QTest::newRow("exactly 255") << 245 << 10 << 255;
+        QTest::newRow("one past 255 wraps to 1") << 246 << 10 << 1;
+        QTest::newRow("top code") << 255 << 10 << 10;
+        QTest::newRow("shift above 254 is 254") << 2 << 300 << 256 - 255;
+        QTest::newRow("shift 254") << 1 << 254 << 255;
+    }
+    void scrambleShiftsByteCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shift);
+        QFETCH(int, expected);
+        const QString out = ShiftScramble(QString(QChar(ushort(code))), shift);
+        QCOMPARE(out.size(), 1);
+        QCOMPARE(int(out.at(0).unicode()), expected);
+    }
+
+    void scrambleZeroShiftTakesTheDefaultAndKeepsLength()
+    {
+        int shift = 0;
+        const QString text = "N*MY*1*15*2024*0";
+        const QString out = ShiftScramble(text, shift);
+        QCOMPARE(shift, ExportDefaultShift);
+        QCOMPARE(out.size(), text.size());
+        QCOMPARE(unscramble(out), text);
+    }
+
+    void recordsCarryLeadingNumbers()
+    {
+        const QStringList voucherLine = twenty({"1", "7", "2024/05/03", "60001", "1500.50", "0", "2", "1",
+                                                "1500.50", "0", "33", "ثمن بضاعة", "0", "2", "0", "0", "_", "_"});
+        QCOMPARE(NewLineRecord("MY", voucherLine),
+                 QString("N*MY*1*7*2024*60001*1500.5*0*2*1*1500.5*0*33*0*0*2*0*0*0*0*0*0*0"));
+
+        const QStringList account = twenty({"70003", "12 صندوق", "7", "", ""});
+        QCOMPARE(NewLineRecord("HB", account), QString("N*HB*70003*12*7*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0"));
+        QCOMPARE(NewLineRecord("HB", account).split('*').size(), 23);
+
+        QCOMPARE(DeletionRecord("MY", "1", "15"), QString("D*MY*1*15*0"));
+        QCOMPARE(DeletionRecord("HB", "70003", "0"), QString("D*HB*70003*0*0"));
+        QCOMPARE(DeletionRecord("MY", "-2.50", "abc"), QString("D*MY*-2.5*0*0"));
+    }
+
+    void queuesScrambledRowsIntoTheExportDatabase()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = makeExportTool(books);
+
+        QCOMPARE(QueueNewLine("MY", twenty({"2", "9", "2025/12/31", "10001", "0", "250", "1", "1", "0", "250"})), 0);
+        QCOMPARE(QueueDeletion("MY", "1", "15"), 0);
+
+        const QList<QueuedRow> rows = queuedRows(folder);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].programNo, 101);
+        QCOMPARE(rows[0].check, 0);
+        QCOMPARE(rows[0].record, QString("N*MY*2*9*2025*10001*0*250*1*1*0*250*0*0*0*0*0*0*0*0*0*0*0"));
+        QCOMPARE(rows[1].record, QString("D*MY*1*15*0"));
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(Program().ExportDbFilePath, folder + "/ab/Vasks.sam");
+    }
+
+    void noExportFolderShowsTheMessageEveryCall_data()
+    {
+        QTest::addColumn<bool>("entryExists");
+        QTest::newRow("entry missing") << false;
+        QTest::newRow("entry empty") << true;
+    }
+    void noExportFolderShowsTheMessageEveryCall()
+    {
+        QFETCH(bool, entryExists);
+        TestBooks books;
+        ScriptedPrompts prompts;
+        if (entryExists)
+            setExportFolder("");
+
+        QCOMPARE(QueueNewLine("MY", twenty({"1"})), 1);
+        QCOMPARE(QueueDeletion("HB", "70001", "0"), 1);
+
+        QCOMPARE(prompts.messages(), QStringList({NoToolMessage, NoToolMessage}));
+        QCOMPARE(prompts.asked[0].title, QString());
+        QCOMPARE(prompts.asked[0].buttons, int(vbOKOnly));
+        QVERIFY(!Program().ExportConnection || !Program().ExportConnection->isOpen());
+    }
+
+    void missingExportDatabaseIsSilentAndRetried()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = books.path("tool");
+        QDir().mkpath(folder);
+        setExportFolder(folder);
+
+        QCOMPARE(QueueDeletion("MY", "3", "4"), 1);
+        QVERIFY(prompts.asked.isEmpty());
+        QVERIFY(!QFile::exists(folder + "/ab/Vasks.sam"));
+
+        makeExportTool(books);
+        QCOMPARE(QueueDeletion("MY", "3", "5"), 0);
+        QCOMPARE(queuedRows(folder).size(), 1);
+        QCOMPARE(queuedRows(folder)[0].record, QString("D*MY*3*5*0"));
+    }
+
+    void brokenExportDatabaseIsSilent_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("wrong password") << "key";
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("queue table missing") << "table";
+    }
+    void brokenExportDatabaseIsSilent()
+    {
+        QFETCH(QString, fault);
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = books.path("tool");
+        QDir().mkpath(folder + "/ab");
+        const QString file = folder + "/ab/Vasks.sam";
+        if (fault == "key") {
+            QVERIFY(Schema::createExportDatabase(file, "another key").ok);
+        } else if (fault == "garbage") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'z'));
+        } else {
+            Connection c;
+            QVERIFY(c.create(file, TestBooks::key()).ok);
+            QVERIFY(c.exec("CREATE TABLE other (x INTEGER)").ok);
+        }
+        setExportFolder(folder);
+
+        QCOMPARE(QueueNewLine("HB", twenty({"70001"})), 1);
+        QCOMPARE(QueueDeletion("HB", "70001", "0"), 1);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void folderIsReadAtEveryCall()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = makeExportTool(books);
+        QCOMPARE(QueueDeletion("HB", "1", "0"), 0);
+
+        // The connection stays open, but an emptied entry still stops the queue.
+        setExportFolder("");
+        QCOMPARE(QueueDeletion("HB", "2", "0"), 1);
+        QCOMPARE(prompts.messages(), QStringList({NoToolMessage}));
+        setExportFolder(folder);
+        QCOMPARE(QueueDeletion("HB", "3", "0"), 0);
+        QCOMPARE(queuedRows(folder).size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportQueue)
+#include "test_exportqueue.moc"
