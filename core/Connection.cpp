@@ -35,6 +35,8 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         sqlite3_close(db);
         return DbResult::failure(rc, QString(), message);
     }
+    // A wrong key is an answer we report ourselves; keep SQLCipher quiet about it.
+    sqlite3_exec(db, "PRAGMA cipher_log_level = NONE;", nullptr, nullptr, nullptr);
     rc = sqlite3_key(db, key.constData(), int(key.size()));
     if (rc == SQLITE_OK) {
         // The key is only checked when the first page is read.

@@ -51,4 +51,12 @@ QString randomSecret(int length)
     return secret;
 }
 
+QByteArray randomBytes(int count)
+{
+    ready();
+    QByteArray bytes(count, '\0');
+    randombytes_buf(bytes.data(), size_t(bytes.size()));
+    return bytes;
+}
+
 } // namespace Passwords

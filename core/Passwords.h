@@ -11,5 +11,6 @@ bool isHashed(const QString &stored);
 bool matches(const QString &stored, const QString &typed);
 // Letters and digits for a new secret.
 QString randomSecret(int length);
+QByteArray randomBytes(int count);
 
 } // namespace Passwords

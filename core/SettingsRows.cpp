@@ -1,0 +1,50 @@
+#include "SettingsRows.h"
+
+#include "Connection.h"
+#include "NumberText.h"
+#include "ProgramState.h"
+
+#include <cmath>
+
+namespace {
+
+// The column of one settings code, or an invalid QVariant when the row is
+// missing or the column holds nothing.
+QVariant column(RecordSet &rows, int code, const QString &name)
+{
+    rows.filterEquals(QStringLiteral("no_stng"), code);
+    if (rows.eof())
+        return {};
+    const QVariant value = rows.value(name);
+    return value.isNull() ? QVariant() : value;
+}
+
+void readText(RecordSet &rows, int code, QString &variable)
+{
+    const QVariant value = column(rows, code, QStringLiteral("name_stng"));
+    if (value.isValid())
+        variable = value.toString();
+}
+
+void readWholeNumber(RecordSet &rows, int code, const QString &name, int &variable)
+{
+    const QVariant value = column(rows, code, name);
+    if (value.isValid())
+        variable = int(std::trunc(LeadingNumber(value.toString())));
+}
+
+} // namespace
+
+void LoadSettingsRows(Connection &connection, ProgramState &state)
+{
+    RecordSet rows;
+    if (!connection.query(QStringLiteral("SELECT id_stng, no_stng, name_stng, s1, s2, s3, s4 FROM stng"), rows))
+        return;
+    readText(rows, 1001, state.BackupFolder);
+    readWholeNumber(rows, 1003, QStringLiteral("s1"), state.ExchangeRateMethod);
+    readText(rows, 2002, state.ColorTextBack);
+    readText(rows, 2003, state.ColorLabelFore);
+    readText(rows, 2004, state.ColorTextFore);
+    readText(rows, 2005, state.ColorButtonBack);
+    readWholeNumber(rows, 9002, QStringLiteral("s4"), state.EntryEditAllowed);
+}

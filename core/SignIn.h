@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class Connection;
+struct ProgramState;
+
+// Checks a typed user name and password against the three user rows and,
+// on a match, fixes the current user for the run.
+class SignIn
+{
+public:
+    enum Outcome {
+        NothingTyped,   // a box was empty: nothing happens
+        Refused,        // the wrong-password message was shown
+        SignedIn,
+    };
+
+    SignIn(Connection &connection, ProgramState &state) : m_connection(connection), m_state(state) {}
+
+    // Shows the backup-folder warning and the refusal through the message box.
+    Outcome attempt(const QString &userName, const QString &password);
+
+private:
+    void readBaseCurrency();
+
+    Connection &m_connection;
+    ProgramState &m_state;
+};
