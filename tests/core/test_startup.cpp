@@ -358,6 +358,16 @@ private slots:
         QVERIFY(!window.isVisible());
         QVERIFY(prompts.asked.isEmpty());
     }
+
+    // After windows, fonts and pictures have loaded their plugins.
+    void processMapsNoPlainSqlite()
+    {
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray all = maps.readAll();
+        QVERIFY(all.contains("libsqlcipher"));
+        QVERIFY2(!all.contains("libsqlite3"), "plain libsqlite3 is mapped into the process");
+    }
 };
 
 QTEST_MAIN(TestStartup)
