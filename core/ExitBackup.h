@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The two dated copies of the books file made on every confirmed exit: one
+// in the program's Backup folder, one under the same name in the extra
+// backup folder chosen in the settings.
+class ExitBackup
+{
+public:
+    struct Result
+    {
+        QString name;            // the file name chosen; empty when none was
+        bool programCopy = false;
+        bool extraCopy = false;
+    };
+
+    // "<d>-<m>-<yyyy>" without leading zeros.
+    static QString stem(const QDate &day);
+    // The first free name of the day in `folder`: the plain name, then the
+    // counters 1 to 100; the counter 101 once all of those are taken.
+    static QString chooseName(const QString &folder, const QDate &day);
+    // Copies `source` over `target`; the old target stays if the copy fails.
+    static bool copyReplacing(const QString &source, const QString &target);
+
+    // Copies <DataFolder>/ab/Vasks.sam; stops at the first step that fails.
+    static Result run(const QString &programFolder, const QString &dataFolder,
+                      const QString &extraFolder, const QDate &today);
+};
+
+// The exit backup with the program's folders, BackupFolder and today's date.
+// The books connection must be closed first.
+ExitBackup::Result BackupOnExit();

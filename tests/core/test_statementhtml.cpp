@@ -1,0 +1,215 @@
+#include "Clock.h"
+#include "ProgramState.h"
+#include "Random.h"
+#include "RecordSet.h"
+#include "ScriptedPrompts.h"
+#include "StatementHtml.h"
+#include "TestBooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString NoTemplateMessage = QStringLiteral("لا يمكن التصدير عبر الانترنت لعدم وجود بعض الادوات اللازمة لذلك ");
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder with the installed template and Net/S/N, at 10:07:05,
+// with the letters "abcde" to come.
+struct Export
+{
+    TestBooks books;
+    QByteArray templateText;
+
+    Export()
+    {
+        QDir().mkpath(books.path("Net/S/N"));
+        templateText = contents(QStringLiteral(DAFTAR_TEMPLATE));
+        if (templateText.isEmpty() || !QFile::copy(QStringLiteral(DAFTAR_TEMPLATE), books.path("Net/S/0.aaa")))
+            qFatal("template not installed");
+        Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 7, 5)));
+        Random::setSequence({0, 1, 2, 3, 4});
+    }
+    void rows(const QList<QStringList> &lines)
+    {
+        RecordSet rs({"t0", "t1", "t2", "t3", "t4", "t5", "t6"});
+        for (const QStringList &line : lines)
+            rs.appendRow(RecordSet::Row(line.begin(), line.end()));
+        rs.moveFirst();
+        Program().StatementExportRs = rs;
+    }
+    QString page(const QString &name) const { return books.path("Net/S/N/" + name + ".html"); }
+};
+
+QByteArray expectedPage(const char *file)
+{
+    const QString path = QFINDTESTDATA(QString("data/") + file);
+    return contents(path);
+}
+
+} // namespace
+
+class TestStatementHtml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Clock::clearFixed(); }
+
+    void wholePages_data()
+    {
+        QTest::addColumn<QList<QStringList>>("lines");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("no rows") << QList<QStringList>{} << QString("صندوق المحل") << "0" << "0"
+                                 << "statement-0-rows.html";
+        QTest::newRow("three rows")
+            << QList<QStringList>{{"2026/12/01", "سند قبض", "1", "0", "1,500.25", "-1,500.25", "دفعة اولى"},
+                                  {"2026/12/02", "سند صرف", "4", "500", "0", "-1,000.25", "اجور نقل"},
+                                  {"2026/12/03", "اشعار قيد", "2", "1,000", "0", "-0.25", ""}}
+            << QString("محمد علي") << "1,500" << "1,500.25" << "statement-3-rows.html";
+        QTest::newRow("markup in texts")
+            << QList<QStringList>{{"2026/12/01", "سند قبض", "7", "10", "0", "10", "<b>تجربة</b> & \"قوسان\" 'و'"}}
+            << QString("شركة <النور> & اخوانه") << "10" << "0" << "statement-markup.html";
+    }
+    void wholePages()
+    {
+        QFETCH(QList<QStringList>, lines);
+        QFETCH(QString, name);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, golden);
+        Export exp;
+        exp.rows(lines);
+        ScriptedPrompts prompts;
+
+        QCOMPARE(ExportStatementHtml("70002", name, "0791234567", debit, credit, "$"), 0);
+        QCOMPARE(Program().LastExportFile, QString("abcde7570002"));
+        const QByteArray written = contents(exp.page("abcde7570002"));
+        QVERIFY(written.startsWith(exp.templateText));
+        QCOMPARE(written, exp.templateText + expectedPage(golden.toUtf8().constData()));
+        QVERIFY(prompts.asked.isEmpty());
+        QVERIFY(Program().StatementExportRs.eof());
+    }
+
+    void rowsAreReadFromTheCurrentRowOn()
+    {
+        Export exp;
+        exp.rows({{"2026/12/01", "a", "1", "1", "0", "1", "first"}, {"2026/12/02", "b", "2", "1", "0", "2", "second"}});
+        Program().StatementExportRs.moveNext();
+        QCOMPARE(ExportStatementHtml("70002", "x", "", "1", "0", "$"), 0);
+        const QString page = QString::fromUtf8(contents(exp.page(Program().LastExportFile)));
+        QVERIFY(!page.contains("first"));
+        QVERIFY(page.contains("  <tr>  <td>  second"));
+    }
+
+    void balanceIsDebitMinusCredit_data()
+    {
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("grouped") << "1,500.25" << "500" << "1000.25";
+        QTest::newRow("negative") << "100" << "250" << "-150";
+        QTest::newRow("millions") << "1,234,567.5" << "0.5" << "1234567";
+        QTest::newRow("equal") << "12.1" << "12.1" << "0";
+    }
+    void balanceIsDebitMinusCredit()
+    {
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, balance);
+        Export exp;
+        exp.rows({});
+        QString page;
+        QVERIFY(StatementPageText("x", debit, credit, "$", page));
+        QVERIFY2(page.contains("<tr  bgcolor = '#ebeff7'>  <td> " + balance + "   </td>  <td>    الرصيد"), qPrintable(page));
+    }
+
+    void missingTemplateShowsTheMessage()
+    {
+        Export exp;
+        QVERIFY(QFile::remove(exp.books.path("Net/S/0.aaa")));
+        Program().LastExportFile = "earlier";
+        ScriptedPrompts prompts;
+        QCOMPARE(ExportStatementHtml("70002", "x", "", "1", "0", "$"), 1);
+        QCOMPARE(prompts.messages(), QStringList{NoTemplateMessage});
+        QCOMPARE(prompts.asked[0].title, QString());
+        QCOMPARE(Program().LastExportFile, QString("earlier"));
+        QVERIFY(QDir(exp.books.path("Net/S/N")).isEmpty());
+    }
+
+    void silentFailures_data()
+    {
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("total not a number") << "abc" << true;
+        QTest::newRow("empty total") << "" << true;
+        QTest::newRow("no N folder") << "1" << false;
+    }
+    void silentFailures()
+    {
+        QFETCH(QString, debit);
+        QFETCH(bool, folder);
+        Export exp;
+        exp.rows({});
+        if (!folder)
+            QVERIFY(QDir(exp.books.path("Net/S/N")).removeRecursively());
+        ScriptedPrompts prompts;
+        QCOMPARE(ExportStatementHtml("70002", "x", "", debit, "0", "$"), 1);
+        QVERIFY(prompts.asked.isEmpty());
+        if (folder)
+            QVERIFY(QDir(exp.books.path("Net/S/N")).isEmpty());
+    }
+
+    void fileNameKeepsToLettersAndDigits()
+    {
+        Export exp;
+        exp.rows({});
+        Random::setSequence({51, 26, 25, 0, 30});
+        Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 59)));
+        QCOMPARE(ExportStatementHtml("../70002<x>", "x", "", "1", "0", "$"), 0);
+        QCOMPARE(Program().LastExportFile, QString("ZAzaE0590"));
+        QVERIFY(QFile::exists(exp.page("ZAzaE0590")));
+    }
+
+    void fileExistsTrimsAndWantsAPlainFile()
+    {
+        Export exp;
+        QString padded = "  " + exp.books.path("Net/S/0.aaa") + " ";
+        QVERIFY(FileExists(padded));
+        QCOMPARE(padded, exp.books.path("Net/S/0.aaa"));
+        QString folder = exp.books.path("Net/S");
+        QVERIFY(!FileExists(folder));
+        QString empty = "   ";
+        QVERIFY(!FileExists(empty));
+        QFile::copy(exp.books.path("Net/S/0.aaa"), exp.books.path("Net/S/.hidden"));
+        QString hidden = exp.books.path("Net/S/.hidden");
+        QVERIFY(!FileExists(hidden));
+    }
+
+    void randomLettersComeFromTheChosenSet()
+    {
+        Random::setSequence({0, 25, 26, 51});
+        QCOMPARE(RandomLetters(4, false, false), QString("azAZ"));
+        Random::setSequence({0, 25});
+        QCOMPARE(RandomLetters(2, true, false), QString("az"));
+        Random::setSequence({0, 25});
+        QCOMPARE(RandomLetters(2, false, true), QString("AZ"));
+        Random::setSequence({});
+        const QString drawn = RandomLetters(200, false, false);
+        QCOMPARE(drawn.size(), 200);
+        for (const QChar c : drawn)
+            QVERIFY(c.isLetter() && c.unicode() < 128);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatementHtml)
+#include "test_statementhtml.moc"
