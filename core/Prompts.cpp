@@ -55,6 +55,7 @@ public:
         case PromptRequest::Input: return input(owner, request);
         case PromptRequest::OpenFile: return openFile(owner, request);
         case PromptRequest::Folder: return folder(owner, request);
+        case PromptRequest::SaveFile: return saveFile(owner, request);
         }
         return {};
     }
@@ -98,6 +99,12 @@ private:
     PromptAnswer openFile(QWidget *owner, const PromptRequest &request)
     {
         const QString file = QFileDialog::getOpenFileName(owner, request.title, request.defaultText);
+        return {file.isEmpty() ? vbCancel : vbOK, file};
+    }
+
+    PromptAnswer saveFile(QWidget *owner, const PromptRequest &request)
+    {
+        const QString file = QFileDialog::getSaveFileName(owner, request.title, request.defaultText, request.filter);
         return {file.isEmpty() ? vbCancel : vbOK, file};
     }
 
@@ -178,6 +185,17 @@ QString chooseFolder(QWidget *owner, const QString &title, const QString &startA
     request.kind = PromptRequest::Folder;
     request.title = title;
     request.defaultText = startAt;
+    const PromptAnswer answer = ask(owner, request);
+    return answer.button == vbOK ? answer.text : QString();
+}
+
+QString saveFile(QWidget *owner, const QString &title, const QString &startAt, const QString &filter)
+{
+    PromptRequest request;
+    request.kind = PromptRequest::SaveFile;
+    request.title = title;
+    request.defaultText = startAt;
+    request.filter = filter;
     const PromptAnswer answer = ask(owner, request);
     return answer.button == vbOK ? answer.text : QString();
 }

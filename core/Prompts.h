@@ -13,13 +13,14 @@ enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore =
 // What the program asks the user, in one form for every kind of box.
 struct PromptRequest
 {
-    enum Kind { Message, Input, OpenFile, Folder };
+    enum Kind { Message, Input, OpenFile, Folder, SaveFile };
     Kind kind = Message;
     QString prompt;
     QString title;
     int buttons = vbOKOnly;
     int icon = vbNoIcon;
     QString defaultText;   // input box text, or the folder/file to start from
+    QString filter;        // file dialogs: e.g. "PDF (*.pdf)"
 };
 
 struct PromptAnswer
@@ -52,6 +53,8 @@ QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
 // Empty when cancelled.
 QString openFile(QWidget *owner, const QString &startAt = {});
 QString chooseFolder(QWidget *owner, const QString &title, const QString &startAt = {});
+// The file to write, empty when cancelled.
+QString saveFile(QWidget *owner, const QString &title, const QString &startAt = {}, const QString &filter = {});
 
 } // namespace Prompts
 
