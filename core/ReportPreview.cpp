@@ -1,0 +1,136 @@
+#include "ReportPreview.h"
+
+#include "Prompts.h"
+#include "ReportRenderer.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QVBoxLayout>
+
+namespace {
+
+bool platformPrintDialog(QPrinter &printer, QWidget *owner)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+ReportPreview::PrinterChooser &printerChooser()
+{
+    static ReportPreview::PrinterChooser chooser = platformPrintDialog;
+    return chooser;
+}
+
+} // namespace
+
+void ReportPreview::setPrinterChooser(PrinterChooser chooser)
+{
+    printerChooser() = chooser ? std::move(chooser) : PrinterChooser(platformPrintDialog);
+}
+
+ReportPreview *ReportPreview::Show(const ReportDocument &report, QWidget *owner)
+{
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    if (pdf.isEmpty()) {
+        MsgBox(QStringLiteral("تعذر إعداد التقرير للعرض"), vbOKOnly, vbCritical, owner);
+        return nullptr;
+    }
+    auto *preview = new ReportPreview(report, pdf, owner ? owner->window() : nullptr);
+    preview->show();
+    preview->raise();
+    return preview;
+}
+
+ReportPreview::ReportPreview(const ReportDocument &report, const QByteArray &pdf, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_report(report), m_pdf(pdf)
+{
+    setObjectName(QStringLiteral("ReportPreview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(report.title);
+
+    auto *print = new QPushButton(QStringLiteral("طباعة / Print"), this);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    auto *save = new QPushButton(QStringLiteral("حفظ / Save"), this);
+    save->setObjectName(QStringLiteral("cmdSave"));
+    connect(print, &QPushButton::clicked, this, &ReportPreview::printReport);
+    connect(save, &QPushButton::clicked, this, &ReportPreview::saveReport);
+
+    m_file = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("report-XXXXXX.pdf")));
+    m_document = new QPdfDocument(this);
+    if (m_file->open() && m_file->write(m_pdf) == m_pdf.size() && m_file->flush())
+        m_document->load(m_file->fileName());
+
+    m_view = new QPdfView(this);
+    m_view->setObjectName(QStringLiteral("PdfView"));
+    m_view->setDocument(m_document);
+    m_view->setPageMode(QPdfView::PageMode::MultiPage);
+    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    m_view->setLayoutDirection(Qt::LeftToRight);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(print);
+    buttons->addWidget(save);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_view, 1);
+    resize(860, 1000);
+}
+
+ReportPreview::~ReportPreview()
+{
+    m_view->setDocument(nullptr);
+    delete m_file;
+}
+
+int ReportPreview::pageCount() const
+{
+    return m_document->pageCount();
+}
+
+bool ReportPreview::printReport()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_report.title);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(m_report.pageWidth / 20.0, m_report.pageHeight / 20.0), QPageSize::Point, QString(),
+                  QPageSize::FuzzyMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    if (!printerChooser()(printer, this))
+        return false;
+    if (!ReportRenderer::Paint(m_report, &printer)) {
+        MsgBox(QStringLiteral("تعذرت الطباعة، تأكد من الطابعة"), vbOKOnly, vbCritical, this);
+        return false;
+    }
+    return true;
+}
+
+bool ReportPreview::saveReport()
+{
+    const QString suggested = QDir::home().filePath((m_report.title.isEmpty() ? QStringLiteral("report") : m_report.title)
+                                                    + QStringLiteral(".pdf"));
+    QString path = Prompts::saveFile(this, QStringLiteral("حفظ التقرير"), suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_pdf) != m_pdf.size() || !file.commit()) {
+        MsgBox(QStringLiteral("تعذر حفظ الملف") + QStringLiteral("\n") + path, vbOKOnly, vbCritical, this);
+        return false;
+    }
+    return true;
+}

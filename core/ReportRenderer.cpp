@@ -1,0 +1,295 @@
+#include "ReportRenderer.h"
+
+#include "Code128.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRawFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextOption>
+
+namespace {
+
+constexpr double TwipsPerPoint = 20.0;
+constexpr int TwipsPerInch = 1440;
+constexpr int TextPadding = 40;
+
+// A PDF reader gets the text of a joined Arabic letter only from a font that
+// maps the letter's presentation forms; a font without them (the Kufi one)
+// would print well but read back as gaps, so reports swap it for one that has them.
+bool keepsArabicText(const QFont &font)
+{
+    static QHash<QString, bool> known;
+    const QString key = font.family() + (font.bold() ? QStringLiteral("/b") : QString());
+    auto it = known.constFind(key);
+    if (it == known.constEnd())
+        it = known.insert(key, QRawFont::fromFont(font, QFontDatabase::Arabic).supportsCharacter(QChar(0xFEDF)));
+    return *it;
+}
+
+QFont fontOf(const QString &name, double points, bool bold)
+{
+    QFont font(name);
+    font.setPixelSize(qMax(1, qRound(points * TwipsPerPoint)));
+    font.setBold(bold);
+    if (!keepsArabicText(font))
+        font.setFamily(QStringLiteral("Arabic Transparent"));
+    return font;
+}
+
+QRectF zoomed(const QRectF &box, const QSizeF &picture)
+{
+    if (picture.isEmpty())
+        return box;
+    QSizeF size = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
+                  size.width(), size.height());
+}
+
+QPageSize pageSizeOf(const ReportDocument &report)
+{
+    const QSizeF points(report.pageWidth / TwipsPerPoint, report.pageHeight / TwipsPerPoint);
+    return QPageSize(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+}
+
+void drawText(QPainter &painter, const QRectF &box, const QString &text, const ReportControl &c)
+{
+    QTextOption option;
+    option.setTextDirection(c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // Left and right mean the sides of the paper, whatever the text direction.
+    option.setAlignment(c.alignment | Qt::AlignAbsolute);
+    option.setWrapMode(c.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const QFont font = fontOf(c.fontName, c.fontSize, c.bold);
+    painter.setFont(font);
+    painter.setPen(c.foreColor);
+    QRectF area = box.adjusted(TextPadding, 0, -TextPadding, 0);
+    if (!c.wordWrap) {
+        // A line longer than its box grows away from the side it is aligned to.
+        const double extra = QFontMetricsF(font).horizontalAdvance(text) - area.width();
+        if (extra > 0) {
+            if (c.alignment & Qt::AlignRight)
+                area.setLeft(area.left() - extra);
+            else if (c.alignment & Qt::AlignLeft)
+                area.setRight(area.right() + extra);
+            else
+                area.adjust(-extra / 2, 0, extra / 2, 0);
+        }
+    }
+    painter.drawText(area, text, option);
+}
+
+void drawBarcode(QPainter &painter, const QRectF &box, const ReportControl &c)
+{
+    const QString text = c.caption.trimmed();
+    const QList<int> modules = Code128::Modules(text);
+    if (modules.isEmpty() || text.isEmpty())
+        return;
+    const int total = Code128::Width(text) + 2 * Code128::QuietZone;
+    const double module = box.width() / total;
+
+    double barsBottom = box.bottom();
+    if (c.barcodeText) {
+        // Arabic fonts stand tall; the digits need little more than their size.
+        const QFont font = fontOf(c.barcodeFontName, c.barcodeFontSize, false);
+        const double textHeight = c.barcodeFontSize * TwipsPerPoint * 1.3;
+        barsBottom = box.bottom() - textHeight;
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        QTextOption option(Qt::AlignHCenter | Qt::AlignVCenter);
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        painter.drawText(QRectF(box.left(), barsBottom, box.width(), textHeight), text, option);
+    }
+
+    double x = box.left() + Code128::QuietZone * module;
+    bool bar = true;
+    for (int w : modules) {
+        if (bar)
+            painter.fillRect(QRectF(x, box.top(), w * module, barsBottom - box.top()), Qt::black);
+        x += w * module;
+        bar = !bar;
+    }
+}
+
+} // namespace
+
+QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
+{
+    using S = ReportSection;
+    auto height = [&](S::Kind kind) {
+        const ReportSection &s = report.section(kind);
+        return s.visible ? s.height : 0;
+    };
+
+    QList<Band> bands;
+    const int pageFooterTop = report.pageHeight - report.bottomMargin - height(S::PageFooter);
+    int page = 0;
+    int y = report.topMargin;
+    int bodyTop = y;
+
+    auto place = [&](S::Kind kind, int row) {
+        if (height(kind) > 0)
+            bands.append({kind, row, page, y});
+        y += height(kind);
+    };
+    auto newPage = [&]() {
+        y = pageFooterTop;
+        place(S::PageFooter, -1);
+        ++page;
+        y = report.topMargin;
+        place(S::PageHeader, -1);
+        bodyTop = y;
+    };
+    // A band taller than a whole page still goes on a page of its own.
+    auto fits = [&](int h) { return y + h <= pageFooterTop || y == bodyTop; };
+
+    place(S::ReportHeader, -1);
+    place(S::PageHeader, -1);
+    bodyTop = y;
+
+    const int rows = report.hasRows() ? report.rowCount() : 1;
+    for (int r = 0; r < rows; ++r) {
+        if (!fits(height(S::Detail)))
+            newPage();
+        place(S::Detail, report.hasRows() ? r : -1);
+    }
+    if (!fits(height(S::ReportFooter)))
+        newPage();
+    place(S::ReportFooter, -1);
+
+    y = pageFooterTop;
+    place(S::PageFooter, -1);
+    return bands;
+}
+
+int ReportRenderer::PageCount(const ReportDocument &report)
+{
+    int pages = 1;
+    for (const Band &band : Layout(report))
+        pages = qMax(pages, band.page + 1);
+    return pages;
+}
+
+QByteArray ReportRenderer::RenderPdf(const ReportDocument &report)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(TwipsPerInch);
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("Daftar"));
+        writer.setPageLayout(QPageLayout(pageSizeOf(report), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        if (!Paint(report, &writer))
+            return {};
+    }
+    buffer.close();
+    return bytes;
+}
+
+bool ReportRenderer::RenderPdf(const ReportDocument &report, const QString &path)
+{
+    const QByteArray bytes = RenderPdf(report);
+    if (bytes.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *device)
+{
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const double scale = double(device->logicalDpiX()) / TwipsPerInch;
+    const double scaleY = double(device->logicalDpiY()) / TwipsPerInch;
+
+    int page = 0;
+    for (const Band &band : Layout(report)) {
+        while (page < band.page) {
+            if (!device->newPage())
+                return false;
+            ++page;
+        }
+        painter.resetTransform();
+        painter.scale(scale, scaleY);
+        const ReportSection &section = report.section(band.section);
+        painter.save();
+        painter.setClipRect(QRectF(0, band.top, report.pageWidth, section.height));
+        for (const ReportControl &control : section.controls)
+            drawControl(painter, report, control, band.row, band.top);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report, const ReportControl &c,
+                                 int row, int sectionTop)
+{
+    const QRectF box(report.leftMargin + c.place.x(), sectionTop + c.place.y(), c.place.width(), c.place.height());
+    QPen thin(c.foreColor.isValid() ? c.foreColor : QColor(Qt::black));
+    thin.setWidthF(c.lineWidth);
+
+    switch (c.kind) {
+    case ReportControl::Label:
+    case ReportControl::Field: {
+        if (c.backColor.isValid())
+            painter.fillRect(box, c.backColor);
+        const QString text = c.kind == ReportControl::Field && row >= 0 ? report.fieldText(row, c.dataField) : c.caption;
+        // Wrapped text stays inside its box; a single line may run past it
+        // rather than lose words.
+        painter.save();
+        if (c.wordWrap)
+            painter.setClipRect(box, Qt::IntersectClip);
+        drawText(painter, box, text, c);
+        painter.restore();
+        if (c.border) {
+            QPen pen(Qt::black);
+            pen.setWidthF(c.lineWidth);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box);
+        }
+        break;
+    }
+    case ReportControl::Picture:
+        if (!c.picture.isNull()) {
+            const QRectF target = c.fit == ReportControl::Zoom ? zoomed(box, c.picture.size())
+                                : c.fit == ReportControl::Stretch ? box
+                                : QRectF(box.topLeft(), QSizeF(c.picture.width() * 15.0, c.picture.height() * 15.0));
+            painter.save();
+            painter.setClipRect(box, Qt::IntersectClip);
+            painter.drawImage(target, c.picture);
+            painter.restore();
+        }
+        break;
+    case ReportControl::Line:
+        painter.setPen(thin);
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        break;
+    case ReportControl::Box:
+        if (c.backColor.isValid())
+            painter.fillRect(box, c.backColor);
+        painter.setPen(thin);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        break;
+    case ReportControl::Barcode:
+        drawBarcode(painter, box, c);
+        break;
+    }
+}

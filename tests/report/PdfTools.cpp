@@ -1,0 +1,87 @@
+#include "PdfTools.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+namespace PdfTools {
+
+QString fileText(const QString &path, int page)
+{
+    QStringList arguments{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    arguments << path << QStringLiteral("-");
+    // pdftotext marks its right-to-left runs with embedding controls; drop them.
+    QString out = run(QStringLiteral("pdftotext"), arguments).normalized(QString::NormalizationForm_KC);
+    out.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return out;
+}
+
+QString text(const QByteArray &pdf, int page)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    return fileText(path, page);
+}
+
+QImage page(const QByteArray &pdf, int page, const QString &keepAs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+                                     QStringLiteral("-l"), QString::number(page), path, prefix});
+    QImage image(prefix + QStringLiteral(".png"));
+    if (!keepAs.isEmpty())
+        image.save(keepAs);
+    return image;
+}
+
+QStringList barcodes(const QImage &page)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    if (!page.save(path))
+        return {};
+    const QString out = run(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 30 && qAbs(a.green() - b.green()) < 30 && qAbs(a.blue() - b.blue()) < 30;
+}
+
+bool writePicture(const QString &path, const QColor &colour, const char *format)
+{
+    QImage image(300, 120, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, format);
+}
+
+} // namespace PdfTools

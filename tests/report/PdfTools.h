@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Reads rendered reports back the way a person would: the text of a PDF,
+// its pages as pictures, and the barcodes on a page.
+namespace PdfTools {
+
+// pdftotext of the PDF (all pages, or one page from 1), NFKC-normalised so
+// Arabic presentation forms compare as plain letters.
+QString text(const QByteArray &pdf, int page = 0);
+QString fileText(const QString &path, int page = 0);
+// pdftoppm at 150 dpi; a null image when it fails.
+QImage page(const QByteArray &pdf, int page = 1, const QString &keepAs = {});
+// zbarimg --raw of a page picture: one decoded text per symbol found.
+QStringList barcodes(const QImage &page);
+
+// Colours within a little of each other, as a picture comes back from a JPEG.
+bool near(const QColor &a, const QColor &b);
+
+// A solid-colour picture, written in the given format whatever the file's name.
+bool writePicture(const QString &path, const QColor &colour, const char *format = "PNG");
+
+} // namespace PdfTools

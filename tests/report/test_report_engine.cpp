@@ -1,0 +1,487 @@
+#include "Clock.h"
+#include "Code128.h"
+#include "Fonts.h"
+#include "PdfTools.h"
+#include "ProgramState.h"
+#include "RecordSet.h"
+#include "ReportCommon.h"
+#include "ReportDocument.h"
+#include "ReportPreview.h"
+#include "ReportRenderer.h"
+#include "ScriptedPrompts.h"
+#include "TestBooks.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+ReportControl labelAt(const QString &name, const QRect &place, const QString &caption)
+{
+    ReportControl c;
+    c.name = name;
+    c.place = place;
+    c.caption = caption;
+    c.fontName = QStringLiteral("Arabic Transparent");
+    c.fontSize = 12;
+    return c;
+}
+
+ReportDocument barcodeReport(const QString &text)
+{
+    ReportDocument report;
+    ReportSection &detail = report.section(ReportSection::Detail);
+    detail.height = 1600;
+    ReportControl barcode;
+    barcode.kind = ReportControl::Barcode;
+    barcode.name = QStringLiteral("Barcode1");
+    barcode.place = QRect(100, 100, 11000, 1200);
+    barcode.caption = text;
+    detail.add(barcode);
+    return report;
+}
+
+// A statement-like report: a page header, a detail per row and a footer;
+// rows below 0 gives it no rows at all.
+ReportDocument rowsReport(int rows)
+{
+    ReportDocument report;
+    report.section(ReportSection::PageHeader).height = 1000;
+    report.section(ReportSection::PageHeader).add(labelAt(QStringLiteral("Label1"), {0, 0, 11000, 600}, QStringLiteral("كشف حساب")));
+    report.section(ReportSection::PageFooter).height = 300;
+    ReportSection &detail = report.section(ReportSection::Detail);
+    detail.height = 400;
+    ReportControl field = labelAt(QStringLiteral("Field1"), {0, 0, 11000, 400}, {});
+    field.kind = ReportControl::Field;
+    field.dataField = QStringLiteral("Name");
+    detail.add(field);
+    report.section(ReportSection::ReportFooter).height = 800;
+    report.section(ReportSection::ReportFooter).add(labelAt(QStringLiteral("Label2"), {0, 0, 11000, 600}, QStringLiteral("نهاية الكشف")));
+
+    if (rows < 0)
+        return report;
+    RecordSet set(QStringList{QStringLiteral("no"), QStringLiteral("name")});
+    for (int r = 1; r <= rows; ++r)
+        set.appendRow({r, QStringLiteral("سطر %1").arg(r)});
+    report.setRows(set);
+    return report;
+}
+
+// Share of dark pixels in a part of the page, for where something was drawn.
+double inkIn(const QImage &page, const QRectF &share)
+{
+    const QRect area(int(share.x() * page.width()), int(share.y() * page.height()),
+                     int(share.width() * page.width()), int(share.height() * page.height()));
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+    }
+    return double(dark) / (area.width() * area.height());
+}
+
+// Page pixel at a point given in twips from the paper's corner (150 dpi pages).
+QColor pixelAtTwips(const QImage &page, int x, int y)
+{
+    return page.pixelColor(x * 150 / 1440, y * 150 / 1440);
+}
+
+void closePreviews()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (qobject_cast<ReportPreview *>(w))
+            delete w;
+    }
+}
+
+} // namespace
+
+class TestReportEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MapProgramFonts(); }
+    void cleanup()
+    {
+        closePreviews();
+        ReportPreview::setPrinterChooser(nullptr);
+        Clock::clearFixed();
+    }
+
+    void code128Values_data();
+    void code128Values();
+    void code128Patterns();
+    void barcodeReadsBack_data();
+    void barcodeReadsBack();
+
+    void layoutPages_data();
+    void layoutPages();
+    void rowsPrintOnEveryPage();
+    void alignmentIsThePapersSide();
+
+    void readPicture();
+    void letterheads_data();
+    void letterheads();
+    void footerLine();
+
+    void previewsAreOwnWindows();
+    void saveAsPdf();
+    void printDrawsTheSamePages();
+};
+
+void TestReportEngine::code128Values_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("values");
+    // Check symbol: start value plus each symbol times its position, modulo 103.
+    QTest::newRow("two digits in C") << "12" << QList<int>{105, 12, 14, 106};
+    QTest::newRow("one digit in B") << "7" << QList<int>{104, 23, 24, 106};
+    QTest::newRow("letters in B") << "ABC" << QList<int>{104, 33, 34, 35, 1, 106};
+    QTest::newRow("odd digits end in B") << "12345" << QList<int>{105, 12, 34, 100, 21, 54, 106};
+    QTest::newRow("B then four digits in C") << "A1234" << QList<int>{104, 33, 99, 12, 34, 95, 106};
+    QTest::newRow("odd run keeps a digit in B") << "A12345" << QList<int>{104, 33, 17, 99, 23, 45, 64, 106};
+    QTest::newRow("three digits stay in B") << "123" << QList<int>{104, 17, 18, 19, 8, 106};
+    QTest::newRow("Arabic digits cannot be encoded") << QStringLiteral("١٢") << QList<int>{};
+    QTest::newRow("control characters cannot be encoded") << "1\n2" << QList<int>{};
+}
+
+void TestReportEngine::code128Values()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, values);
+    QCOMPARE(Code128::Encode(text), values);
+    if (values.isEmpty())
+        QCOMPARE(Code128::Width(text), 0);
+    else
+        QCOMPARE(Code128::Width(text), 11 * (values.size() - 1) + 13);
+}
+
+void TestReportEngine::code128Patterns()
+{
+    QCOMPARE(Code128::Pattern(0), QStringLiteral("212222"));
+    QCOMPARE(Code128::Pattern(105), QStringLiteral("211232"));
+    QCOMPARE(Code128::Pattern(106), QStringLiteral("2331112"));
+    QSet<QString> seen;
+    for (int value = 0; value <= 106; ++value) {
+        const QString pattern = Code128::Pattern(value);
+        int modules = 0, bars = 0;
+        for (int i = 0; i < pattern.size(); ++i) {
+            modules += pattern.at(i).digitValue();
+            if (i % 2 == 0)
+                bars += pattern.at(i).digitValue();
+        }
+        QVERIFY2(modules == (value == 106 ? 13 : 11), qPrintable(pattern));
+        QVERIFY2(bars % 2 == 0, qPrintable(pattern));
+        QVERIFY2(!seen.contains(pattern), qPrintable(pattern));
+        seen.insert(pattern);
+    }
+    QVERIFY(Code128::Pattern(107).isEmpty());
+}
+
+void TestReportEngine::barcodeReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("voucher 12") << "12";
+    QTest::newRow("voucher 7") << "7";
+    QTest::newRow("long number") << "1234567";
+    QTest::newRow("mixed") << "A12345";
+    // Every symbol of both code sets.
+    QString printable;
+    for (int c = 33; c <= 126; ++c)
+        printable += QChar(c);
+    QTest::newRow("printable 1") << printable.mid(0, 32);
+    QTest::newRow("printable 2") << printable.mid(32, 32);
+    QTest::newRow("printable 3") << printable.mid(64) + QStringLiteral(" x");
+    QString pairs;
+    for (int p = 0; p < 100; ++p)
+        pairs += QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+    for (int part = 0; part < 4; ++part)
+        QTest::addRow("pairs %d", part + 1) << pairs.mid(part * 50, 50);
+}
+
+void TestReportEngine::barcodeReadsBack()
+{
+    QFETCH(QString, text);
+    const QImage page = PdfTools::page(ReportRenderer::RenderPdf(barcodeReport(text)));
+    QVERIFY(!page.isNull());
+    QCOMPARE(PdfTools::barcodes(page), QStringList{text});
+}
+
+void TestReportEngine::layoutPages_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("details");
+    // Body per page: 16838 - 2 * 567 margins - 1000 header - 300 footer = 14404 twips, 36 rows.
+    QTest::newRow("no rows set: detail once") << -1 << 1 << 1;
+    QTest::newRow("empty rows: no detail") << 0 << 1 << 0;
+    QTest::newRow("one row") << 1 << 1 << 1;
+    QTest::newRow("rows and footer fill one page") << 34 << 1 << 34;
+    QTest::newRow("footer moves to the next page") << 35 << 2 << 35;
+    QTest::newRow("three pages") << 100 << 3 << 100;
+}
+
+void TestReportEngine::layoutPages()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    QFETCH(int, details);
+    const ReportDocument report = rowsReport(rows);
+
+    const QList<ReportRenderer::Band> bands = ReportRenderer::Layout(report);
+    QCOMPARE(ReportRenderer::PageCount(report), pages);
+
+    const int footerTop = report.pageHeight - report.bottomMargin - 300;
+    QList<int> headers(pages, 0), footers(pages, 0);
+    int detailCount = 0, lastRow = -1, lastDetailPage = 0;
+    for (const ReportRenderer::Band &band : bands) {
+        const int height = report.section(band.section).height;
+        switch (band.section) {
+        case ReportSection::PageHeader:
+            ++headers[band.page];
+            QCOMPARE(band.top, report.topMargin);
+            break;
+        case ReportSection::PageFooter:
+            ++footers[band.page];
+            QCOMPARE(band.top, footerTop);
+            break;
+        case ReportSection::Detail:
+            ++detailCount;
+            QCOMPARE(band.row, rows < 0 ? -1 : lastRow + 1);
+            lastRow = band.row;
+            lastDetailPage = band.page;
+            QVERIFY(band.top + height <= footerTop);
+            break;
+        case ReportSection::ReportFooter:
+            QCOMPARE(band.page, pages - 1);
+            QVERIFY(band.page >= lastDetailPage);
+            QVERIFY(band.top + height <= footerTop);
+            break;
+        default:
+            break;
+        }
+    }
+    QCOMPARE(detailCount, details);
+    QCOMPARE(headers, QList<int>(pages, 1));
+    QCOMPARE(footers, QList<int>(pages, 1));
+}
+
+void TestReportEngine::rowsPrintOnEveryPage()
+{
+    const ReportDocument report = rowsReport(100);
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    for (int page = 1; page <= 3; ++page)
+        QVERIFY2(PdfTools::text(pdf, page).contains(QStringLiteral("كشف حساب")), qPrintable(QString::number(page)));
+    const QString first = PdfTools::text(pdf, 1);
+    QVERIFY(first.contains(QStringLiteral("سطر 1\n")) || first.contains(QStringLiteral("سطر 1 ")));
+    QVERIFY(!first.contains(QStringLiteral("نهاية الكشف")));
+    const QString last = PdfTools::text(pdf, 3);
+    QVERIFY(last.contains(QStringLiteral("سطر 100")));
+    QVERIFY(last.contains(QStringLiteral("نهاية الكشف")));
+}
+
+void TestReportEngine::alignmentIsThePapersSide()
+{
+    ReportDocument report;
+    ReportSection &detail = report.section(ReportSection::Detail);
+    detail.height = 2000;
+    ReportControl left = labelAt(QStringLiteral("Left"), {0, 0, 11000, 600}, QStringLiteral("نص إلى اليسار"));
+    left.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    ReportControl right = labelAt(QStringLiteral("Right"), {0, 1000, 11000, 600}, QStringLiteral("نص إلى اليمين"));
+    right.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    detail.add(left);
+    detail.add(right);
+
+    const QImage page = PdfTools::page(ReportRenderer::RenderPdf(report));
+    const double rowHeight = 600.0 / report.pageHeight;
+    const double leftTop = double(report.topMargin) / report.pageHeight;
+    const double rightTop = double(report.topMargin + 1000) / report.pageHeight;
+    QVERIFY(inkIn(page, {0, leftTop, 0.5, rowHeight}) > 0.005);
+    QCOMPARE(inkIn(page, {0.5, leftTop, 0.5, rowHeight}), 0.0);
+    QVERIFY(inkIn(page, {0.5, rightTop, 0.5, rowHeight}) > 0.005);
+    QCOMPARE(inkIn(page, {0, rightTop, 0.5, rowHeight}), 0.0);
+}
+
+void TestReportEngine::readPicture()
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("a.dll"));
+    const QString jpeg = dir.filePath(QStringLiteral("b.dll"));
+    const QString junk = dir.filePath(QStringLiteral("c.dll"));
+    QVERIFY(PdfTools::writePicture(png, Qt::red));
+    QVERIFY(PdfTools::writePicture(jpeg, Qt::blue, "JPEG"));
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("MZ not a picture at all");
+    file.close();
+
+    QCOMPARE(ReadPicture(png).size(), QSize(300, 120));
+    QCOMPARE(ReadPicture(jpeg).size(), QSize(300, 120));
+    QVERIFY(ReadPicture(junk).isNull());
+    QVERIFY(ReadPicture(dir.filePath(QStringLiteral("missing.dll"))).isNull());
+    QVERIFY(ReadPicture(QString()).isNull());
+}
+
+void TestReportEngine::letterheads_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::newRow("all three") << QStringList{"ig011.dll", "ig101.dll", "ig110.dll"};
+    QTest::newRow("centre missing") << QStringList{"ig011.dll", "ig110.dll"};
+    QTest::newRow("none") << QStringList{};
+}
+
+void TestReportEngine::letterheads()
+{
+    QFETCH(QStringList, present);
+    TestBooks books;
+    const QList<QPair<QString, QColor>> files = {
+        {QStringLiteral("ig011.dll"), QColor(200, 30, 30)},
+        {QStringLiteral("ig101.dll"), QColor(30, 160, 30)},
+        {QStringLiteral("ig110.dll"), QColor(30, 30, 200)},
+    };
+    for (const auto &[name, colour] : files) {
+        if (present.contains(name))
+            QVERIFY(PdfTools::writePicture(books.path(name), colour));
+    }
+
+    ReportDocument report;
+    report.section(ReportSection::PageHeader).height = 1600;
+    AddLetterheadControls(report);
+    LoadLetterheads(report);
+
+    const QImage page = PdfTools::page(ReportRenderer::RenderPdf(report));
+    const QStringList controls{QStringLiteral("Image011"), QStringLiteral("Image101"), QStringLiteral("Image110")};
+    const int centres[3] = {3827 / 2, 3827 + 3827 / 2, 7654 + 3543 / 2};
+    for (int i = 0; i < 3; ++i) {
+        const bool loaded = present.contains(files[i].first);
+        QCOMPARE(!report.control(QStringLiteral("PageHeader"), controls[i])->picture.isNull(), loaded);
+        const QColor pixel = pixelAtTwips(page, report.leftMargin + centres[i], report.topMargin + 780);
+        const QColor expected = loaded ? files[i].second : QColor(Qt::white);
+        QVERIFY2(PdfTools::near(pixel, expected), qPrintable(controls[i] + QLatin1Char(' ') + pixel.name()));
+    }
+}
+
+void TestReportEngine::footerLine()
+{
+    const QDateTime moment(QDate(2026, 3, 16), QTime(9, 4, 5));
+    QCOMPARE(FooterLineText(QStringLiteral("سالم"), moment),
+             QStringLiteral("  المستخدم  سالم تاريخ الطباعة 2026/03/16 09:04:05"));
+
+    TestBooks books;
+    Program().CurrentUserName = QStringLiteral("سالم");
+    Clock::setFixed(moment);
+    ReportDocument report;
+    report.section(ReportSection::ReportFooter).height = 885;
+    AddFooterLineControl(report);
+    WriteFooterLine(report);
+    const ReportControl *label = report.control(QStringLiteral("ReportFooter"), QStringLiteral("Label60"));
+    QVERIFY(label);
+    QCOMPARE(label->caption, FooterLineText(QStringLiteral("سالم"), moment));
+    QCOMPARE(label->place, QRect(142, 142, 5527, 283));
+    QVERIFY(label->alignment & Qt::AlignLeft);
+
+    const QString text = PdfTools::text(ReportRenderer::RenderPdf(report)).simplified();
+    QVERIFY2(text.contains(QStringLiteral("المستخدم سالم تاريخ الطباعة")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("2026/03/16")));
+    QVERIFY(text.contains(QStringLiteral("09:04:05")));
+}
+
+void TestReportEngine::previewsAreOwnWindows()
+{
+    QWidget owner;
+    owner.show();
+    ReportPreview *first = ReportPreview::Show(rowsReport(3), &owner);
+    ReportPreview *second = ReportPreview::Show(rowsReport(100), &owner);
+    QVERIFY(first && second && first != second);
+    for (ReportPreview *preview : {first, second}) {
+        QVERIFY(preview->isWindow());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->windowModality(), Qt::NonModal);
+        QVERIFY(preview->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(preview->findChild<QPushButton *>(QStringLiteral("cmdPrint")));
+        QVERIFY(preview->findChild<QPushButton *>(QStringLiteral("cmdSave")));
+    }
+    QTRY_COMPARE(first->pageCount(), 1);
+    QTRY_COMPARE(second->pageCount(), 3);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    QPointer<ReportPreview> closed(first);
+    first->close();
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(second->isVisible());
+}
+
+void TestReportEngine::saveAsPdf()
+{
+    TestBooks books;
+    ScriptedPrompts prompts;
+    ReportPreview *preview = ReportPreview::Show(rowsReport(3), nullptr);
+    QVERIFY(preview);
+    auto *save = preview->findChild<QPushButton *>(QStringLiteral("cmdSave"));
+
+    const QString path = books.path(QStringLiteral("كشف.pdf"));
+    prompts.answerFile(path);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked.first().kind, PromptRequest::SaveFile);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), preview->pdf());
+
+    prompts.clear();
+    prompts.answerFile(books.path(QStringLiteral("no-suffix")));
+    QVERIFY(preview->saveReport());
+    QVERIFY(QFile::exists(books.path(QStringLiteral("no-suffix.pdf"))));
+
+    prompts.clear();
+    prompts.cancelNext();
+    QVERIFY(!preview->saveReport());
+    QVERIFY(prompts.messages().isEmpty());
+
+    prompts.clear();
+    prompts.answerFile(books.path(QStringLiteral("missing-folder/x.pdf")));
+    QVERIFY(!preview->saveReport());
+    QCOMPARE(prompts.messages().size(), 1);
+    QVERIFY(prompts.messages().first().startsWith(QStringLiteral("تعذر حفظ الملف")));
+    QVERIFY(prompts.unexpected.isEmpty());
+}
+
+void TestReportEngine::printDrawsTheSamePages()
+{
+    TestBooks books;
+    ScriptedPrompts prompts;
+    const QString printed = books.path(QStringLiteral("printed.pdf"));
+    int asked = 0;
+    bool accept = false;
+    ReportPreview::setPrinterChooser([&](QPrinter &printer, QWidget *) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return accept;
+    });
+    ReportPreview *preview = ReportPreview::Show(rowsReport(100), nullptr);
+    QVERIFY(preview);
+    auto *print = preview->findChild<QPushButton *>(QStringLiteral("cmdPrint"));
+
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QVERIFY(!QFile::exists(printed));
+
+    accept = true;
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(asked, 2);
+    QVERIFY(QFile::exists(printed));
+    QCOMPARE(PdfTools::fileText(printed, 3).simplified(), PdfTools::text(preview->pdf(), 3).simplified());
+    QVERIFY(PdfTools::fileText(printed, 3).contains(QStringLiteral("نهاية الكشف")));
+    QVERIFY(prompts.asked.isEmpty());
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "test_report_engine.moc"
