@@ -1,7 +1,17 @@
 #include "VoucherPrint.h"
 
-// Placeholder until the report engine lands.
-QWidget *ShowVoucherReport(const VoucherPrintData &, QWidget *)
+#include "NumberText.h"
+#include "ReportCommon.h"
+#include "ReportPreview.h"
+#include "VoucherReport.h"
+
+QWidget *ShowVoucherReport(const VoucherPrintData &data, QWidget *owner)
 {
-    return nullptr;
+    if (LeadingNumber(data.number) <= 0 || data.party.isEmpty())
+        return nullptr;
+    ReportDocument report = ActiveReport004();
+    LoadLetterheads(report);
+    FillVoucherReport(report, data);
+    WriteFooterLine(report);
+    return ReportPreview::Show(report, owner);
 }
