@@ -1,6 +1,8 @@
 #include "Fonts.h"
 #include "InstallSettings.h"
+#include "MainWindowHooks.h"
 #include "ProgramState.h"
+#include "VoucherWindow.h"
 #include "face1.h"
 
 #include <QApplication>
@@ -10,6 +12,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     MapProgramFonts();
+
+    mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
+    mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
 
     ProgramState &program = Program();
     program.ProgramFolder = QApplication::applicationDirPath();

@@ -1,0 +1,194 @@
+#include "VoucherSave.h"
+
+#include "Connection.h"
+#include "ExportQueue.h"
+#include "NumberText.h"
+#include "ProgramState.h"
+#include "Transaction.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+const QString kNumberMessage = QStringLiteral("تأكد من الرقم !! ");
+const QString kAccountMessage = QStringLiteral("تأكد من الحساب !! ");
+const QString kAmountMessage = QStringLiteral("تأكد من المبلغ !! ");
+const QString kRateMessage = QStringLiteral("تأكد من سعر الصرف !! ");
+const QString kCurrencyMessage = QStringLiteral("تأكد من العملة !! ");
+const QString kDateMessage = QStringLiteral("تأكد من التاريخ !! ");
+const QString kDuplicateMessage = QStringLiteral("رقم السند موجود من سابق يرجى تغييره !! ");
+const QString kOverdraftTail = QStringLiteral(" هذا الحساب تجاوز المبلغ المستحق له هل تريد التراجع عن الحفظ  ؟ ");
+
+// Whole numbers are bound as integers so they are stored as such.
+QVariant numberParam(double value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15)
+        return QVariant(qlonglong(value));
+    return QVariant(value);
+}
+
+bool isWholePositive(double value)
+{
+    return value >= 1 && value == std::floor(value) && value < 9e15;
+}
+
+int natureOf(const QString &text)
+{
+    const double n = LeadingNumber(text);
+    return (n == 1 || n == 2) ? int(n) : 0;
+}
+
+// Balances are sums of doubles: judge them at four decimals, not exactly.
+double settled(double value)
+{
+    return RoundHalfUp(value, 4);
+}
+
+// A credit-natured account (2) overdraws when it ends above 0 after the
+// payment, a debit-natured one (1) when it ends below 0.
+bool overdraws(int nature, double balance, double baseAmount)
+{
+    if (nature == 2)
+        return settled(balance + baseAmount) > 0;
+    if (nature == 1)
+        return settled(balance - baseAmount) < 0;
+    return false;
+}
+
+const QString kInsertLine = QStringLiteral(
+    "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+    "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money, "
+    "hoaleh2_money, hoaleh3_money) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
+
+} // namespace
+
+VoucherSave::VoucherSave(Connection &db, int voucherType) : m_db(db), m_type(voucherType) {}
+
+QString VoucherSave::storeFailedMessage()
+{
+    return QStringLiteral("تعذر حفظ السند ولم يحفظ منه شيء، حاول مرة أخرى !! ");
+}
+
+QString VoucherSave::refusal(const VoucherBoxes &b) const
+{
+    // Only a whole number above 0 can be found, printed and given a picture again.
+    if (!isWholePositive(LeadingNumber(b.number)))
+        return kNumberMessage;
+    if (LeadingNumber(b.partyAccount) == 0)
+        return kAccountMessage;
+    if (LeadingNumber(b.cashAccount) == 0)
+        return kAccountMessage;
+    // A negative voucher could not be loaded or printed again.
+    if (!(LeadingNumber(b.baseAmount) > 0))
+        return kAmountMessage;
+    if (LeadingNumber(b.rate) == 0)
+        return kRateMessage;
+    if (LeadingNumber(b.currencyId) == 0)
+        return kCurrencyMessage;
+    if (b.currencySymbol.isEmpty())
+        return kCurrencyMessage;
+    if (!QDate::fromString(b.date, QStringLiteral("yyyy/MM/dd")).isValid())
+        return kDateMessage;
+    return QString();
+}
+
+QStringList VoucherSave::overdraftQuestions(const VoucherBoxes &b) const
+{
+    QStringList questions;
+    if (m_type != PaymentVoucher)
+        return questions;
+    const double base = LeadingNumber(b.baseAmount);
+    if (overdraws(natureOf(b.partyNature), LeadingNumber(b.partyBalance), base))
+        questions << b.partyName + kOverdraftTail;
+    if (overdraws(natureOf(b.cashNature), LeadingNumber(b.cashBalance), base))
+        questions << b.cashName + kOverdraftTail;
+    return questions;
+}
+
+QStringList VoucherSave::noticeValues(int voucherType, const VoucherBoxes &b, bool partyLine, double maden,
+                                      double daen, double maden2, double daen2, int user)
+{
+    const double account = LeadingNumber(partyLine ? b.partyAccount : b.cashAccount);
+    return {QString::number(voucherType),
+            b.number,
+            b.date,
+            PlainNumber(account),
+            PlainNumber(maden),
+            PlainNumber(daen),
+            b.currencyId,
+            b.rate,
+            PlainNumber(maden2),
+            PlainNumber(daen2),
+            partyLine ? b.reference : QStringLiteral("0"),
+            b.notes,
+            QStringLiteral("0"),
+            QString::number(user),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("_"),
+            QStringLiteral("_"),
+            QStringLiteral("0"),
+            QStringLiteral("0")};
+}
+
+VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askStop)
+{
+    const QString refused = refusal(input);
+    if (!refused.isEmpty())
+        return {VoucherSaveResult::Refused, refused};
+
+    for (const QString &question : overdraftQuestions(input)) {
+        if (askStop && askStop(question))
+            return {VoucherSaveResult::Withdrawn, QString()};
+    }
+
+    const double number = LeadingNumber(input.number);
+    DbResult checked;
+    const QVariant found = m_db.scalar(
+        QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
+        {numberParam(number), m_type}, &checked);
+    if (!checked || !found.isValid() || found.toLongLong() > 0)
+        return {VoucherSaveResult::Refused, kDuplicateMessage};
+
+    VoucherBoxes b = input;
+    if (LeadingNumber(b.reference) == 0)
+        b.reference = QStringLiteral("0");
+    if (b.notes.isEmpty())
+        b.notes = QStringLiteral("_");
+
+    const double amount = LeadingNumber(b.amount);
+    const double base = LeadingNumber(b.baseAmount);
+    const int user = Program().CurrentUserNo;
+    const bool receipt = m_type == ReceiptVoucher;
+
+    struct Line { double account, maden, daen, maden2, daen2, reference; };
+    const Line party{LeadingNumber(b.partyAccount), receipt ? 0 : base, receipt ? base : 0,
+                     receipt ? 0 : amount, receipt ? amount : 0, LeadingNumber(b.reference)};
+    const Line cash{LeadingNumber(b.cashAccount), receipt ? base : 0, receipt ? 0 : base,
+                    receipt ? amount : 0, receipt ? 0 : amount, 0};
+
+    {
+        Transaction transaction(m_db);
+        if (!transaction.begun())
+            return {VoucherSaveResult::Failed, storeFailedMessage()};
+        for (const Line &line : {party, cash}) {
+            const DbResult added = m_db.exec(kInsertLine, {
+                b.date, numberParam(number), m_type, numberParam(line.account),
+                line.maden, line.daen, line.maden2, line.daen2,
+                numberParam(LeadingNumber(b.currencyId)), LeadingNumber(b.rate),
+                numberParam(line.reference), b.notes, user});
+            if (!added)
+                return {VoucherSaveResult::Failed, storeFailedMessage()};
+        }
+        if (!transaction.commit())
+            return {VoucherSaveResult::Failed, storeFailedMessage()};
+    }
+
+    QueueNewLine(QStringLiteral("MY"),
+                 noticeValues(m_type, b, true, party.maden, party.daen, party.maden2, party.daen2, user));
+    QueueNewLine(QStringLiteral("MY"),
+                 noticeValues(m_type, b, false, cash.maden, cash.daen, cash.maden2, cash.daen2, user));
+    return {VoucherSaveResult::Stored, QString()};
+}

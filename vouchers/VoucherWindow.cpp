@@ -1,0 +1,631 @@
+#include "VoucherWindow.h"
+
+#include "AccountChooser.h"
+#include "Clock.h"
+#include "DocumentNumbering.h"
+#include "FileOpenDialog.h"
+#include "NumberText.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+#include "VoucherAmounts.h"
+#include "VoucherLoad.h"
+#include "VoucherLookup.h"
+#include "VoucherPicture.h"
+#include "VoucherPrint.h"
+#include "VoucherSave.h"
+#include "imgdate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+const QColor kMainWindowBack(239, 237, 250);
+
+const QString kSaveFailedPicture = QStringLiteral("تعذر حفظ الصورة !! ");
+
+// Twips to pixels at the screen's logical resolution.
+int tw(const QWidget *w, int twips)
+{
+    return qRound(twips * w->logicalDpiX() / 1440.0);
+}
+
+QFont captionFont()
+{
+    QFont f(QStringLiteral("Cairo"));
+    f.setPointSizeF(14.25);
+    f.setBold(true);
+    return f;
+}
+
+QFont boxFont()
+{
+    QFont f(QStringLiteral("Arabic Transparent"));
+    f.setPointSizeF(15.75);
+    f.setBold(true);
+    return f;
+}
+
+QFont buttonFont()
+{
+    QFont f(QStringLiteral("Cairo"));
+    f.setPointSizeF(11.25);
+    f.setBold(true);
+    return f;
+}
+
+// A colour number as the settings rows hold it: decimal, red in the lowest byte.
+bool colourFromNumber(const QString &text, QColor *colour)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    if (!ok || n < 0 || n > 0xFFFFFF)
+        return false;
+    *colour = QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+    return true;
+}
+
+void setText(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+} // namespace
+
+VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_type(voucherType), m_payment(voucherType == PaymentVoucher)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(m_payment ? QStringLiteral("Form15") : QStringLiteral("Form14"));
+    setWindowTitle(m_payment ? QStringLiteral("صرف") : QStringLiteral("قبض"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setLayoutDirection(Qt::RightToLeft);
+    build();
+
+    // Opening steps.
+    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
+    QPalette back = palette();
+    back.setColor(QPalette::Window, kMainWindowBack);
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    const QIcon picker(QDir(Program().ProgramFolder).filePath(QStringLiteral("tools/05.dll")));
+    const QIcon pickerIcon = picker.availableSizes().isEmpty() && picker.pixmap(16).isNull()
+        ? style()->standardIcon(QStyle::SP_FileDialogContentsView) : picker;
+    for (QToolButton *b : {Image5, Image2, Image1})
+        b->setIcon(pickerIcon);
+
+    QColor buttonBack;
+    if (!colourFromNumber(Program().ColorButtonBack, &buttonBack))
+        buttonBack = QApplication::palette().color(QPalette::HighlightedText);
+    for (QPushButton *b : {Command8, Command2, Command4, cmdclose, Command1, Command3}) {
+        QPalette p = b->palette();
+        p.setColor(QPalette::Button, buttonBack);
+        b->setPalette(p);
+    }
+
+    fillCurrencies();
+    Text10->setText(PlainNumber(double(DocumentNumbering::NextNumber(Program().DbConnection, m_type))));
+    imgdate1->setValue(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    Command3->setEnabled(false);
+    Text6->setFocus();
+}
+
+QWidget *VoucherWindow::NewReceiptWindow(QWidget *parent)
+{
+    return new VoucherWindow(ReceiptVoucher, parent);
+}
+
+QWidget *VoucherWindow::NewPaymentWindow(QWidget *parent)
+{
+    return new VoucherWindow(PaymentVoucher, parent);
+}
+
+void VoucherWindow::build()
+{
+    auto caption = [this](const char *name, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(captionFont());
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    auto box = [this](const char *name, bool locked) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setFont(boxFont());
+        e->setAlignment(Qt::AlignCenter);
+        e->setReadOnly(locked);
+        return e;
+    };
+    auto hidden = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->hide();
+        return e;
+    };
+    auto manyLines = [this](const char *name, bool locked) {
+        auto *e = new QTextEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setFont(boxFont());
+        e->setAcceptRichText(false);
+        e->setReadOnly(locked);
+        e->setTabChangesFocus(true);
+        QTextOption centred = e->document()->defaultTextOption();
+        centred.setAlignment(Qt::AlignCenter);
+        e->document()->setDefaultTextOption(centred);
+        return e;
+    };
+    auto pictureButton = [this](const char *name) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(buttonFont());
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    Label7 = caption("Label7", QStringLiteral("الرقم"));
+    Text10 = box("Text10", false);
+    Image5 = pictureButton("Image5");
+    Label4 = caption("Label4", QStringLiteral("المرجع"));
+    Text6 = box("Text6", false);
+    Label9 = caption("Label9", QStringLiteral("التاريخ"));
+    imgdate1 = new imgdate(this);
+    imgdate1->setObjectName(QStringLiteral("imgdate1"));
+    imgdate1->setFont(boxFont());
+    Label1 = caption("Label1", m_payment ? QStringLiteral("يصرف لحساب") : QStringLiteral("استلمت من"));
+    Text1 = box("Text1", true);
+    Text2 = box("Text2", true);
+    Image2 = pictureButton("Image2");
+    Label8 = caption("Label8", QStringLiteral("العملة"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setFont(boxFont());
+    Label3 = caption("Label3", QStringLiteral("سعر الصرف"));
+    Text5 = box("Text5", false);
+    Label2 = caption("Label2", QStringLiteral("مبلغ وقدره"));
+    Text19 = box("Text19", false);
+    Text3 = manyLines("Text3", true);
+    Label10 = caption("Label10", QStringLiteral("المبلغ الاساسي"));
+    Text4 = box("Text4", true);
+    Label5 = caption("Label5", QStringLiteral("البيان"));
+    Text7 = manyLines("Text7", false);
+    Label6 = caption("Label6", QStringLiteral("حساب الصندوق"));
+    Text9 = box("Text9", true);
+    Text8 = box("Text8", true);
+    Image1 = pictureButton("Image1");
+    Command8 = button("Command8", QStringLiteral("حفظ / Save"));
+    Command2 = button("Command2", QStringLiteral("جديد / New"));
+    Command4 = button("Command4", QStringLiteral("طباعة / Print"));
+    cmdclose = button("cmdclose", QStringLiteral("اغلاق / Close"));
+    Image3 = new QLabel(this);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setScaledContents(true);
+    Image3->setFrameShape(QFrame::Box);
+    Command1 = button("Command1", QStringLiteral("تحميل صورة"));
+    Command3 = button("Command3", QStringLiteral("حفظ صورة"));
+
+    Text11 = hidden("Text11");
+    Text12 = hidden("Text12");
+    Image4 = new QLabel(this);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->hide();
+    if (m_payment) {
+        Text13 = hidden("Text13");
+        Text15 = hidden("Text15");
+        Text16 = hidden("Text16");
+        Text17 = hidden("Text17");
+    }
+
+    placeControls();
+    setTabOrderChain();
+
+    for (QWidget *w : std::initializer_list<QWidget *>{Text10, Text6, Text1, Combo1, Text5, Text19, Text7, Text9})
+        w->installEventFilter(this);
+
+    connect(Combo1, &QComboBox::activated, this, &VoucherWindow::chooseCurrency);
+    connect(Text19, &QLineEdit::textChanged, this, &VoucherWindow::amountChanged);
+    connect(Text5, &QLineEdit::textChanged, this, &VoucherWindow::rateChanged);
+    connect(Image5, &QToolButton::clicked, this, &VoucherWindow::LoadVoucher);
+    connect(Image2, &QToolButton::clicked, this, &VoucherWindow::PickPartyAccount);
+    connect(Image1, &QToolButton::clicked, this, &VoucherWindow::PickCashBoxAccount);
+    connect(Command8, &QPushButton::clicked, this, &VoucherWindow::SaveVoucher);
+    connect(Command2, &QPushButton::clicked, this, &VoucherWindow::NewVoucher);
+    connect(Command4, &QPushButton::clicked, this, &VoucherWindow::PrintVoucher);
+    connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, &VoucherWindow::ChooseVoucherPicture);
+    connect(Command3, &QPushButton::clicked, this, &VoucherWindow::StoreVoucherPicture);
+}
+
+void VoucherWindow::placeControls()
+{
+    auto at = [this](QWidget *w, int left, int top, int width, int height) {
+        w->setGeometry(tw(this, left), tw(this, top), tw(this, width), tw(this, height));
+    };
+    const int captionHeight = 615;
+    at(Label7, 12525, 120, 1335, captionHeight);
+    at(Text10, 9840, 240, 2055, 525);
+    at(Image5, 11880, 240, 495, 495);
+    if (m_payment)
+        at(Label4, 8775, 120, 1125, captionHeight);
+    else
+        at(Label4, 8850, 120, 975, captionHeight);
+    at(Text6, 7320, 240, 1455, 525);
+    at(Label9, 6315, 120, 1000, captionHeight);
+    at(imgdate1, m_payment ? 4680 : 4560, 240, 1620, 495);
+    if (m_payment)
+        at(Label1, 12090, 840, 1695, captionHeight);
+    else
+        at(Label1, 12180, 840, 1695, captionHeight);
+    at(Text1, 9885, 960, 2055, 525);
+    at(Text2, 5040, 960, 4875, 525);
+    at(Image2, 4560, 960, 495, 495);
+    at(Label8, 12270, 1560, 1600, captionHeight);
+    at(Combo1, 11280, 1680, 735, 495);
+    at(Label3, 9645, 1560, 1600, captionHeight);
+    at(Text5, 8040, 1680, 1455, 525);
+    at(Label2, 12210, 2280, 1695, captionHeight);
+    at(Text19, 9885, 2400, 2055, 525);
+    at(Text3, 4560, 2400, 5355, 1005);
+    at(Label10, 11940, m_payment ? 2880 : 2760, 2000, captionHeight);
+    at(Text4, 9885, 2880, 2055, 525);
+    at(Label5, 12210, 3480, 1695, captionHeight);
+    at(Text7, 4560, 3600, 7395, 1005);
+    at(Label6, 11970, 4800, 1970, captionHeight);
+    at(Text9, 9885, 4920, 2055, 525);
+    at(Text8, 5040, 4920, 4875, 525);
+    at(Image1, 4560, 4920, 495, 495);
+    at(Command8, 11640, 5640, 2055, 975);
+    at(Command2, 9360, 5640, 2055, 975);
+    at(Command4, 7080, 5640, 2055, 975);
+    at(cmdclose, 4800, 5640, 2055, 975);
+    at(Image3, 120, 240, 4335, 5655);
+    at(Command1, 2280, 6000, 2175, 615);
+    at(Command3, 120, 6000, 2175, 615);
+    if (m_payment)
+        setFixedSize(tw(this, 13995), tw(this, 6885));
+    else
+        setFixedSize(tw(this, 13980), tw(this, 6825));
+}
+
+void VoucherWindow::setTabOrderChain()
+{
+    QList<QWidget *> order{Text6, Text1, Text4, Combo1, Text5, Text7, Text9, Command8};
+    if (m_payment)
+        order << Command3 << Command1 << Text10 << Text8 << Text2 << cmdclose << Text19 << Command4 << Command2
+              << Text3 << imgdate1;
+    else
+        order << cmdclose << Text2 << Text8 << Text10 << Command1 << Command2 << Command3 << Text19 << Command4
+              << Text3 << imgdate1;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void VoucherWindow::fillCurrencies()
+{
+    Combo1->clear();
+    for (const VoucherLookup::Currency &c : VoucherLookup::Currencies(Program().DbConnection))
+        Combo1->addItem(c.symbol, QVariant(c.id));
+    Combo1->setCurrentIndex(-1);
+}
+
+void VoucherWindow::chooseCurrency(int index)
+{
+    if (index < 0)
+        return;
+    setText(Text11, PlainNumber(Combo1->itemData(index).toDouble()));
+    setText(Text5, QStringLiteral("1"));
+    if (const auto c = VoucherLookup::CurrencyBySymbol(Program().DbConnection, Combo1->currentText())) {
+        setText(Text5, PlainNumber(c->rate));
+        setText(Text11, PlainNumber(double(c->id)));
+    }
+}
+
+void VoucherWindow::amountChanged()
+{
+    Text3->setPlainText(VoucherAmounts::WordsText(Text19->text()));
+    rateChanged();
+}
+
+void VoucherWindow::rateChanged()
+{
+    setText(Text4, VoucherAmounts::BaseAmountText(Text19->text(), Text5->text(), Program().ExchangeRateMethod,
+                                                  Text4->text()));
+}
+
+void VoucherWindow::setCurrencyText(const QString &symbol)
+{
+    Combo1->setCurrentIndex(symbol.isEmpty() ? -1 : Combo1->findText(symbol, Qt::MatchExactly));
+}
+
+void VoucherWindow::setNotes(const QString &text)
+{
+    if (Text7->toPlainText() != text)
+        Text7->setPlainText(text);
+}
+
+void VoucherWindow::setRecordedStanding(QLineEdit *balance, QLineEdit *nature, double balanceValue, int natureValue)
+{
+    if (!balance || !nature)
+        return;
+    setText(balance, PlainNumber(balanceValue));
+    setText(nature, PlainNumber(natureValue));
+}
+
+void VoucherWindow::referenceLookup()
+{
+    if (const auto party = VoucherLookup::PartyOfReference(Program().DbConnection, Text6->text())) {
+        setText(Text1, PlainNumber(double(party->number)));
+        setText(Text2, party->name);
+        setRecordedStanding(Text13, Text15, party->balance, party->nature);
+    }
+    Text1->setFocus();
+}
+
+bool VoucherWindow::enterPressed(QObject *watched)
+{
+    if (watched == Text10) {
+        LoadVoucher();
+    } else if (watched == Text6) {
+        referenceLookup();
+    } else if (watched == Text1) {
+        if (LeadingNumber(Text1->text()) == 0)
+            PickPartyAccount();
+        else
+            Text19->setFocus();
+    } else if (watched == Combo1) {
+        Text5->setFocus();
+    } else if (watched == Text5) {
+        Text19->setFocus();
+    } else if (watched == Text19) {
+        Text7->setFocus();
+    } else if (watched == Text7) {
+        Text9->setFocus();
+    } else if (watched == Text9) {
+        if (LeadingNumber(Text9->text()) == 0)
+            PickCashBoxAccount();
+        else
+            Command8->setFocus();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool VoucherWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier)
+            return enterPressed(watched);
+        // The currency is only chosen from the list.
+        if (watched == Combo1 && !key->text().isEmpty() && key->text().at(0).isPrint())
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VoucherWindow::blankPicture()
+{
+    Image3->setPixmap(Image4->pixmap());
+}
+
+void VoucherWindow::showPicture(const QString &file)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        blankPicture();
+    else
+        Image3->setPixmap(QPixmap::fromImage(image));
+}
+
+VoucherBoxes VoucherWindow::boxes() const
+{
+    VoucherBoxes b;
+    b.number = Text10->text();
+    b.date = imgdate1->Value();
+    b.partyAccount = Text1->text();
+    b.partyName = Text2->text();
+    b.cashAccount = Text9->text();
+    b.cashName = Text8->text();
+    b.currencyId = Text11->text();
+    b.currencySymbol = Combo1->currentText();
+    b.rate = Text5->text();
+    b.amount = Text19->text();
+    b.baseAmount = Text4->text();
+    b.reference = Text6->text();
+    b.notes = Text7->toPlainText();
+    if (m_payment) {
+        b.partyBalance = Text13->text();
+        b.partyNature = Text15->text();
+        b.cashBalance = Text16->text();
+        b.cashNature = Text17->text();
+    }
+    return b;
+}
+
+void VoucherWindow::NewVoucher()
+{
+    Text10->setText(PlainNumber(double(DocumentNumbering::NextNumber(Program().DbConnection, m_type))));
+    for (QLineEdit *b : {Text1, Text19, Text11, Text5, Text6})
+        b->clear();
+    setNotes(QString());
+    setCurrencyText(QString());
+    for (QLineEdit *b : {Text2, Text8, Text9})
+        b->clear();
+    if (m_payment) {
+        for (QLineEdit *b : {Text13, Text15, Text16, Text17})
+            b->clear();
+    }
+    blankPicture();
+    Text1->setFocus();
+}
+
+void VoucherWindow::PickPartyAccount()
+{
+    Text1->clear();
+    Text2->clear();
+    if (m_payment) {
+        setText(Text13, QStringLiteral("0"));
+        setText(Text15, QStringLiteral("0"));
+    }
+    const std::optional<ChosenAccount> chosen = AccountChoosers::current().choose(this);
+    if (!chosen)
+        return;
+    setText(Text1, PlainNumber(double(chosen->number)));
+    setText(Text2, chosen->name);
+    setRecordedStanding(Text13, Text15, chosen->balance, chosen->nature);
+    Combo1->setFocus();
+}
+
+void VoucherWindow::PickCashBoxAccount()
+{
+    Text9->clear();
+    Text8->clear();
+    if (m_payment) {
+        setText(Text16, QStringLiteral("0"));
+        setText(Text17, QStringLiteral("0"));
+    }
+    const std::optional<ChosenAccount> chosen = AccountChoosers::current().choose(this);
+    if (!chosen)
+        return;
+    setText(Text9, PlainNumber(double(chosen->number)));
+    setText(Text8, chosen->name);
+    setRecordedStanding(Text16, Text17, chosen->balance, chosen->nature);
+    Command8->setFocus();
+}
+
+void VoucherWindow::LoadVoucher()
+{
+    blankPicture();
+    imgdate1->setValue(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+    for (QLineEdit *b : {Text1, Text19, Text11, Text5, Text6})
+        b->clear();
+    setNotes(QString());
+    setCurrencyText(QString());
+    // Nothing of an earlier voucher may survive a load.
+    for (QLineEdit *b : {Text2, Text8, Text9})
+        b->clear();
+    if (m_payment) {
+        for (QLineEdit *b : {Text13, Text15, Text16, Text17})
+            b->clear();
+    }
+
+    Connection &db = Program().DbConnection;
+    const LoadedVoucher v = VoucherLoad::Load(db, m_type, Text10->text());
+    if (!v.found)
+        return;
+    showPicture(VoucherPicture::FileFor(Program().DataFolder, m_type, Text10->text()));
+    if (!v.hasParty)
+        return;
+    imgdate1->setValue(v.date);
+    setText(Text1, v.partyAccount);
+    setText(Text19, v.amount);
+    setText(Text11, v.currencyId);
+    setText(Text5, v.rate);
+    setText(Text6, v.reference);
+    setNotes(v.notes);
+    setCurrencyText(v.currencySymbol);
+    setText(Text2, v.partyName);
+    if (m_payment) {
+        const VoucherLookup::AccountStanding party = VoucherLookup::StandingOf(db, qint64(LeadingNumber(v.partyAccount)));
+        setRecordedStanding(Text13, Text15, party.balance, party.nature);
+    }
+    if (!v.hasCashBox)
+        return;
+    setText(Text9, v.cashAccount);
+    setText(Text8, v.cashName);
+    if (m_payment) {
+        const VoucherLookup::AccountStanding cash = VoucherLookup::StandingOf(db, qint64(LeadingNumber(v.cashAccount)));
+        setRecordedStanding(Text16, Text17, cash.balance, cash.nature);
+    }
+}
+
+void VoucherWindow::ChooseVoucherPicture()
+{
+    const FileOpenDialog::Choice choice = FileOpenDialog::Show(this);
+    if (choice.cancelled)
+        return;
+    blankPicture();
+    Text12->setText(choice.file);
+    showPicture(Text12->text());
+    Command3->setEnabled(true);
+}
+
+void VoucherWindow::StoreVoucherPicture()
+{
+    if (Text12->text().isEmpty())
+        return;
+    const QString target = VoucherPicture::FileFor(Program().DataFolder, m_type, Text10->text());
+    if (target.isEmpty()) {
+        MsgBox(QStringLiteral("تأكد من الرقم !! "), vbOKOnly, vbNoIcon, this);
+        return;
+    }
+    if (!VoucherPicture::Store(Text12->text(), target)) {
+        MsgBox(kSaveFailedPicture, vbOKOnly, vbNoIcon, this);
+        return;
+    }
+    Command3->setEnabled(false);
+}
+
+void VoucherWindow::SaveVoucher()
+{
+    VoucherSave save(Program().DbConnection, m_type);
+    const VoucherSaveResult result = save.save(boxes(), [this](const QString &question) {
+        return MsgBox(question, vbYesNo, vbQuestion, this) == vbYes;
+    });
+    switch (result.outcome) {
+    case VoucherSaveResult::Stored:
+        NewVoucher();
+        break;
+    case VoucherSaveResult::Refused:
+    case VoucherSaveResult::Failed:
+        MsgBox(result.message, vbOKOnly, vbNoIcon, this);
+        break;
+    case VoucherSaveResult::Withdrawn:
+        break;
+    }
+}
+
+void VoucherWindow::PrintVoucher()
+{
+    LoadVoucher();
+    if (!(LeadingNumber(Text10->text()) > 0))
+        return;
+    if (!(LeadingNumber(Text4->text()) > 0))
+        return;
+    if (Text2->text().isEmpty())
+        return;
+    VoucherPrintData data;
+    data.title = windowTitle();
+    data.partyCaption = Label1->text();
+    data.number = Text10->text();
+    data.date = imgdate1->Value();
+    data.party = Text2->text();
+    data.amount = Text19->text();
+    data.words = Text3->toPlainText();
+    data.notes = Text7->toPlainText();
+    data.currency = Combo1->currentText();
+    ShowVoucherReport(data, this);
+}
