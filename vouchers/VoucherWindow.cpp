@@ -75,10 +75,24 @@ bool colourFromNumber(const QString &text, QColor *colour)
     return true;
 }
 
+// Setting the text a box already holds is no change, so it runs no reaction.
 void setText(QLineEdit *box, const QString &text)
 {
-    if (box->text() != text)
-        box->setText(text);
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    // A long figure shows its first digits, not its last.
+    if (box->isReadOnly())
+        box->setCursorPosition(0);
+}
+
+// A caption wider than its place is drawn smaller rather than clipped.
+void fitCaption(QLabel *label)
+{
+    QFont f = label->font();
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width() - 2)
+        f.setPointSizeF(f.pointSizeF() - 0.75);
+    label->setFont(f);
 }
 
 } // namespace
@@ -191,7 +205,6 @@ void VoucherWindow::build()
     Label9 = caption("Label9", QStringLiteral("التاريخ"));
     imgdate1 = new imgdate(this);
     imgdate1->setObjectName(QStringLiteral("imgdate1"));
-    imgdate1->setFont(boxFont());
     Label1 = caption("Label1", m_payment ? QStringLiteral("يصرف لحساب") : QStringLiteral("استلمت من"));
     Text1 = box("Text1", true);
     Text2 = box("Text2", true);
@@ -301,6 +314,8 @@ void VoucherWindow::placeControls()
     at(Image3, 120, 240, 4335, 5655);
     at(Command1, 2280, 6000, 2175, 615);
     at(Command3, 120, 6000, 2175, 615);
+    for (QLabel *l : {Label7, Label4, Label9, Label1, Label8, Label3, Label2, Label10, Label5, Label6})
+        fitCaption(l);
     if (m_payment)
         setFixedSize(tw(this, 13995), tw(this, 6885));
     else

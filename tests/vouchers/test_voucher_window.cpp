@@ -1,0 +1,534 @@
+#include "AccountChooser.h"
+#include "ArabicWords.h"
+#include "Clock.h"
+#include "FileOpenDialog.h"
+#include "Fonts.h"
+#include "ScriptedPrompts.h"
+#include "VoucherFixture.h"
+#include "VoucherSave.h"
+#include "VoucherWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class FakeChooser : public AccountChooser
+{
+public:
+    FakeChooser() { AccountChoosers::set(this); }
+    ~FakeChooser() override { AccountChoosers::set(nullptr); }
+    std::optional<ChosenAccount> choose(QWidget *) override
+    {
+        ++calls;
+        return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+    }
+    void queue(qint64 number, const QString &name, int nature = 0, double balance = 0)
+    {
+        ChosenAccount a;
+        a.number = number;
+        a.name = name;
+        a.nature = nature;
+        a.balance = balance;
+        answers.append(a);
+    }
+    QList<std::optional<ChosenAccount>> answers;
+    int calls = 0;
+};
+
+// One window on fresh books, shown and active, with its boxes at hand.
+struct WindowFixture : VoucherBooks
+{
+    ScriptedPrompts prompts;
+    FakeChooser chooser;
+    QPointer<VoucherWindow> window;
+
+    explicit WindowFixture(int type = ReceiptVoucher, bool exportTool = true)
+    {
+        if (exportTool)
+            setUpExportTool();
+        FileOpenDialog::Reset();
+    }
+    ~WindowFixture() { delete window; }
+
+    VoucherWindow *open(int type)
+    {
+        delete window;
+        window = static_cast<VoucherWindow *>(type == PaymentVoucher ? VoucherWindow::NewPaymentWindow(nullptr)
+                                                                      : VoucherWindow::NewReceiptWindow(nullptr));
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("window not active");
+        return window;
+    }
+
+    template <typename T = QLineEdit> T *box(const char *name) const
+    {
+        T *w = window->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char *name) const { return box(name)->text(); }
+    void click(const char *name) const
+    {
+        if (auto *b = window->findChild<QPushButton *>(QLatin1String(name)))
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            box<QToolButton>(name)->click();
+    }
+    void enter(const char *name) const { QTest::keyClick(box<QWidget>(name), Qt::Key_Return); }
+    void chooseCurrency(int index) const
+    {
+        auto *c = box<QComboBox>("Combo1");
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+    }
+    void type(const char *name, const QString &text) const
+    {
+        QLineEdit *b = box(name);
+        b->setFocus();
+        b->clear();
+        QTest::keyClicks(b, text);
+    }
+
+    // A receipt or payment filled in as a user would.
+    void fillIn(const QString &amount = QStringLiteral("1500.5"))
+    {
+        chooser.queue(20001, QStringLiteral("محمد علي"));
+        click("Image2");
+        chooser.queue(60001, QStringLiteral("الصندوق الرئيسي"));
+        click("Image1");
+        chooseCurrency(1);
+        type("Text19", amount);
+    }
+
+    QStringList allBoxes() const
+    {
+        QStringList out;
+        for (QLineEdit *e : window->findChildren<QLineEdit *>())
+            out << e->objectName() + "=" + e->text();
+        for (QTextEdit *e : window->findChildren<QTextEdit *>())
+            out << e->objectName() + "=" + e->toPlainText();
+        out << "Combo1=" + box<QComboBox>("Combo1")->currentText();
+        return out;
+    }
+};
+
+void writePicture(const QString &path, Qt::GlobalColor colour)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path, "PNG");
+}
+
+} // namespace
+
+class TestVoucherWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheNextNumberAndEmptyBoxes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("partyCaption");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("receipt") << int(ReceiptVoucher) << "Form14" << "قبض" << "استلمت من" << "8";
+        QTest::newRow("payment") << int(PaymentVoucher) << "Form15" << "صرف" << "يصرف لحساب" << "21";
+    }
+    void opensWithTheNextNumberAndEmptyBoxes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, objectName);
+        QFETCH(QString, caption);
+        QFETCH(QString, partyCaption);
+        QFETCH(QString, number);
+        WindowFixture f;
+        Clock::setFixed(QDateTime(QDate(2026, 4, 9), QTime(10, 0)));
+        for (int n = 1; n <= 7; ++n)
+            f.addLine(ReceiptVoucher, n, 20001, 0, 5);
+        f.addLine(PaymentVoucher, 20, 20001, 5, 0);
+        VoucherWindow *w = f.open(type);
+        QCOMPARE(w->objectName(), objectName);
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(f.box<QLabel>("Label1")->text(), partyCaption);
+        QCOMPARE(f.text("Text10"), number);
+        QCOMPARE(w->boxes().date, QStringLiteral("2026/04/09"));
+        QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), QString());
+        QCOMPARE(f.text("Text4"), QString());
+        QCOMPARE(f.box<QComboBox>("Combo1")->count(), 2);
+        QCOMPARE(f.box<QComboBox>("Combo1")->currentIndex(), -1);
+        QVERIFY(!f.box<QPushButton>("Command3")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text6"));
+        QCOMPARE(w->findChild<QLineEdit *>("Text13") != nullptr, type == PaymentVoucher);
+    }
+
+    void receiptFromEntryToLoadingBack_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("divide by the rate") << 0 << "400.133333333333";
+        QTest::newRow("multiply by the rate") << 2 << "5626.875";
+    }
+    void receiptFromEntryToLoadingBack()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, base);
+        WindowFixture f;
+        Program().ExchangeRateMethod = method;
+        f.open(ReceiptVoucher);
+        f.fillIn();
+        QCOMPARE(f.text("Text1"), QStringLiteral("20001"));
+        QCOMPARE(f.text("Text2"), QStringLiteral("محمد علي"));
+        QCOMPARE(f.text("Text9"), QStringLiteral("60001"));
+        QCOMPARE(f.text("Text5"), QStringLiteral("3.75"));
+        QCOMPARE(f.text("Text11"), QStringLiteral("2"));
+        QCOMPARE(f.text("Text4"), base);
+        QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), AmountInWords(1500.5));
+
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), QStringList());
+        QCOMPARE(f.lines("no_money = 1 AND type_money = 1"), 2);
+        QCOMPARE(f.lines("hesab_money = 20001 AND daen_money = ? AND daen2_money = 1500.5", {base.toDouble()}), 1);
+        QCOMPARE(f.lines("hesab_money = 60001 AND maden_money = ? AND maden2_money = 1500.5", {base.toDouble()}), 1);
+        QCOMPARE(f.queued().size(), 2);
+        // cleared for the next receipt
+        QCOMPARE(f.text("Text10"), QStringLiteral("2"));
+        for (const char *name : {"Text1", "Text2", "Text9", "Text8", "Text19", "Text5", "Text11", "Text6"})
+            QCOMPARE(f.text(name), QString());
+        QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), QStringLiteral("صفر"));
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text1"));
+
+        f.type("Text10", QStringLiteral("1"));
+        f.enter("Text10");
+        QCOMPARE(f.text("Text1"), QStringLiteral("20001"));
+        QCOMPARE(f.text("Text2"), QStringLiteral("محمد علي"));
+        QCOMPARE(f.text("Text19"), QStringLiteral("1500.5"));
+        QCOMPARE(f.text("Text5"), QStringLiteral("3.75"));
+        QCOMPARE(f.text("Text4"), base);
+        QCOMPARE(f.box<QComboBox>("Combo1")->currentText(), QStringLiteral("$"));
+        QCOMPARE(f.text("Text6"), QStringLiteral("0"));
+        QCOMPARE(f.box<QTextEdit>("Text7")->toPlainText(), QStringLiteral("_"));
+        QCOMPARE(f.text("Text9"), QStringLiteral("60001"));
+        QCOMPARE(f.text("Text8"), QStringLiteral("الصندوق الرئيسي"));
+        QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), AmountInWords(1500.5));
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text10"));
+    }
+
+    void currencyAndRateDriveTheBaseAmount()
+    {
+        WindowFixture f;
+        f.books.db().exec(QStringLiteral("INSERT INTO umlaat (id_umlat, name_umlat, sarf_umlat, rmz_umlat) VALUES (3, 'آخر', 4, '$')"));
+        Program().ExchangeRateMethod = 2;
+        f.open(ReceiptVoucher);
+        f.type("Text19", "100");
+        QCOMPARE(f.text("Text4"), QStringLiteral("0"));      // no rate yet
+        f.chooseCurrency(2);                                  // the second "$" gives the first one's id and rate
+        QCOMPARE(f.text("Text11"), QStringLiteral("2"));
+        QCOMPARE(f.text("Text4"), QStringLiteral("375"));
+        f.type("Text5", "2");
+        QCOMPARE(f.text("Text4"), QStringLiteral("200"));
+        f.chooseCurrency(0);
+        QCOMPARE(f.text("Text5"), QStringLiteral("1"));
+        QCOMPARE(f.text("Text4"), QStringLiteral("100"));
+        f.type("Text19", "7x");
+        QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), QString());
+        QCOMPARE(f.text("Text4"), QStringLiteral("7"));
+
+        // typing into the currency box chooses nothing
+        f.chooseCurrency(1);
+        QTest::keyClicks(f.box<QWidget>("Combo1"), "m$");
+        QCOMPARE(f.box<QComboBox>("Combo1")->currentIndex(), 1);
+        QCOMPARE(f.text("Text5"), QStringLiteral("3.75"));
+    }
+
+    void enterMovesThroughTheVoucher()
+    {
+        WindowFixture f;
+        f.open(ReceiptVoucher);
+        f.chooser.queue(20001, QStringLiteral("محمد علي"));
+        f.enter("Text1");
+        QCOMPARE(f.chooser.calls, 1);
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Combo1"));
+        f.enter("Combo1");
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text5"));
+        f.enter("Text5");
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text19"));
+        f.enter("Text19");
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text7"));
+        QTest::keyClicks(f.box<QWidget>("Text7"), "ab");
+        f.enter("Text7");
+        QCOMPARE(f.box<QTextEdit>("Text7")->toPlainText(), QStringLiteral("ab"));
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text9"));
+        f.chooser.queue(60001, QStringLiteral("الصندوق الرئيسي"));
+        f.enter("Text9");
+        QCOMPARE(f.chooser.calls, 2);
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Command8"));
+
+        // with the accounts set Enter moves on without the picker
+        f.enter("Text1");
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text19"));
+        f.enter("Text9");
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Command8"));
+        QCOMPARE(f.chooser.calls, 2);
+
+        // a search that matched nothing leaves the boxes empty and the focus put
+        f.enter("Text1");
+        f.box<QLineEdit>("Text1")->clear();
+        f.box<QLineEdit>("Text1")->setFocus();
+        f.enter("Text1");
+        QCOMPARE(f.chooser.calls, 3);
+        QCOMPARE(f.text("Text2"), QString());
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text1"));
+    }
+
+    void referenceLookupSetsTheParty()
+    {
+        WindowFixture f;
+        f.addLine(ReceiptVoucher, 1, 30001, 0, 80, 91);
+        f.addLine(ReceiptVoucher, 1, 60001, 80, 0, 0);
+        f.open(PaymentVoucher);
+        f.chooser.queue(20001, QStringLiteral("محمد علي"), 1, 500);
+        f.click("Image2");
+        f.type("Text6", "91");
+        f.enter("Text6");
+        QCOMPARE(f.text("Text1"), QStringLiteral("30001"));
+        QCOMPARE(f.text("Text2"), QStringLiteral("شركة النور"));
+        QCOMPARE(f.text("Text13"), QStringLiteral("-80"));
+        QCOMPARE(f.text("Text15"), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text1"));
+        f.type("Text6", "92");
+        f.enter("Text6");
+        QCOMPARE(f.text("Text1"), QStringLiteral("30001"));
+    }
+
+    void refusalKeepsTheWindow()
+    {
+        WindowFixture f;
+        f.open(ReceiptVoucher);
+        f.fillIn();
+        f.box<QLineEdit>("Text9")->clear();
+        const QStringList before = f.allBoxes();
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), QStringList{QStringLiteral("تأكد من الحساب !! ")});
+        QCOMPARE(f.prompts.asked.at(0).title, QStringLiteral("دفتر"));
+        QCOMPARE(f.allBoxes(), before);
+        QCOMPARE(f.lines(), 0);
+    }
+
+    void failedStoreKeepsTheWindowAndStoresNothing()
+    {
+        WindowFixture f;
+        f.open(ReceiptVoucher);
+        f.fillIn();
+        const QStringList before = f.allBoxes();
+        int inserts = 0;
+        f.books.db().setFailureHook([&](const QString &sql) {
+            return sql.startsWith("INSERT INTO moneylst") && ++inserts == 2;
+        });
+        f.click("Command8");
+        f.books.db().setFailureHook({});
+        QCOMPARE(f.prompts.messages(), QStringList{VoucherSave::storeFailedMessage()});
+        QCOMPARE(f.allBoxes(), before);
+        QCOMPARE(f.lines(), 0);
+        QCOMPARE(f.queued(), QStringList());
+        f.click("Command8");
+        QCOMPARE(f.lines(), 2);
+    }
+
+    void paymentAsksAboutAnOverdrawnParty()
+    {
+        WindowFixture f;
+        f.open(PaymentVoucher);
+        f.chooser.queue(30001, QStringLiteral("شركة النور"), 2, -100);
+        f.click("Image2");
+        QCOMPARE(f.text("Text13"), QStringLiteral("-100"));
+        QCOMPARE(f.text("Text15"), QStringLiteral("2"));
+        f.chooser.queue(60001, QStringLiteral("الصندوق الرئيسي"), 1, 1000);
+        f.click("Image1");
+        QCOMPARE(f.text("Text16"), QStringLiteral("1000"));
+        QCOMPARE(f.text("Text17"), QStringLiteral("1"));
+        f.chooseCurrency(0);
+        f.type("Text19", "150");
+        const QStringList before = f.allBoxes();
+
+        f.prompts.answer(vbYes);
+        f.click("Command8");
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked.at(0).prompt,
+                 QStringLiteral("شركة النور هذا الحساب تجاوز المبلغ المستحق له هل تريد التراجع عن الحفظ  ؟ "));
+        QCOMPARE(f.prompts.asked.at(0).buttons & vbYesNo, int(vbYesNo));
+        QCOMPARE(f.allBoxes(), before);
+        QCOMPARE(f.lines(), 0);
+
+        f.prompts.answer(vbNo);
+        f.click("Command8");
+        QCOMPARE(f.prompts.unexpected, QStringList());
+        QCOMPARE(f.lines("hesab_money = 30001 AND maden_money = 150"), 1);
+        QCOMPARE(f.lines("hesab_money = 60001 AND daen_money = 150"), 1);
+        QCOMPARE(f.text("Text13"), QString());
+    }
+
+    void loadLeavesNothingOfAnEarlierVoucher()
+    {
+        WindowFixture f;
+        f.addLine(PaymentVoucher, 3, 20001, 40, 0);
+        f.addLine(PaymentVoucher, 3, 60002, 0, 40);
+        f.addLine(ReceiptVoucher, 9, 20001, 0, 15);
+        f.open(PaymentVoucher);
+        f.fillIn();
+        f.type("Text10", "3");
+        f.enter("Text10");
+        QCOMPARE(f.text("Text1"), QStringLiteral("20001"));
+        QCOMPARE(f.text("Text9"), QStringLiteral("60002"));
+        QCOMPARE(f.text("Text8"), QStringLiteral("صندوق الفرع"));
+        QCOMPARE(f.text("Text13"), QStringLiteral("25"));    // 40 paid less 15 received
+        QCOMPARE(f.text("Text15"), QStringLiteral("1"));
+        QCOMPARE(f.text("Text16"), QStringLiteral("-40"));
+        QCOMPARE(f.text("Text17"), QStringLiteral("1"));
+
+        Clock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
+        f.type("Text10", "4x");
+        f.click("Image5");
+        QCOMPARE(f.text("Text10"), QStringLiteral("4x"));
+        for (const char *name : {"Text1", "Text2", "Text9", "Text8", "Text19", "Text5", "Text11", "Text6",
+                                 "Text13", "Text15", "Text16", "Text17"})
+            QCOMPARE(f.text(name), QString());
+        QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), QStringLiteral("صفر"));
+        QCOMPARE(f.window->boxes().date, QStringLiteral("2026/05/01"));
+    }
+
+    void picturesAreChosenStoredAndShown()
+    {
+        WindowFixture f;
+        const QString red = f.books.path("red.png");
+        writePicture(red, Qt::red);
+        f.open(ReceiptVoucher);
+        auto *frame = f.box<QLabel>("Image3");
+        auto *store = f.box<QPushButton>("Command3");
+
+        f.prompts.answerFile(red);
+        f.click("Command1");
+        QCOMPARE(f.text("Text12"), red);
+        QVERIFY(!frame->pixmap().isNull());
+        QVERIFY(store->isEnabled());
+
+        // a cancelled dialog changes nothing
+        f.prompts.cancelNext();
+        f.click("Command1");
+        QCOMPARE(f.text("Text12"), red);
+        QVERIFY(store->isEnabled());
+        QVERIFY(!frame->pixmap().isNull());
+
+        f.type("Text10", "12abc");
+        f.click("Command3");
+        QVERIFY(QFile::exists(f.books.path("PIC/1-12.jpg")));
+        QVERIFY(!QFile::exists(f.books.path("PIC/1-12abc.jpg")));
+        QVERIFY(!store->isEnabled());
+        QCOMPARE(f.prompts.messages(), QStringList());
+
+        // New blanks the frame; the loaded voucher shows its picture again
+        f.click("Command2");
+        QVERIFY(frame->pixmap().isNull());
+        f.addLine(ReceiptVoucher, 12, 20001, 0, 5);
+        f.addLine(ReceiptVoucher, 12, 60001, 5, 0);
+        f.type("Text10", "12");
+        f.enter("Text10");
+        QVERIFY(!frame->pixmap().isNull());
+        QCOMPARE(frame->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+        f.type("Text10", "13");
+        f.enter("Text10");
+        QVERIFY(frame->pixmap().isNull());
+    }
+
+    void pictureThatCannotBeStoredSaysSo_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("removeSource");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no number") << "0" << false << QStringLiteral("تأكد من الرقم !! ");
+        QTest::newRow("chosen file gone") << "5" << true << QStringLiteral("تعذر حفظ الصورة !! ");
+    }
+    void pictureThatCannotBeStoredSaysSo()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, removeSource);
+        QFETCH(QString, message);
+        WindowFixture f;
+        const QString blue = f.books.path("blue.png");
+        writePicture(blue, Qt::blue);
+        f.open(PaymentVoucher);
+        f.prompts.answerFile(blue);
+        f.click("Command1");
+        if (removeSource)
+            QFile::remove(blue);
+        f.type("Text10", number);
+        f.click("Command3");
+        QCOMPARE(f.prompts.messages(), QStringList{message});
+        QVERIFY(f.box<QPushButton>("Command3")->isEnabled());
+        QVERIFY(!QFile::exists(f.books.path("PIC/2-5.jpg")));
+    }
+
+    void printOfAnUnsavedVoucherEmptiesTheWindow()
+    {
+        WindowFixture f;
+        f.open(ReceiptVoucher);
+        f.fillIn();
+        f.click("Command4");
+        QCOMPARE(f.text("Text1"), QString());
+        QCOMPARE(f.text("Text19"), QString());
+        QCOMPARE(f.prompts.messages(), QStringList());
+    }
+
+    void closeDiscardsTheWindow()
+    {
+        WindowFixture f;
+        f.open(ReceiptVoucher);
+        f.fillIn();
+        f.click("cmdclose");
+        QTRY_VERIFY(f.window.isNull());
+        QCOMPARE(f.prompts.asked.size(), 0);
+        f.open(ReceiptVoucher);
+        QCOMPARE(f.text("Text1"), QString());
+        QCOMPARE(f.text("Text10"), QStringLiteral("1"));
+    }
+
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("VOUCHER_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("set VOUCHER_SHOTS to a folder to look at the windows");
+        MapProgramFonts();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        for (int type : {int(ReceiptVoucher), int(PaymentVoucher)}) {
+            WindowFixture f;
+            f.books.db().exec(QStringLiteral("UPDATE stng SET name_stng = '16116465' WHERE no_stng = 2005"));
+            Program().ColorButtonBack = QStringLiteral("16116465");
+            const QString red = f.books.path("red.png");
+            writePicture(red, Qt::darkCyan);
+            f.open(type);
+            f.fillIn();
+            f.type("Text6", "15");
+            QTest::keyClicks(f.box<QWidget>("Text7"), "payment");
+            f.prompts.answerFile(red);
+            f.click("Command1");
+            f.window->grab().save(folder + QStringLiteral("/voucher-%1.png").arg(type));
+        }
+    }
+};
+
+QTEST_MAIN(TestVoucherWindow)
+#include "test_voucher_window.moc"
