@@ -14,13 +14,14 @@ class RecordSet;
 // top-left corner.
 struct ReportControl
 {
-    enum Kind { Label, Field, Picture, Line, Box, Barcode };
+    enum Kind { Label, Field, Picture, Line, Box, Barcode, PageNumber };
     enum PictureFit { Stretch, Zoom, Clip };
 
     Kind kind = Label;
     QString name;
     QRect place;
-    QString caption;            // labels and barcodes; fields when there is no data row
+    QString caption;            // labels and barcodes; fields when there is no data row;
+                                // page numbers: "{page}" and "{pages}" are filled in
     QString dataField;          // fields: the column of the detail row shown
     QImage picture;
     PictureFit fit = Zoom;

@@ -218,8 +218,13 @@ bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *devi
     const double scale = double(device->logicalDpiX()) / TwipsPerInch;
     const double scaleY = double(device->logicalDpiY()) / TwipsPerInch;
 
+    const QList<Band> bands = Layout(report);
+    int pages = 1;
+    for (const Band &band : bands)
+        pages = qMax(pages, band.page + 1);
+
     int page = 0;
-    for (const Band &band : Layout(report)) {
+    for (const Band &band : bands) {
         while (page < band.page) {
             if (!device->newPage())
                 return false;
@@ -231,25 +236,32 @@ bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *devi
         painter.save();
         painter.setClipRect(QRectF(0, band.top, report.pageWidth, section.height));
         for (const ReportControl &control : section.controls)
-            drawControl(painter, report, control, band.row, band.top);
+            drawControl(painter, report, control, band, pages);
         painter.restore();
     }
     return painter.end();
 }
 
 void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report, const ReportControl &c,
-                                 int row, int sectionTop)
+                                 const Band &band, int pages)
 {
+    const int row = band.row;
+    const int sectionTop = band.top;
     const QRectF box(report.leftMargin + c.place.x(), sectionTop + c.place.y(), c.place.width(), c.place.height());
     QPen thin(c.foreColor.isValid() ? c.foreColor : QColor(Qt::black));
     thin.setWidthF(c.lineWidth);
 
     switch (c.kind) {
     case ReportControl::Label:
-    case ReportControl::Field: {
+    case ReportControl::Field:
+    case ReportControl::PageNumber: {
         if (c.backColor.isValid())
             painter.fillRect(box, c.backColor);
-        const QString text = c.kind == ReportControl::Field && row >= 0 ? report.fieldText(row, c.dataField) : c.caption;
+        QString text = c.kind == ReportControl::Field && row >= 0 ? report.fieldText(row, c.dataField) : c.caption;
+        if (c.kind == ReportControl::PageNumber) {
+            text.replace(QStringLiteral("{page}"), QString::number(band.page + 1));
+            text.replace(QStringLiteral("{pages}"), QString::number(pages));
+        }
         // Wrapped text stays inside its box; a single line may run past it
         // rather than lose words.
         painter.save();

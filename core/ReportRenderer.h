@@ -36,5 +36,5 @@ public:
 
 private:
     static void drawControl(QPainter &painter, const ReportDocument &report, const ReportControl &control,
-                            int row, int sectionTop);
+                            const Band &band, int pages);
 };

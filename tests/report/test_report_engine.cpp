@@ -54,6 +54,10 @@ ReportDocument rowsReport(int rows)
     report.section(ReportSection::PageHeader).height = 1000;
     report.section(ReportSection::PageHeader).add(labelAt(QStringLiteral("Label1"), {0, 0, 11000, 600}, QStringLiteral("كشف حساب")));
     report.section(ReportSection::PageFooter).height = 300;
+    ReportControl pageNumber = labelAt(QStringLiteral("Label3"), {0, 0, 11000, 300}, QStringLiteral("صفحة {page} من {pages}"));
+    pageNumber.kind = ReportControl::PageNumber;
+    pageNumber.fontSize = 9;
+    report.section(ReportSection::PageFooter).add(pageNumber);
     ReportSection &detail = report.section(ReportSection::Detail);
     detail.height = 400;
     ReportControl field = labelAt(QStringLiteral("Field1"), {0, 0, 11000, 400}, {});
@@ -277,8 +281,12 @@ void TestReportEngine::rowsPrintOnEveryPage()
 {
     const ReportDocument report = rowsReport(100);
     const QByteArray pdf = ReportRenderer::RenderPdf(report);
-    for (int page = 1; page <= 3; ++page)
-        QVERIFY2(PdfTools::text(pdf, page).contains(QStringLiteral("كشف حساب")), qPrintable(QString::number(page)));
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = PdfTools::text(pdf, page);
+        QVERIFY2(text.contains(QStringLiteral("كشف حساب")), qPrintable(QString::number(page)));
+        // pdftotext spaces the digits of a right-to-left line loosely.
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("صفحة\\s*%1\\s*من\\s*3").arg(page))), qPrintable(text));
+    }
     const QString first = PdfTools::text(pdf, 1);
     QVERIFY(first.contains(QStringLiteral("سطر 1\n")) || first.contains(QStringLiteral("سطر 1 ")));
     QVERIFY(!first.contains(QStringLiteral("نهاية الكشف")));

@@ -108,7 +108,7 @@ void TestVoucherReport::printedVoucher()
         QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral("\n") + text));
     QVERIFY(QRegularExpression(QStringLiteral("\\b12\\b")).match(text).hasMatch());
 
-    const QImage page = PdfTools::page(preview->pdf(), 1, QDir::temp().filePath(QStringLiteral("voucher-%1.png").arg(QTest::currentDataTag())));
+    const QImage page = PdfTools::page(preview->pdf());
     QCOMPARE(PdfTools::barcodes(page), QStringList{QStringLiteral("12")});
     // The letterhead strip: left, centre and right pictures.
     const int y = (567 + 780) * 150 / 1440;

@@ -1,0 +1,104 @@
+// Times what the user waits for when printing: building a report and
+// rendering its PDF, for a one-page voucher and a long many-page report.
+#include "Fonts.h"
+#include "RecordSet.h"
+#include "ReportCommon.h"
+#include "ReportDocument.h"
+#include "ReportRenderer.h"
+#include "VoucherPrint.h"
+#include "VoucherReport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+namespace {
+
+ReportDocument longReport(int rows)
+{
+    ReportDocument report;
+    AddLetterheadControls(report);
+    ReportSection &header = report.section(ReportSection::PageHeader);
+    header.height = 2200;
+    ReportControl title;
+    title.name = QStringLiteral("Label1");
+    title.place = QRect(0, 1600, 11000, 500);
+    title.caption = QStringLiteral("كشف حساب");
+    title.fontSize = 14;
+    title.bold = true;
+    header.add(title);
+    ReportSection &detail = report.section(ReportSection::Detail);
+    detail.height = 300;
+    const QStringList columns{QStringLiteral("date"), QStringLiteral("notes"), QStringLiteral("debit"), QStringLiteral("balance")};
+    for (int i = 0; i < columns.size(); ++i) {
+        ReportControl field;
+        field.kind = ReportControl::Field;
+        field.name = columns[i];
+        field.dataField = columns[i];
+        field.place = QRect(i * 2800, 0, 2800, 300);
+        field.border = true;
+        field.wordWrap = false;
+        field.alignment = Qt::AlignCenter;
+        detail.add(field);
+    }
+    report.section(ReportSection::ReportFooter).height = 885;
+    AddFooterLineControl(report);
+    WriteFooterLine(report);
+
+    RecordSet set(columns);
+    for (int r = 0; r < rows; ++r)
+        set.appendRow({QStringLiteral("2026/03/%1").arg(r % 28 + 1, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("دفعة رقم %1 من الحساب").arg(r), r * 10.5, r * 3.25});
+    report.setRows(set);
+    return report;
+}
+
+template <typename F>
+double bestOf(int runs, F f)
+{
+    double best = 1e9;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        best = qMin(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MapProgramFonts();
+    QTextStream out(stdout);
+
+    VoucherPrintData data;
+    data.title = QStringLiteral("قبض");
+    data.partyCaption = QStringLiteral("استلمت من");
+    data.number = QStringLiteral("12345");
+    data.date = QStringLiteral("2026/03/15");
+    data.party = QStringLiteral("محمد عبدالله السالم");
+    data.amount = QStringLiteral("1500");
+    data.words = QStringLiteral("ألف وخمسمائة ");
+    data.notes = QStringLiteral("دفعة من حساب الإيجار");
+    data.currency = QStringLiteral("ر.س");
+
+    qsizetype size = 0;
+    const double voucher = bestOf(5, [&] {
+        ReportDocument report = ActiveReport004();
+        FillVoucherReport(report, data);
+        WriteFooterLine(report);
+        size = ReportRenderer::RenderPdf(report).size();
+    });
+    out << "voucher PDF: " << voucher << " ms, " << size / 1024 << " KiB\n";
+
+    for (int rows : {500, 5000}) {
+        const ReportDocument report = longReport(rows);
+        const double ms = bestOf(3, [&] { size = ReportRenderer::RenderPdf(report).size(); });
+        out << rows << " rows, " << ReportRenderer::PageCount(report) << " pages: " << ms << " ms, " << size / 1024 << " KiB\n";
+    }
+    return 0;
+}
