@@ -7,6 +7,7 @@
 #include "UserSettingsStore.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTest>
 
 TestBooks::TestBooks(bool open)
@@ -56,8 +57,17 @@ Connection &TestBooks::db()
 
 void TestBooks::setSetting(int code, const QString &column, const QVariant &value)
 {
-    // Column names come from the test itself, never from user input.
-    const DbResult r = db().exec(QStringLiteral("UPDATE stng SET %1 = ? WHERE no_stng = ?").arg(column), {value, code});
+    static const QHash<QString, QString> statements = {
+        {QStringLiteral("name_stng"), QStringLiteral("UPDATE stng SET name_stng = ? WHERE no_stng = ?")},
+        {QStringLiteral("s1"), QStringLiteral("UPDATE stng SET s1 = ? WHERE no_stng = ?")},
+        {QStringLiteral("s2"), QStringLiteral("UPDATE stng SET s2 = ? WHERE no_stng = ?")},
+        {QStringLiteral("s3"), QStringLiteral("UPDATE stng SET s3 = ? WHERE no_stng = ?")},
+        {QStringLiteral("s4"), QStringLiteral("UPDATE stng SET s4 = ? WHERE no_stng = ?")},
+        {QStringLiteral("s5"), QStringLiteral("UPDATE stng SET s5 = ? WHERE no_stng = ?")},
+    };
+    if (!statements.contains(column))
+        qFatal("setSetting: no column %s", qPrintable(column));
+    const DbResult r = db().exec(statements.value(column), {value, code});
     if (!r)
         qFatal("setSetting: %s", qPrintable(r.message));
 }
@@ -72,6 +82,7 @@ qint64 TestBooks::addAccount(qint64 number, const QString &name, int type, const
     return number;
 }
 
+// Table and condition are written by the test itself; values go in params.
 int TestBooks::count(const QString &table, const QString &where, const QVariantList &params)
 {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table;
