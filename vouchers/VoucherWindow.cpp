@@ -13,6 +13,7 @@
 #include "VoucherPicture.h"
 #include "VoucherPrint.h"
 #include "VoucherSave.h"
+#include "WindowLook.h"
 #include "imgdate.h"
 
 #include <QApplication>
@@ -34,45 +35,19 @@ const QColor kMainWindowBack(239, 237, 250);
 
 const QString kSaveFailedPicture = QStringLiteral("تعذر حفظ الصورة !! ");
 
-// Twips to pixels at the screen's logical resolution.
-int tw(const QWidget *w, int twips)
-{
-    return qRound(twips * w->logicalDpiX() / 1440.0);
-}
-
 QFont captionFont()
 {
-    QFont f(QStringLiteral("Cairo"));
-    f.setPointSizeF(14.25);
-    f.setBold(true);
-    return f;
+    return DesignFont(QStringLiteral("Cairo"), 14.25, true);
 }
 
 QFont boxFont()
 {
-    QFont f(QStringLiteral("Arabic Transparent"));
-    f.setPointSizeF(15.75);
-    f.setBold(true);
-    return f;
+    return DesignFont(QStringLiteral("Arabic Transparent"), 15.75, true);
 }
 
 QFont buttonFont()
 {
-    QFont f(QStringLiteral("Cairo"));
-    f.setPointSizeF(11.25);
-    f.setBold(true);
-    return f;
-}
-
-// A colour number as the settings rows hold it: decimal, red in the lowest byte.
-bool colourFromNumber(const QString &text, QColor *colour)
-{
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok);
-    if (!ok || n < 0 || n > 0xFFFFFF)
-        return false;
-    *colour = QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
-    return true;
+    return DesignFont(QStringLiteral("Cairo"), 11.25, true);
 }
 
 // Setting the text a box already holds is no change, so it runs no reaction.
@@ -120,9 +95,9 @@ VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
     for (QToolButton *b : {Image5, Image2, Image1})
         b->setIcon(pickerIcon);
 
-    QColor buttonBack;
-    if (!colourFromNumber(Program().ColorButtonBack, &buttonBack))
-        buttonBack = QApplication::palette().color(QPalette::HighlightedText);
+    QColor buttonBack = ColorFromSetting(Program().ColorButtonBack);
+    if (!buttonBack.isValid())
+        buttonBack =  QApplication::palette().color(QPalette::HighlightedText);
     for (QPushButton *b : {Command8, Command2, Command4, cmdclose, Command1, Command3}) {
         QPalette p = b->palette();
         p.setColor(QPalette::Button, buttonBack);
@@ -271,9 +246,7 @@ void VoucherWindow::build()
 
 void VoucherWindow::placeControls()
 {
-    auto at = [this](QWidget *w, int left, int top, int width, int height) {
-        w->setGeometry(tw(this, left), tw(this, top), tw(this, width), tw(this, height));
-    };
+    auto at = [](QWidget *w, int left, int top, int width, int height) { PlaceTwips(w, left, top, width, height); };
     const int captionHeight = 615;
     at(Label7, 12525, 120, 1335, captionHeight);
     at(Text10, 9840, 240, 2055, 525);
@@ -317,9 +290,9 @@ void VoucherWindow::placeControls()
     for (QLabel *l : {Label7, Label4, Label9, Label1, Label8, Label3, Label2, Label10, Label5, Label6})
         fitCaption(l);
     if (m_payment)
-        setFixedSize(tw(this, 13995), tw(this, 6885));
+        setFixedSize(TwipsToPixels(13995, this), TwipsToPixels(6885, this));
     else
-        setFixedSize(tw(this, 13980), tw(this, 6825));
+        setFixedSize(TwipsToPixels(13980, this), TwipsToPixels(6825, this));
 }
 
 void VoucherWindow::setTabOrderChain()

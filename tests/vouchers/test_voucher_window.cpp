@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "FileOpenDialog.h"
 #include "Fonts.h"
+#include "ReportPreview.h"
 #include "ScriptedPrompts.h"
 #include "VoucherFixture.h"
 #include "VoucherSave.h"
@@ -482,6 +483,37 @@ private slots:
         QVERIFY(!QFile::exists(f.books.path("PIC/2-5.jpg")));
     }
 
+    void printShowsTheStoredVoucher()
+    {
+        WindowFixture f;
+        f.open(PaymentVoucher);
+        f.fillIn("250");
+        f.click("Command8");
+        f.type("Text10", "1");
+        f.enter("Text10");
+        f.type("Text19", "999");
+        f.click("Command4");
+        QCOMPARE(f.text("Text19"), QStringLiteral("250"));
+        QList<ReportPreview *> previews = f.window->findChildren<ReportPreview *>();
+        QCOMPARE(previews.size(), 1);
+        const ReportDocument &report = previews.at(0)->report();
+        auto caption = [&](const char *section, const char *control) {
+            const ReportControl *c = report.control(QLatin1String(section), QLatin1String(control));
+            return c ? c->caption : QStringLiteral("(missing)");
+        };
+        QCOMPARE(caption("PageHeader", "Label1"), QStringLiteral("صرف"));
+        QCOMPARE(caption("PageHeader", "Label58"), QStringLiteral("1"));
+        QCOMPARE(caption("Detail", "Label22"), QStringLiteral("يصرف لحساب"));
+        QCOMPARE(caption("Detail", "Label49"), QStringLiteral("محمد علي"));
+        QCOMPARE(caption("Detail", "Label53"), QStringLiteral("250"));
+        QCOMPARE(caption("Detail", "Label50"), AmountInWords(250));
+        QCOMPARE(caption("Detail", "Label51"), QStringLiteral("_"));
+        QCOMPARE(caption("Detail", "Label62"), QStringLiteral("$"));
+        f.click("Command4");
+        QCOMPARE(f.window->findChildren<ReportPreview *>().size(), 2);
+        QCOMPARE(f.prompts.messages(), QStringList());
+    }
+
     void printOfAnUnsavedVoucherEmptiesTheWindow()
     {
         WindowFixture f;
@@ -490,6 +522,7 @@ private slots:
         f.click("Command4");
         QCOMPARE(f.text("Text1"), QString());
         QCOMPARE(f.text("Text19"), QString());
+        QCOMPARE(f.window->findChildren<ReportPreview *>().size(), 0);
         QCOMPARE(f.prompts.messages(), QStringList());
     }
 
