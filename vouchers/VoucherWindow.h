@@ -38,8 +38,13 @@ public:
 
     VoucherBoxes boxes() const;
 
+    // How the home screen opens a stored voucher: the number goes into the
+    // number box with the focus, and the user's Enter there loads it.
+    void ShowDocumentNumber(const QString &number);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void build();
@@ -59,6 +64,7 @@ private:
 
     int m_type;
     bool m_payment;
+    bool m_centred = false;
 
     QLabel *Label7, *Label4, *Label9, *Label1, *Label8, *Label3, *Label2, *Label10, *Label5, *Label6;
     QLineEdit *Text10, *Text6, *Text1, *Text2, *Text5, *Text19, *Text4, *Text9, *Text8;

@@ -526,6 +526,20 @@ private slots:
         QCOMPARE(f.prompts.messages(), QStringList());
     }
 
+    void homeScreenOpensAVoucherByNumber()
+    {
+        WindowFixture f;
+        f.addLine(ReceiptVoucher, 4, 20001, 0, 15);
+        f.addLine(ReceiptVoucher, 4, 60001, 15, 0);
+        f.open(ReceiptVoucher);
+        f.window->ShowDocumentNumber(QStringLiteral("4"));
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text10"));
+        QCOMPARE(f.text("Text1"), QString());
+        f.enter("Text10");
+        QCOMPARE(f.text("Text1"), QStringLiteral("20001"));
+        QCOMPARE(f.text("Text19"), QStringLiteral("15"));
+    }
+
     void closeDiscardsTheWindow()
     {
         WindowFixture f;

@@ -1,0 +1,77 @@
+#include "DocumentNumbering.h"
+#include "ScriptedPrompts.h"
+#include "TestBooks.h"
+#include "Transaction.h"
+#include "VoucherLoad.h"
+#include "VoucherLookup.h"
+#include "VoucherSave.h"
+
+#include <QTest>
+
+// A voucher window's queries against books of a few years of daily work.
+class BenchVouchers : public QObject
+{
+    Q_OBJECT
+
+    TestBooks *books = nullptr;
+    ScriptedPrompts prompts;   // the export tool is not set up: its notice answers itself
+    qint64 next = 0;
+
+private slots:
+    void initTestCase()
+    {
+        books = new TestBooks;
+        Connection &db = books->db();
+        Transaction t(db);
+        for (int a = 1; a <= 2000; ++a)
+            books->addAccount(20000 + a, QStringLiteral("حساب %1").arg(a), 2);
+        const QString insert = QStringLiteral(
+            "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+            "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
+            "VALUES ('2026/01/01', ?, ?, ?, ?, ?, ?, ?, 1, 1, ?, '_', 1)");
+        for (int n = 1; n <= 100000; ++n) {
+            const int type = 1 + n % 3;
+            const qint64 party = 20001 + n % 2000;
+            db.exec(insert, {n, type, party, 0, 10, 0, 10, n % 5000});
+            db.exec(insert, {n, type, 60001, 10, 0, 10, 0, 0});
+        }
+        QVERIFY(t.commit());
+        next = DocumentNumbering::NextNumber(db, 1);
+    }
+    void cleanupTestCase() { delete books; }
+
+    void nextNumber()
+    {
+        QBENCHMARK { DocumentNumbering::NextNumber(books->db(), 2); }
+    }
+    void loadByNumber()
+    {
+        QBENCHMARK { VoucherLoad::Load(books->db(), 1, QStringLiteral("50002")); }
+    }
+    void referenceLookup()
+    {
+        QBENCHMARK { VoucherLookup::PartyOfReference(books->db(), QStringLiteral("1234")); }
+    }
+    void accountStanding()
+    {
+        QBENCHMARK { VoucherLookup::StandingOf(books->db(), 20500); }
+    }
+    void saveVoucher()
+    {
+        VoucherBoxes b;
+        b.date = QStringLiteral("2026/03/14");
+        b.partyAccount = QStringLiteral("20001");
+        b.cashAccount = QStringLiteral("60001");
+        b.currencyId = QStringLiteral("1");
+        b.currencySymbol = QStringLiteral("x");
+        b.rate = QStringLiteral("1");
+        b.amount = b.baseAmount = QStringLiteral("100");
+        QBENCHMARK {
+            b.number = QString::number(next++);
+            VoucherSave(books->db(), 1).save(b, {});
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(BenchVouchers)
+#include "bench_vouchers.moc"
