@@ -1,9 +1,9 @@
 #include "Fonts.h"
 #include "InstallSettings.h"
+#include "MDIForm1.h"
 #include "MainWindowHooks.h"
 #include "ProgramState.h"
 #include "VoucherWindow.h"
-#include "face1.h"
 
 #include <QApplication>
 
@@ -22,7 +22,8 @@ int main(int argc, char **argv)
     if (InstallSettings::load(program.ProgramFolder, install))
         program.DatabaseKey = install.databasePassword;
 
-    if (!RunStartupWindow(nullptr))
+    MDIForm1 mainWindow;
+    if (!mainWindow.Load())
         return 0;
-    return 0;
+    return app.exec();
 }
