@@ -16,6 +16,7 @@
 #include "face1.h"
 #include "imgdate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
@@ -49,6 +50,9 @@ MDIForm1::MDIForm1(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("ButtonBar"));
     m_bar->setFixedHeight(TwipsToPixels(735, this));
     m_bar->setAutoFillBackground(true);
+    QPalette barColour = m_bar->palette();
+    barColour.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
+    m_bar->setPalette(barColour);
     m_bar->setLayoutDirection(Qt::LeftToRight);   // the bar's places count from its left
     column->addWidget(m_bar);
 

@@ -1,20 +1,18 @@
 #include "imgdate.h"
 
 #include "Clock.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
 
 int px(int twips)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(twips / 15.0 * dpi / 96.0);
+    return TwipsToPixels(twips);
 }
 
 } // namespace

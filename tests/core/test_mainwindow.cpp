@@ -1,6 +1,8 @@
 #include "Clock.h"
 #include "DueReminders.h"
+#include "FileOpenDialog.h"
 #include "Form3.h"
+#include "InstallSettings.h"
 #include "MDIForm1.h"
 #include "MainWindowHooks.h"
 #include "MainWindowLook.h"
@@ -332,6 +334,27 @@ private slots:
         QVERIFY(w.clientArea()->subWindowList().isEmpty());
     }
 
+    void calculatorStartsTheInstalledProgram()
+    {
+        Session s;
+        const QString marker = s.books.path("calculator-ran");
+        const QString program = s.books.path("calc with blank.sh");
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\necho started > '%1'\n").arg(marker).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        InstallSettings install;
+        install.databasePassword = TestBooks::key();
+        install.calculator = program;
+        QVERIFY(install.save(s.books.folder()));
+
+        s.open();
+        s.click("Image1");
+        QTRY_VERIFY(QFile::exists(marker));
+        QVERIFY(s.prompts.asked.isEmpty());
+    }
+
     void reminderWindowIsModal()
     {
         Session s;
@@ -444,6 +467,51 @@ private slots:
         QTest::mouseClick(gate->findChild<QPushButton *>("cmdcancl"), Qt::LeftButton);
         QTRY_VERIFY(!w.findChild<Form3 *>("Form3"));
         QCOMPARE(made, 0);
+    }
+
+    void gateColoursFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QColor>("label");
+        QTest::newRow("decimal colour") << "255" << QColor(255, 0, 0);
+        QTest::newRow("blue-green") << "16776960" << QColor(0, 255, 255);
+        QTest::newRow("not a number keeps the design") << "abc" << QColor(0x80, 0x80, 0xFF);
+        QTest::newRow("empty keeps the design") << "" << QColor(0x80, 0x80, 0xFF);
+    }
+    void gateColoursFromTheSettings()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QColor, label);
+        TestBooks books;
+        Program().ColorLabelFore = setting;
+        Program().ColorTextFore = setting;
+        Form3 gate(nullptr, {});
+        QCOMPARE(gate.findChild<QLabel *>("Label5")->palette().color(QPalette::WindowText), label);
+        const QColor text = setting == "abc" || setting.isEmpty() ? QColor(0, 0, 0xC0) : label;
+        QCOMPARE(gate.findChild<QLineEdit *>("Text7")->palette().color(QPalette::Text), text);
+        QCOMPARE(gate.palette().color(QPalette::Window), QColor(239, 237, 250));
+    }
+
+    void fileOpenDialogKeepsTheLastFile()
+    {
+        ScriptedPrompts prompts;
+        FileOpenDialog::Reset();
+        FileOpenDialog::Choice first = FileOpenDialog::Show(nullptr);
+        QVERIFY(first.cancelled);
+        QCOMPARE(first.file, QString());
+        prompts.clear();
+
+        prompts.answerFile("/tmp/receipt.jpg");
+        QCOMPARE(FileOpenDialog::Show(nullptr).file, QString("/tmp/receipt.jpg"));
+        // Another window cancelling gets the file chosen last.
+        prompts.cancelNext();
+        const FileOpenDialog::Choice cancelled = FileOpenDialog::Show(nullptr);
+        QVERIFY(cancelled.cancelled);
+        QCOMPARE(cancelled.file, QString("/tmp/receipt.jpg"));
+        QCOMPARE(prompts.asked.last().kind, PromptRequest::OpenFile);
+        QCOMPARE(prompts.asked.last().title, QString());
+        QCOMPARE(prompts.asked.last().defaultText, QString("/tmp/receipt.jpg"));
+        FileOpenDialog::Reset();
     }
 
     void artworkFilesAndBuiltInPictures()
