@@ -96,6 +96,11 @@ void imgdate::setValue(const QString &vNewValue)
     showBoxes(b);
 }
 
+QSize imgdate::sizeHint() const
+{
+    return QSize(px(1620), px(420));
+}
+
 bool imgdate::Locked() const
 {
     return txtd->isReadOnly();

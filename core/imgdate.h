@@ -21,6 +21,9 @@ public:
     bool Locked() const;
     void setLocked(bool vNewValue);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

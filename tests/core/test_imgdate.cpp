@@ -174,6 +174,7 @@ private slots:
         w.date->resize(width * 3, 40);
         QCOMPARE(w.date->width(), width);
         QTRY_COMPARE(w.box("txtm")->height(), w.date->height());
+        QVERIFY(w.date->height() >= w.date->sizeHint().height());   // laid out, not squeezed away
     }
 
     void arrowsAndEnterMoveThroughTheBoxes()
