@@ -13,6 +13,7 @@
 #include "TestBooks.h"
 #include "UserSettingsStore.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -109,6 +110,53 @@ private slots:
 
         Clock::setFixed(Friday.addSecs(1));
         QTRY_COMPARE(s.find("LblTime")->text(), QString("09:30:01"));
+    }
+
+    void startsThroughTheSignInAndEndsWithABackup()
+    {
+        TestBooks books(false);
+        {
+            Connection db;
+            QVERIFY(db.open(books.dbPath(), TestBooks::key()).ok);
+            QVERIFY(db.exec("UPDATE stng SET name_stng = 'pw1', s5 = '' WHERE no_stng = 1101").ok);
+            QVERIFY(db.exec("UPDATE stng SET name_stng = ? WHERE no_stng = 1001", {books.path("extra")}).ok);
+        }
+        QDir().mkpath(books.path("extra"));
+        ScriptedPrompts prompts;
+        int ended = 0;
+        ProgramExit::setHandler([&ended] { ++ended; });
+        Clock::setFixed(Friday);
+
+        // The user at the start-up window, once its counter has opened the books.
+        QTimer user;
+        user.setInterval(20);
+        connect(&user, &QTimer::timeout, [&user] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal->objectName() != "face1" || !Program().DbConnection.isOpen())
+                return;
+            modal->findChild<QLineEdit *>("Text6")->setText("سارة");
+            modal->findChild<QLineEdit *>("Text5")->setText("pw1");
+            QTest::mouseClick(modal->findChild<QPushButton *>("cmdok1"), Qt::LeftButton);
+            user.stop();
+        });
+        user.start();
+
+        {
+            MDIForm1 w;
+            QVERIFY(w.Load());
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.findChild<QLabel *>("Label3")->text(), QString("سارة"));
+            QCOMPARE(Program().CurrentUserNo, 1);
+            prompts.answer(vbYes);
+            w.close();
+            QCOMPARE(ended, 1);
+        }
+        QVERIFY(!Program().DbConnection.isOpen());
+        QVERIFY(QFile::exists(books.path("Backup/15-3-2024-KTW.bak")));
+        QVERIFY(QFile::exists(books.path("extra/15-3-2024-KTW.bak")));
+        QVERIFY(prompts.unexpected.isEmpty());
+        ProgramExit::setHandler({});
+        Clock::clearFixed();
     }
 
     void titleMissingLeavesTheCaptionEmpty()
