@@ -1,5 +1,7 @@
 #include "MainWindowLook.h"
 
+#include "CoreResources.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -140,6 +142,7 @@ void Apply(QWidget *window)
 
 QPixmap BuiltInPicture(const QString &name, const QSize &size)
 {
+    InitCoreResources();
     QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(name));
     return drawn(size, [&svg](QPainter &p, const QRectF &r) { svg.render(&p, r); });
 }

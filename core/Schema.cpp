@@ -1,18 +1,14 @@
 #include "Schema.h"
 
 #include "Connection.h"
+#include "CoreResources.h"
 #include "Transaction.h"
 
 #include <QFile>
 
-static void initResources()
-{
-    Q_INIT_RESOURCE(core);
-}
-
 static QString script(const QString &name)
 {
-    initResources();
+    InitCoreResources();
     QFile file(QStringLiteral(":/db/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
