@@ -40,7 +40,8 @@ public:
 
     // How the home screen opens a stored voucher: the number goes into the
     // number box with the focus, and the user's Enter there loads it.
-    void ShowDocumentNumber(const QString &number);
+    // Invokable by name, so the home screen needs no voucher header.
+    Q_INVOKABLE void ShowDocumentNumber(const QString &number);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -532,7 +532,7 @@ private slots:
         f.addLine(ReceiptVoucher, 4, 20001, 0, 15);
         f.addLine(ReceiptVoucher, 4, 60001, 15, 0);
         f.open(ReceiptVoucher);
-        f.window->ShowDocumentNumber(QStringLiteral("4"));
+        QVERIFY(QMetaObject::invokeMethod(f.window, "ShowDocumentNumber", Q_ARG(QString, QStringLiteral("4"))));
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text10"));
         QCOMPARE(f.text("Text1"), QString());
         f.enter("Text10");
