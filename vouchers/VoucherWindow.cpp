@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DocumentNumbering.h"
 #include "FileOpenDialog.h"
+#include "MainWindowLook.h"
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -26,13 +26,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 
 namespace {
-
-const QColor kMainWindowBack(239, 237, 250);
 
 const QString kSaveFailedPicture = QStringLiteral("تعذر حفظ الصورة !! ");
 
@@ -84,17 +81,12 @@ VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
     build();
 
     // Opening steps.
-    setWindowIcon(parent ? parent->window()->windowIcon() : QApplication::windowIcon());
-    QPalette back = palette();
-    back.setColor(QPalette::Window, kMainWindowBack);
-    setPalette(back);
-    setAutoFillBackground(true);
-
-    const QIcon picker(QDir(Program().ProgramFolder).filePath(QStringLiteral("tools/05.dll")));
-    const QIcon pickerIcon = picker.availableSizes().isEmpty() && picker.pixmap(16).isNull()
-        ? style()->standardIcon(QStyle::SP_FileDialogContentsView) : picker;
-    for (QToolButton *b : {Image5, Image2, Image1})
-        b->setIcon(pickerIcon);
+    MainWindowLook::Apply(this);
+    const QIcon picker(MainWindowLook::picture(MainWindowLook::SearchButton));
+    for (QToolButton *b : {Image5, Image2, Image1}) {
+        b->setIcon(picker);
+        b->setIconSize(QSize(TwipsToPixels(435, this), TwipsToPixels(435, this)));
+    }
 
     QColor buttonBack = ColorFromSetting(Program().ColorButtonBack);
     if (!buttonBack.isValid())

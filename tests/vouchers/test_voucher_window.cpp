@@ -3,6 +3,9 @@
 #include "Clock.h"
 #include "FileOpenDialog.h"
 #include "Fonts.h"
+#include "MDIForm1.h"
+#include "MainWindowHooks.h"
+#include "MainWindowLook.h"
 #include "ReportPreview.h"
 #include "ScriptedPrompts.h"
 #include "VoucherFixture.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -540,6 +544,48 @@ private slots:
         QCOMPARE(f.text("Text19"), QStringLiteral("15"));
     }
 
+    void mainWindowButtonsOpenTheWindowsFresh_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("nextNumber");
+        QTest::newRow("receipt") << "Image5" << "Form14" << "4";
+        QTest::newRow("payment") << "Image4" << "Form15" << "1";
+    }
+    void mainWindowButtonsOpenTheWindowsFresh()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, form);
+        QFETCH(QString, nextNumber);
+        WindowFixture f;
+        f.addLine(ReceiptVoucher, 3, 20001, 0, 5);
+        mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
+        mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
+        {
+            MDIForm1 main;
+            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
+            QWidget *bar = main.findChild<QWidget *>(button);
+            QVERIFY(bar);
+            QTest::mouseClick(bar, Qt::LeftButton);
+            QPointer<VoucherWindow> first = main.findChild<VoucherWindow *>(form);
+            QVERIFY(first);
+            QVERIFY(first->isVisible());
+            QVERIFY(first->isWindow());
+            QCOMPARE(first->findChild<QLineEdit *>("Text10")->text(), nextNumber);
+            first->findChild<QLineEdit *>("Text19")->setText("75");
+
+            QTest::mouseClick(bar, Qt::LeftButton);
+            QTRY_VERIFY(first.isNull());
+            VoucherWindow *second = main.findChild<VoucherWindow *>(form);
+            QVERIFY(second);
+            QCOMPARE(second->findChild<QLineEdit *>("Text19")->text(), QString());
+            QCOMPARE(second->windowIcon().cacheKey() != 0, true);
+        }
+        mainWindowHooks() = MainWindowHooks();
+        MainWindowLook::Reset();
+        QCOMPARE(f.prompts.unexpected, QStringList());
+    }
+
     void closeDiscardsTheWindow()
     {
         WindowFixture f;
@@ -562,17 +608,31 @@ private slots:
         QApplication::setLayoutDirection(Qt::RightToLeft);
         for (int type : {int(ReceiptVoucher), int(PaymentVoucher)}) {
             WindowFixture f;
-            f.books.db().exec(QStringLiteral("UPDATE stng SET name_stng = '16116465' WHERE no_stng = 2005"));
             Program().ColorButtonBack = QStringLiteral("16116465");
-            const QString red = f.books.path("red.png");
-            writePicture(red, Qt::darkCyan);
-            f.open(type);
+            mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
+            mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
+            MDIForm1 main;
+            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
+            main.show();
+            QTest::mouseClick(main.findChild<QWidget *>(type == ReceiptVoucher ? "Image5" : "Image4"), Qt::LeftButton);
+            f.window = main.findChild<VoucherWindow *>();
+            QVERIFY(f.window);
+            const QString picture = f.books.path("picture.png");
+            writePicture(picture, Qt::darkCyan);
             f.fillIn();
             f.type("Text6", "15");
             QTest::keyClicks(f.box<QWidget>("Text7"), "payment");
-            f.prompts.answerFile(red);
+            f.prompts.answerFile(picture);
             f.click("Command1");
+            QTest::qWait(50);
             f.window->grab().save(folder + QStringLiteral("/voucher-%1.png").arg(type));
+            if (QGuiApplication::platformName() == "xcb")
+                QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QStringLiteral("/screen-%1.png").arg(type));
+            f.click("Command8");
+            f.window->grab().save(folder + QStringLiteral("/voucher-%1-saved.png").arg(type));
+            f.window = nullptr;
+            mainWindowHooks() = MainWindowHooks();
+            MainWindowLook::Reset();
         }
     }
 };
