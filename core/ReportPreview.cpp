@@ -3,6 +3,7 @@
 #include "Prompts.h"
 #include "ReportRenderer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QSaveFile>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,10 +67,11 @@ ReportPreview::ReportPreview(const ReportDocument &report, const QByteArray &pdf
     connect(print, &QPushButton::clicked, this, &ReportPreview::printReport);
     connect(save, &QPushButton::clicked, this, &ReportPreview::saveReport);
 
-    m_file = new QTemporaryFile(QDir::temp().filePath(QStringLiteral("report-XXXXXX.pdf")));
+    // Shown from memory: the voucher's details are not left in a file.
+    m_buffer = new QBuffer(&m_pdf, this);
+    m_buffer->open(QIODevice::ReadOnly);
     m_document = new QPdfDocument(this);
-    if (m_file->open() && m_file->write(m_pdf) == m_pdf.size() && m_file->flush())
-        m_document->load(m_file->fileName());
+    m_document->load(m_buffer);
 
     m_view = new QPdfView(this);
     m_view->setObjectName(QStringLiteral("PdfView"));
@@ -92,7 +93,7 @@ ReportPreview::ReportPreview(const ReportDocument &report, const QByteArray &pdf
 ReportPreview::~ReportPreview()
 {
     m_view->setDocument(nullptr);
-    delete m_file;
+    m_document->close();
 }
 
 int ReportPreview::pageCount() const

@@ -11,7 +11,7 @@ class QPdfDocument;
 class QPdfView;
 class QPrinter;
 class QPushButton;
-class QTemporaryFile;
+class QBuffer;
 
 // The preview of a report: a window of its own (never modal, several may be
 // open) showing the report's PDF, with Print and Save as PDF. Printing draws
@@ -45,7 +45,7 @@ public slots:
 private:
     ReportDocument m_report;
     QByteArray m_pdf;
-    QTemporaryFile *m_file = nullptr;
+    QBuffer *m_buffer = nullptr;
     QPdfDocument *m_document = nullptr;
     QPdfView *m_view = nullptr;
 };
