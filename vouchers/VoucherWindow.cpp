@@ -297,6 +297,7 @@ void VoucherWindow::setTabOrderChain()
     else
         order << cmdclose << Text2 << Text8 << Text10 << Command1 << Command2 << Command3 << Text19 << Command4
               << Text3 << imgdate1;
+    order << Text6;   // the date box's last Enter comes round to the reference box
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -396,7 +397,8 @@ bool VoucherWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier)
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && plain)
             return enterPressed(watched);
         // The currency is only chosen from the list.
         if (watched == Combo1 && !key->text().isEmpty() && key->text().at(0).isPrint())

@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Combo1"));
         f.enter("Combo1");
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text5"));
-        f.enter("Text5");
+        QTest::keyClick(f.box<QWidget>("Text5"), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text19"));
         f.enter("Text19");
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text7"));
@@ -282,6 +282,16 @@ private slots:
         f.enter("Text9");
         QCOMPARE(f.chooser.calls, 2);
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Command8"));
+
+        // the date box: day, month, year, then the reference box
+        QLineEdit *day = f.box("txtd");
+        day->setFocus();
+        QTest::keyClick(day, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("txtm"));
+        QTest::keyClick(f.box<QWidget>("txtm"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("txty"));
+        QTest::keyClick(f.box<QWidget>("txty"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text6"));
 
         // with the accounts set Enter moves on without the picker
         f.enter("Text1");
@@ -298,6 +308,30 @@ private slots:
         QCOMPARE(f.chooser.calls, 3);
         QCOMPARE(f.text("Text2"), QString());
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Text1"));
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("order");
+        const QStringList start{"Text6", "Text1", "Text4", "Combo1", "Text5", "Text7", "Text9", "Command8"};
+        QTest::newRow("receipt") << int(ReceiptVoucher) << start + QStringList{
+            "cmdclose", "Text2", "Text8", "Text10", "Command1", "Command2", "Text19", "Command4", "Text3"};
+        QTest::newRow("payment") << int(PaymentVoucher) << start + QStringList{
+            "Command1", "Text10", "Text8", "Text2", "cmdclose", "Text19", "Command4", "Command2", "Text3"};
+    }
+    void tabOrder()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, order);
+        WindowFixture f;
+        f.open(type);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        while (visited.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
     }
 
     void referenceLookupSetsTheParty()
