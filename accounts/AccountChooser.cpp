@@ -1,12 +1,19 @@
 #include "AccountChooser.h"
 
+#include "RecordSet.h"
+#include "asnaflist.h"
+
 namespace {
 
-// Stands in until the picker dialog is wired here.
-class NoChooser : public AccountChooser
+class PickerChooser : public AccountChooser
 {
 public:
-    std::optional<ChosenAccount> choose(QWidget *) override { return std::nullopt; }
+    std::optional<ChosenAccount> choose(QWidget *owner) override
+    {
+        RecordSet list;
+        asnaflist::LoadAccountList(list, owner);
+        return chosenAccountOf(list);
+    }
 };
 
 AccountChooser *installed = nullptr;
@@ -17,7 +24,7 @@ namespace AccountChoosers {
 
 AccountChooser &current()
 {
-    static NoChooser fallback;
+    static PickerChooser fallback;
     return installed ? *installed : fallback;
 }
 
@@ -27,3 +34,19 @@ void set(AccountChooser *chooser)
 }
 
 } // namespace AccountChoosers
+
+std::optional<ChosenAccount> chosenAccountOf(const RecordSet &list)
+{
+    if (list.recordCount() < 1 || list.eof())
+        return std::nullopt;
+    ChosenAccount a;
+    a.number = list.value(QStringLiteral("no_hesabat")).toLongLong();
+    a.name = list.text(QStringLiteral("nam_hesabat"));
+    a.type = list.value(QStringLiteral("type_hesabat")).toInt();
+    a.typeName = list.text(QStringLiteral("name_HesabatType"));
+    a.nature = list.value(QStringLiteral("no01_HesabatType")).toInt();
+    a.mobile = list.text(QStringLiteral("tel_hesabat"));
+    a.code = list.text(QStringLiteral("code_hesabat"));
+    a.balance = list.value(QStringLiteral("ttoottllll")).toDouble();
+    return a;
+}

@@ -5,6 +5,7 @@
 #include <optional>
 
 class QWidget;
+class RecordSet;
 
 // One account as the account picker hands it back.
 struct ChosenAccount
@@ -37,3 +38,6 @@ AccountChooser &current();
 void set(AccountChooser *chooser);
 
 } // namespace AccountChoosers
+
+// The account on which a picker list stands; none when the list is empty.
+std::optional<ChosenAccount> chosenAccountOf(const RecordSet &list);

@@ -1,0 +1,81 @@
+#include "FormLook.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace FormLook {
+
+int px(int twips)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return qRound(twips / 15.0 * dpi / 96.0);
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QFont font(const QString &family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void fitText(QWidget *widget, const QString &text)
+{
+    QFont f = widget->font();
+    const int room = widget->width() - 8;
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    widget->setFont(f);
+}
+
+QColor colorOf(const QString &colorNumber)
+{
+    bool ok = false;
+    const qlonglong n = colorNumber.trimmed().toLongLong(&ok);
+    if (!ok || n < 0 || n > 0xFFFFFF)
+        return {};
+    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
+
+void setBackground(QWidget *widget, const QString &colorNumber)
+{
+    const QColor c = colorOf(colorNumber);
+    if (!c.isValid())
+        return;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void setForeground(QWidget *widget, const QString &colorNumber)
+{
+    const QColor c = colorOf(colorNumber);
+    if (!c.isValid())
+        return;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    widget->setPalette(p);
+}
+
+void prepareWindow(QWidget *window, const QString &caption)
+{
+    window->setLayoutDirection(Qt::RightToLeft);
+    window->setWindowTitle(caption);
+    window->setWindowIcon(QApplication::windowIcon());
+}
+
+} // namespace FormLook
