@@ -8,14 +8,16 @@
 
 QString AccountSearch::listQuery()
 {
+    // The journal is summed per account first, over the covering index, and
+    // only then joined to the accounts: the same rows as grouping the joined
+    // lines, at the cost of one pass over the index.
     return QStringLiteral(
         "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, hesabat.type_hesabat, "
         "HesabatType.name_HesabatType, HesabatType.no01_HesabatType, hesabat.tel_hesabat, hesabat.code_hesabat, "
-        "SUM(moneylst.maden_money - moneylst.daen_money) AS ttoottllll "
+        "sums.total AS ttoottllll "
         "FROM (hesabat INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
-        "LEFT JOIN moneylst ON hesabat.no_hesabat = moneylst.hesab_money "
-        "GROUP BY hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, hesabat.type_hesabat, "
-        "HesabatType.name_HesabatType, HesabatType.no01_HesabatType, hesabat.tel_hesabat, hesabat.code_hesabat "
+        "LEFT JOIN (SELECT hesab_money, SUM(maden_money - daen_money) AS total FROM moneylst GROUP BY hesab_money) AS sums "
+        "ON hesabat.no_hesabat = sums.hesab_money "
         "ORDER BY hesabat.no_hesabat");
 }
 

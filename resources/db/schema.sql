@@ -18,7 +18,8 @@ CREATE TABLE moneylst (
     hoaleh3_money INTEGER DEFAULT 0,
     type2_money   TEXT
 );
-CREATE INDEX moneylst_by_account ON moneylst (hesab_money);
+-- Covers the balances: sums per account read the index alone.
+CREATE INDEX moneylst_by_account ON moneylst (hesab_money, maden_money, daen_money);
 CREATE INDEX moneylst_by_document ON moneylst (type_money, no_money);
 CREATE INDEX moneylst_by_reference ON moneylst (hoaleh_money);
 CREATE INDEX moneylst_by_date ON moneylst (date1_money);

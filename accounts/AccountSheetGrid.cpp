@@ -1,0 +1,172 @@
+#include "AccountSheetGrid.h"
+
+#include "FormLook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+AccountSheetGrid::AccountSheetGrid(QWidget *parent)
+    : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("MSFlexGrid2"));
+    setColumnCount(AccountSheet::Columns);
+    setHorizontalHeaderLabels({QStringLiteral("م"), QStringLiteral("اسم الحساب"), QStringLiteral("tel"), QStringLiteral("code")});
+    const int widths[] = {500, 3000, 1200, 1200};
+    for (int i = 0; i < AccountSheet::Columns; ++i)
+        setColumnWidth(i, FormLook::px(widths[i]));
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setFont(FormLook::font(QStringLiteral("Cairo"), 9.75));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(235, 233, 246));
+    setPalette(p);
+    setGridStyle(Qt::SolidLine);
+
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int, int) { cellEntered(row, column); });
+
+    syncFromSheet();
+    // The sheet opens with its number column still empty.
+    for (int row = 0; row < rowCount(); ++row)
+        item(row, AccountSheet::NumberColumn)->setText(QString());
+}
+
+void AccountSheetGrid::showCell(int row, int column)
+{
+    QTableWidgetItem *cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        if (column == AccountSheet::NumberColumn) {
+            cell->setFlags(Qt::ItemIsEnabled);
+            cell->setBackground(palette().color(QPalette::Button));
+            cell->setTextAlignment(Qt::AlignCenter);
+        }
+        setItem(row, column, cell);
+    }
+    cell->setText(m_sheet.text(row, column));
+}
+
+void AccountSheetGrid::syncFromSheet()
+{
+    m_syncing = true;
+    if (m_lookRow >= 0)
+        setLeftLook(m_lookRow, m_lookColumn);
+    setRowCount(m_sheet.rowCount());
+    for (int row = 0; row < m_sheet.rowCount(); ++row) {
+        setRowHeight(row, FormLook::px(400));
+        for (int column = 0; column < AccountSheet::Columns; ++column)
+            showCell(row, column);
+    }
+    setCurrentCell(m_sheet.currentRow(), m_sheet.currentColumn());
+    setCurrentLook(m_sheet.currentRow(), m_sheet.currentColumn());
+    m_syncing = false;
+}
+
+void AccountSheetGrid::RenumberSheetRows()
+{
+    m_sheet.renumber();
+    syncFromSheet();
+}
+
+void AccountSheetGrid::cellEntered(int row, int column)
+{
+    if (m_syncing || row < 0 || column < 0)
+        return;
+    const int before = m_sheet.rowCount();
+    m_sheet.enterCell(row, column);
+    if (m_sheet.rowCount() != before) {
+        syncFromSheet();
+        return;
+    }
+    if (m_lookRow >= 0)
+        setLeftLook(m_lookRow, m_lookColumn);
+    setCurrentLook(row, column);
+}
+
+void AccountSheetGrid::setLeftLook(int row, int column)
+{
+    if (row < rowCount()) {
+        setRowHeight(row, FormLook::px(400));
+        if (QTableWidgetItem *cell = item(row, column)) {
+            QFont f = font();
+            f.setPointSizeF(10);
+            cell->setFont(f);
+            if (column != AccountSheet::NumberColumn)
+                cell->setBackground(palette().color(QPalette::Base));
+        }
+    }
+    m_lookRow = -1;
+}
+
+void AccountSheetGrid::setCurrentLook(int row, int column)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    setRowHeight(row, FormLook::px(600));
+    if (QTableWidgetItem *cell = item(row, column)) {
+        QFont f = font();
+        f.setPointSizeF(13);
+        cell->setFont(f);
+        if (column != AccountSheet::NumberColumn)
+            cell->setBackground(palette().color(QPalette::Midlight));
+    }
+    m_lookRow = row;
+    m_lookColumn = column;
+}
+
+AccountSheet::Range AccountSheetGrid::selection() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return {currentRow(), currentColumn(), currentRow(), currentColumn()};
+    const QTableWidgetSelectionRange &r = ranges.first();
+    return {r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn()};
+}
+
+void AccountSheetGrid::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (key == Qt::Key_Delete) {
+        m_sheet.deleteRow();
+        syncFromSheet();
+    } else if (key == Qt::Key_F7) {
+        m_sheet.insertRow();
+        syncFromSheet();
+    } else if (control && key == Qt::Key_V) {
+        const QString text = QApplication::clipboard()->text();
+        if (!text.isEmpty()) {
+            m_sheet.paste(text, selection());
+            syncFromSheet();
+        }
+    } else if (control && key == Qt::Key_C) {
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(m_sheet.copy(selection()));
+    } else if (key == Qt::Key_Backspace) {
+        m_sheet.backspace();
+        showCell(m_sheet.currentRow(), m_sheet.currentColumn());
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const int before = m_sheet.rowCount();
+        const int row = m_sheet.currentRow(), column = m_sheet.currentColumn();
+        m_sheet.enter();
+        if (m_sheet.rowCount() != before) {
+            syncFromSheet();
+        } else {
+            m_syncing = true;
+            setLeftLook(row, column);
+            setCurrentCell(m_sheet.currentRow(), m_sheet.currentColumn());
+            setCurrentLook(m_sheet.currentRow(), m_sheet.currentColumn());
+            m_syncing = false;
+        }
+    } else if (!control && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        m_sheet.typeText(event->text());
+        showCell(m_sheet.currentRow(), m_sheet.currentColumn());
+    } else {
+        QTableWidget::keyPressEvent(event);
+    }
+}

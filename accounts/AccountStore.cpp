@@ -1,0 +1,78 @@
+#include "AccountStore.h"
+
+#include "AccountNumbering.h"
+#include "Connection.h"
+#include "ExportQueue.h"
+#include "NumberText.h"
+#include "Transaction.h"
+
+namespace {
+
+AccountStore::Outcome fail(const DbResult &r, DbResult *failure)
+{
+    if (failure)
+        *failure = r;
+    return AccountStore::Failed;
+}
+
+} // namespace
+
+DbResult AccountStore::insert(Connection &db, const AccountRecord &account)
+{
+    return db.exec(QStringLiteral("INSERT INTO hesabat (no_hesabat, nam_hesabat, type_hesabat, tel_hesabat, code_hesabat) "
+                                  "VALUES (?, ?, ?, ?, ?)"),
+                   {account.number, account.name, account.type, account.mobile, account.code});
+}
+
+QStringList AccountStore::noticeValues(const AccountRecord &account)
+{
+    QStringList values{PlainNumber(double(account.number)), account.name, PlainNumber(account.type), account.mobile,
+                       account.code};
+    while (values.size() < 20)
+        values << QStringLiteral("0");
+    return values;
+}
+
+AccountStore::Outcome AccountStore::addNew(Connection &db, const AccountRecord &account, DbResult *failure)
+{
+    Transaction t(db);
+    if (!t.begun())
+        return fail(t.begun(), failure);
+    const AccountNumbering::Next next = AccountNumbering::next(db, account.type);
+    if (next.full && account.number == next.number)
+        return NumberRefused;
+    DbResult r;
+    const QVariant held = db.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ? OR nam_hesabat = ? OR tel_hesabat = ? OR code_hesabat = ?"),
+        {account.number, account.name, account.mobile, account.code}, &r);
+    if (!r || held.toInt() > 0)
+        return Duplicate;
+    if (!(r = insert(db, account)))
+        return fail(r, failure);
+    if (!(r = t.commit()))
+        return fail(r, failure);
+    QueueNewLine(QStringLiteral("HB"), noticeValues(account));
+    return Stored;
+}
+
+AccountStore::Outcome AccountStore::replace(Connection &db, const AccountRecord &account, DbResult *failure)
+{
+    Transaction t(db);
+    if (!t.begun())
+        return fail(t.begun(), failure);
+    DbResult r;
+    const QVariant held = db.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat <> ? AND (nam_hesabat = ? OR tel_hesabat = ? OR code_hesabat = ?)"),
+        {account.number, account.name, account.mobile, account.code}, &r);
+    if (!r || held.toInt() > 0)
+        return Duplicate;
+    if (!(r = db.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ?"), {account.number})))
+        return fail(r, failure);
+    if (!(r = insert(db, account)))
+        return fail(r, failure);
+    if (!(r = t.commit()))
+        return fail(r, failure);
+    QueueDeletion(QStringLiteral("HB"), PlainNumber(double(account.number)), QStringLiteral("0"));
+    QueueNewLine(QStringLiteral("HB"), noticeValues(account));
+    return Stored;
+}
