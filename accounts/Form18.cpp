@@ -138,6 +138,15 @@ Form18::Form18(QWidget *parent)
     Combo2->setFocus();
 }
 
+void Form18::showEvent(QShowEvent *event)
+{
+    if (!m_centred) {
+        m_centred = true;
+        FormLook::centreOnScreen(this);
+    }
+    QWidget::showEvent(event);
+}
+
 QLineEdit *Form18::textBox(const char *name, int left, int top, int width, int height)
 {
     auto *box = new QLineEdit(this);
@@ -153,10 +162,12 @@ QLabel *Form18::label(const QString &caption, int left, int top, double points)
 {
     auto *l = new QLabel(caption, this);
     l->setFont(FormLook::font(QStringLiteral("Cairo"), points));
+    // The caption may not run over the dividing line or the window's edge.
+    const int room = left < 10080 ? 10000 - left : 16600 - left;
+    l->resize(FormLook::px(room), FormLook::px(660));
+    FormLook::fitText(l, caption);
     l->adjustSize();
-    // Sized to its caption, growing leftwards from where its right edge
-    // would stand in the layout.
-    l->move(FormLook::px(left) + FormLook::px(1455) - l->width(), FormLook::px(top));
+    l->move(FormLook::px(left), FormLook::px(top));
     return l;
 }
 
@@ -222,8 +233,7 @@ void Form18::FillAccountsList()
             auto *cell = new QTableWidgetItem(n < rows.size() ? rows[n].value(column) : QString());
             cell->setTextAlignment(Qt::AlignCenter);
             if (column == 0) {
-                // The number column is the grid's fixed column.
-                cell->setFlags(Qt::ItemIsEnabled);
+                // The number column looks like the grid's fixed column.
                 cell->setBackground(fixed);
             }
             MSFlexGrid1->setItem(n, column, cell);

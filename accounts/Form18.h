@@ -44,6 +44,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QLineEdit *textBox(const char *name, int left, int top, int width, int height);
@@ -60,4 +61,6 @@ private:
     void copyListSelection();
     bool inNewAccountMode() const;
     void backToNewAccount();
+
+    bool m_centred = false;
 };

@@ -75,7 +75,20 @@ void prepareWindow(QWidget *window, const QString &caption)
 {
     window->setLayoutDirection(Qt::RightToLeft);
     window->setWindowTitle(caption);
-    window->setWindowIcon(QApplication::windowIcon());
+    // The main window's icon and background colour, when it opened this one.
+    const QWidget *opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    window->setWindowIcon(opener ? opener->windowIcon() : QApplication::windowIcon());
+    if (opener) {
+        QPalette p = window->palette();
+        p.setColor(QPalette::Window, opener->palette().color(QPalette::Window));
+        window->setPalette(p);
+    }
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
 } // namespace FormLook

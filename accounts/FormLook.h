@@ -23,5 +23,6 @@ void setBackground(QWidget *widget, const QString &colorNumber);
 void setForeground(QWidget *widget, const QString &colorNumber);
 // The look every accounts window opens with: right to left, the program's icon.
 void prepareWindow(QWidget *window, const QString &caption);
+void centreOnScreen(QWidget *window);
 
 } // namespace FormLook

@@ -32,6 +32,7 @@ asnaflist::asnaflist(QWidget *parent)
     FormLook::prepareWindow(this, QStringLiteral("قائمة الحسابات"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(FormLook::px(11355), FormLook::px(8370));
+    FormLook::centreOnScreen(this);
 
     Text2->setObjectName(QStringLiteral("Text2"));
     place(Text2, 240, 120, 4215, 540);

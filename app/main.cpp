@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "Form18.h"
 #include "InstallSettings.h"
 #include "MDIForm1.h"
 #include "MainWindowHooks.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
 
     mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
+    mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new Form18(parent); };
 
     ProgramState &program = Program();
     program.ProgramFolder = QApplication::applicationDirPath();

@@ -1,0 +1,427 @@
+#include "AccountChooser.h"
+#include "AccountSheetGrid.h"
+#include "AccountsFixture.h"
+#include "Clock.h"
+#include "Form18.h"
+#include "MDIForm1.h"
+#include "MainWindowHooks.h"
+#include "ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString NumberMessage = QStringLiteral("تأكد من رقم الحساب !! ");
+const QString TypeMessage = QStringLiteral("تأكد من نوع الحساب !! ");
+const QString NameMessage = QStringLiteral("تأكد من الاسم !! ");
+const QString DuplicateMessage = QStringLiteral("تأكد من احد البيانات لانها موجودة من سابق !! ");
+const QString ReplaceQuestion = QStringLiteral("هل تريد حقا استبدال بيانات هذا الحساب  ؟ ");
+const QString SheetTypeMessage = QStringLiteral("اولا يجب اختيار نوع الحساب !! ");
+const QString StoreFailed = QStringLiteral("تعذر الحفظ في قاعدة البيانات، ولم يتغير شيء من البيانات !! ");
+
+// Hands back a fixed account, as the picker would.
+struct FixedChooser : AccountChooser
+{
+    std::optional<ChosenAccount> answer;
+    FixedChooser() { AccountChoosers::set(this); }
+    ~FixedChooser() override { AccountChoosers::set(nullptr); }
+    std::optional<ChosenAccount> choose(QWidget *) override { return answer; }
+};
+
+void chooseType(QComboBox *box, int type)
+{
+    const int index = box->findData(type);
+    QVERIFY(index >= 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+QStringList listColumn(QTableWidget *grid, int column)
+{
+    QStringList out;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        out << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+    return out;
+}
+
+} // namespace
+
+class TestAccountsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void proposesTypeNumbersAndStoresANewAccount()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        Form18 w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("الحسابات"));
+        QCOMPARE(w.Combo2->currentIndex(), -1);
+        QVERIFY(!w.Command1->isVisible());
+
+        chooseType(w.Combo2, 3);
+        QCOMPARE(w.Text1->text(), QStringLiteral("30001"));
+        QCOMPARE(w.ListTypeCode, 3);
+        w.Text2->setText(QStringLiteral("شركة الأمل"));
+        w.Text6->setText(QStringLiteral("0599"));
+        w.Command8->click();
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(b.accounts().filter("|3|"), QStringList{"30001|شركة الأمل|3|0599|30001"});
+        QCOMPARE(b.queued(), QStringList{"N*HB*30001*0*3*599*30001*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0"});
+
+        // Back to a new account of the same type with the next number.
+        QCOMPARE(w.Text1->text(), QStringLiteral("30002"));
+        QVERIFY(w.Text2->text().isEmpty() && w.Text6->text().isEmpty() && w.Text7->text().isEmpty());
+        QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"30001", "", ""}));
+        QCOMPARE(w.MSFlexGrid1->currentRow(), 1);
+
+        // A number typed by hand is kept; the next proposal follows the highest.
+        w.Text1->setText(QStringLiteral("39990"));
+        w.Text2->setText(QStringLiteral("O'Neil"));
+        w.Command8->click();
+        QCOMPARE(w.Text1->text(), QStringLiteral("39991"));
+        QVERIFY(b.accounts().contains("39990|O'Neil|3|39990|39990"));
+    }
+
+    void editorMessages_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("no number, no type") << "" << 0 << "س" << "" << QStringList{NumberMessage};
+        QTest::newRow("number of letters") << "abc" << 2 << "س" << "" << QStringList{NumberMessage};
+        QTest::newRow("no type") << "20005" << 0 << "س" << "" << QStringList{TypeMessage};
+        QTest::newRow("no name") << "#" << 2 << "" << "" << QStringList{NameMessage};
+        QTest::newRow("number held by another type") << "60001" << 2 << "جديد" << "" << QStringList{DuplicateMessage};
+        QTest::newRow("name held by another type") << "#" << 2 << "الصندوق الرئيسي" << "" << QStringList{DuplicateMessage};
+        QTest::newRow("mobile held") << "#" << 2 << "جديد" << "0501" << QStringList{DuplicateMessage};
+        QTest::newRow("defaulted mobile held as a code") << "20002" << 2 << "جديد" << "" << QStringList{DuplicateMessage};
+        QTest::newRow("type out of numbers") << "#" << 1 << "جديد" << "" << QStringList{NumberMessage};
+    }
+
+    void editorMessages()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QString, mobile);
+        AccountsBooks b;
+        b.books.addAccount(20001, "أحمد", 2, "0501", "20002");
+        b.books.addAccount(19999, "آخر الأصول", 1);
+        ScriptedPrompts prompts;
+        const QStringList before = b.accounts();
+        Form18 w;
+        if (type)
+            chooseType(w.Combo2, type);
+        if (number != "#")
+            w.Text1->setText(number);
+        w.Text2->setText(name);
+        w.Text6->setText(mobile);
+        w.Command8->click();
+        QTEST(prompts.messages(), "messages");
+        QCOMPARE(prompts.asked.last().title, QStringLiteral("دفتر"));
+        QCOMPARE(b.accounts(), before);
+        QVERIFY(b.queued().isEmpty());
+        QVERIFY(prompts.unexpected.isEmpty());
+    }
+
+    void emptyMobileAndCodeTakeTheNumberEvenWhenTheSaveStops()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        Form18 w;
+        chooseType(w.Combo2, 3);
+        w.Text6->setText(QStringLiteral("0"));
+        w.Text7->setText(QStringLiteral("012"));
+        w.Command8->click();
+        QCOMPARE(prompts.messages(), QStringList{NameMessage});
+        QCOMPARE(w.Text6->text(), QStringLiteral("30001"));
+        QCOMPARE(w.Text7->text(), QStringLiteral("012"));
+    }
+
+    void replacingKeepsNumberAndTypeAndQueuesDeletionThenLine()
+    {
+        AccountsBooks b;
+        b.books.addAccount(20001, "أحمد", 2, "0501", "A1");
+        b.books.db().exec("INSERT INTO moneylst (hesab_money, maden_money) VALUES (20001, 50)");
+        ScriptedPrompts prompts;
+        FixedChooser chooser;
+        chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "A1", 50};
+        Form18 w;
+        w.show();
+        w.Image2->click();
+        QCOMPARE(w.Text1->text(), QStringLiteral("20001"));
+        QCOMPARE(w.Text2->text(), QStringLiteral("أحمد"));
+        QCOMPARE(w.Combo2->currentText(), QStringLiteral("العملاء"));
+        QVERIFY(!w.Text1->isEnabled() && !w.Combo2->isEnabled());
+        QVERIFY(w.Command1->isVisible());
+        QCOMPARE(w.ListTypeCode, 2);
+
+        w.Text2->setText(QStringLiteral("أحمد سالم"));
+        w.Text6->setText(QStringLiteral("0777"));
+        prompts.answer(vbNo);
+        w.Command8->click();
+        QCOMPARE(prompts.messages(), QStringList{ReplaceQuestion});
+        QCOMPARE(b.accounts().filter("|2|"), QStringList{"20001|أحمد|2|0501|A1"});
+
+        prompts.answer(vbYes);
+        w.Command8->click();
+        QCOMPARE(prompts.asked.last().buttons, int(vbYesNo));
+        QCOMPARE(b.accounts().filter("|2|"), QStringList{"20001|أحمد سالم|2|0777|20001"});
+        QCOMPARE(b.queued(), (QStringList{"D*HB*20001*0*0", "N*HB*20001*0*2*777*20001*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0"}));
+        QCOMPARE(b.books.count("moneylst", "hesab_money = 20001"), 1);
+        // New-account mode again, with the type's next number.
+        QVERIFY(w.Text1->isEnabled() && w.Combo2->isEnabled());
+        QVERIFY(!w.Command1->isVisible());
+        QCOMPARE(w.Text1->text(), QStringLiteral("20002"));
+        QVERIFY(prompts.unexpected.isEmpty());
+    }
+
+    void replacingRefusesAnotherAccountsNameAndKeepsTheAccount()
+    {
+        AccountsBooks b;
+        b.books.addAccount(20001, "أحمد", 2, "0501", "A1");
+        ScriptedPrompts prompts;
+        FixedChooser chooser;
+        chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "A1", 0};
+        Form18 w;
+        w.Image2->click();
+        const QStringList before = b.accounts();
+
+        w.Text2->setText(QStringLiteral("الصندوق الرئيسي"));
+        prompts.answer(vbYes);
+        w.Command8->click();
+        QCOMPARE(prompts.messages(), (QStringList{ReplaceQuestion, DuplicateMessage}));
+        QCOMPARE(b.accounts(), before);
+
+        // The add after the delete fails: the stored account stays.
+        prompts.clear();
+        w.Text2->setText(QStringLiteral("أحمد علي"));
+        b.books.db().setFailureHook([](const QString &sql) { return sql.startsWith("INSERT INTO hesabat"); });
+        prompts.answer(vbYes);
+        w.Command8->click();
+        QCOMPARE(prompts.messages(), (QStringList{ReplaceQuestion, StoreFailed}));
+        b.books.db().setFailureHook({});
+        QCOMPARE(b.accounts(), before);
+        QVERIFY(b.queued().isEmpty());
+        QCOMPARE(w.Text2->text(), QStringLiteral("أحمد علي"));
+    }
+
+    void nothingChosenInThePickerChangesNothing()
+    {
+        AccountsBooks b;
+        FixedChooser chooser;
+        Form18 w;
+        chooseType(w.Combo2, 6);
+        w.Image2->click();
+        QCOMPARE(w.Text1->text(), QStringLiteral("60002"));
+        QVERIFY(w.Text1->isEnabled());
+    }
+
+    void enterWalksTheBoxesAndTypeBoxesTakeNoCharacters()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        Form18 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Combo2->setFocus();
+        QTest::keyClicks(w.Combo2, "a");
+        QCOMPARE(w.Combo2->currentIndex(), -1);
+        QTest::keyClick(w.Combo2, Qt::Key_Return);
+        QTRY_VERIFY(w.Text1->hasFocus());
+        QTest::keyClick(w.Text1, Qt::Key_Return);
+        QVERIFY(w.Text2->hasFocus());
+        QTest::keyClick(w.Text2, Qt::Key_Return);
+        QVERIFY(w.Text6->hasFocus());
+        QTest::keyClick(w.Text6, Qt::Key_Return);
+        QVERIFY(w.Text7->hasFocus());
+        QTest::keyClick(w.Text7, Qt::Key_Return);
+        QVERIFY(w.Command8->hasFocus());
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void listShowsTheEditorsTypeAndCopiesRows()
+    {
+        AccountsBooks b;
+        b.books.addAccount(20001, "أحمد", 2, "0501", "A1");
+        b.books.addAccount(20002, "بلا جوال", 2);
+        b.books.db().exec("UPDATE hesabat SET tel_hesabat = NULL WHERE no_hesabat = 20002");
+        b.books.addAccount(990001, "نوع مفقود", 99);
+        Form18 w;
+        QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20002", "60001", "240001", "", ""}));
+        QCOMPARE(w.MSFlexGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("الرقم "));
+        chooseType(w.Combo2, 2);
+        QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20002", "", ""}));
+        QCOMPARE(listColumn(w.MSFlexGrid1, 5), (QStringList{"0501", "", "", ""}));
+        chooseType(w.Combo2, 7);
+        QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"", ""}));
+
+        chooseType(w.Combo2, 2);
+        w.MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 6), true);
+        QTest::keyClick(w.MSFlexGrid1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("أحمد\tالعملاء\t0\t2\t0501\tA1"));
+    }
+
+    void sheetStoresPastedRowsUnderConsecutiveNumbers_data()
+    {
+        QTest::addColumn<QString>("lineEnd");
+        QTest::newRow("CR LF") << "\r\n";
+        QTest::newRow("LF") << "\n";
+    }
+
+    void sheetStoresPastedRowsUnderConsecutiveNumbers()
+    {
+        QFETCH(QString, lineEnd);
+        AccountsBooks b;
+        b.books.addAccount(60005, "صندوق قديم", 6);
+        ScriptedPrompts prompts;
+        Form18 w;
+        w.show();
+        chooseType(w.Combo2, 7);
+        chooseType(w.Combo1, 6);
+        QCOMPARE(w.Text9->text(), QStringLiteral("60006"));
+
+        AccountSheetGrid *grid = w.MSFlexGrid2;
+        grid->setFocus();
+        grid->setCurrentCell(1, 1);   // the sheet grows under the current row
+        grid->setCurrentCell(2, 1);
+        QCOMPARE(grid->rowCount(), 4);
+        grid->setCurrentCell(0, 1);
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 1, 3, 3), true);
+        QApplication::clipboard()->setText(QStringList{"صندوق الفرع\t0501\tF1", "صندوق قديم\t0502\tF2",
+                                                       "صندوق السوق\t0503\tF3", "خزنة\t\t"}.join(lineEnd) + lineEnd);
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid->item(2, 2)->text(), QStringLiteral("0503"));
+
+        w.Command2->click();
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(b.accounts().filter("|6|"), (QStringList{"60001|الصندوق الرئيسي|6||", "60005|صندوق قديم|6||",
+                                                          "60006|صندوق الفرع|6|0501|F1", "60007|صندوق السوق|6|0503|F3",
+                                                          "60008|خزنة|6||"}));
+        QCOMPARE(b.queued().size(), 3);
+        QVERIFY(b.queued().first().startsWith("N*HB*60006*0*6*501*0*"));
+        QCOMPARE(w.Text9->text(), QStringLiteral("60009"));
+        // The list keeps the editor's type.
+        QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"", ""}));
+        // The sheet stays as it was; a second save stores nothing.
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("صندوق الفرع"));
+        w.Command2->click();
+        QCOMPARE(b.queued().size(), 3);
+        QCOMPARE(w.Text9->text(), QStringLiteral("60009"));
+    }
+
+    void sheetTakesNumbersStoredMeanwhileIntoAccount()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        Form18 w;
+        chooseType(w.Combo1, 3);
+        QCOMPARE(w.Text9->text(), QStringLiteral("30001"));
+        chooseType(w.Combo2, 3);
+        w.Text2->setText("من المحرر");
+        w.Command8->click();
+        b.books.addAccount(30003, "رقم يدوي", 2);
+        w.MSFlexGrid2->sheet().setText(0, 1, "أ");
+        w.MSFlexGrid2->sheet().setText(1, 1, "ب");
+        w.Command2->click();
+        QCOMPARE(b.accounts().filter("|3|"), (QStringList{"30001|من المحرر|3|30001|30001", "30002|أ|3||", "30004|ب|3||"}));
+    }
+
+    void sheetSaveMessages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no type") << 0 << SheetTypeMessage;
+        QTest::newRow("type out of numbers") << 1 << NumberMessage;
+    }
+
+    void sheetSaveMessages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, message);
+        AccountsBooks b;
+        b.books.addAccount(19998, "قبل الأخير", 1);
+        ScriptedPrompts prompts;
+        Form18 w;
+        if (type)
+            chooseType(w.Combo1, type);
+        chooseType(w.Combo2, 2);
+        w.MSFlexGrid2->sheet().setText(0, 1, "أ");
+        w.MSFlexGrid2->sheet().setText(1, 1, "ب");
+        const QStringList before = b.accounts();
+        w.Command2->click();
+        QCOMPARE(prompts.messages(), QStringList{message});
+        QCOMPARE(b.accounts(), before);
+        QVERIFY(b.queued().isEmpty());
+    }
+
+    void sheetKeysInTheGrid()
+    {
+        AccountsBooks b;
+        Form18 w;
+        w.show();
+        AccountSheetGrid *grid = w.MSFlexGrid2;
+        grid->setFocus();
+        QCOMPARE(grid->currentRow(), 0);
+        QCOMPARE(grid->currentColumn(), 1);
+        QTest::keyClicks(grid, "ab");
+        QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, QStringLiteral("ج"), Qt::NoModifier);
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("ab"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(listColumn(grid, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(grid->rowHeight(1) > grid->rowHeight(0), true);
+        QTest::keyClick(grid, Qt::Key_F7);
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(listColumn(grid, 1), (QStringList{"ab", "", "", ""}));
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(listColumn(grid, 0), (QStringList{"1", "2", "3"}));
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/Form18.png");
+    }
+
+    void mainWindowButtonOpensTheAccountsWindow()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new Form18(parent); };
+        {
+            MDIForm1 main;
+            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)> showUserName) {
+                showUserName("علي");
+                Program().CurrentUserNo = 1;
+                return true;
+            }));
+            QTest::mouseClick(main.findChild<QWidget *>("Image3"), Qt::LeftButton);
+            auto *w = main.findChild<Form18 *>("Form18");
+            QVERIFY(w);
+            QVERIFY(w->isVisible());
+            chooseType(w->Combo2, 5);
+            QCOMPARE(w->Text1->text(), QStringLiteral("50001"));
+            w->Text2->setText("موظف");
+            w->Command8->click();
+            QCOMPARE(b.books.count("hesabat", "no_hesabat = 50001"), 1);
+            QCOMPARE(w->MSFlexGrid1->item(0, 1)->text(), QStringLiteral("موظف"));
+        }
+        mainWindowHooks() = MainWindowHooks();
+    }
+};
+
+QTEST_MAIN(TestAccountsWindow)
+#include "test_accounts_window.moc"
