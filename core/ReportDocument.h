@@ -32,6 +32,7 @@ struct ReportControl
     Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
     bool rightToLeft = true;
     bool wordWrap = true;
+    bool canGrow = false;       // labels and fields: taller, with their band, when the text needs it
     QColor foreColor = Qt::black;
     QColor backColor;           // invalid: no background
     bool border = false;        // labels: a thin line on all four sides

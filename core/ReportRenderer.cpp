@@ -13,7 +13,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace {
 
@@ -118,6 +121,11 @@ void drawBarcode(QPainter &painter, const QRectF &box, const ReportControl &c)
     }
 }
 
+QString controlText(const ReportDocument &report, const ReportControl &c, int row)
+{
+    return c.kind == ReportControl::Field && row >= 0 ? report.fieldText(row, c.dataField) : c.caption;
+}
+
 } // namespace
 
 QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
@@ -128,6 +136,11 @@ QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
         return s.visible ? s.height : 0;
     };
 
+    auto bandHeight = [&](S::Kind kind, int row) {
+        const ReportSection &s = report.section(kind);
+        return s.visible && s.height > 0 ? BandHeight(report, s, row) : 0;
+    };
+
     QList<Band> bands;
     const int pageFooterTop = report.pageHeight - report.bottomMargin - height(S::PageFooter);
     int page = 0;
@@ -135,9 +148,10 @@ QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
     int bodyTop = y;
 
     auto place = [&](S::Kind kind, int row) {
-        if (height(kind) > 0)
-            bands.append({kind, row, page, y});
-        y += height(kind);
+        const int h = bandHeight(kind, row);
+        if (h > 0)
+            bands.append({kind, row, page, y, h});
+        y += h;
     };
     auto newPage = [&]() {
         y = pageFooterTop;
@@ -156,17 +170,54 @@ QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
 
     const int rows = report.hasRows() ? report.rowCount() : 1;
     for (int r = 0; r < rows; ++r) {
-        if (!fits(height(S::Detail)))
+        const int row = report.hasRows() ? r : -1;
+        if (!fits(bandHeight(S::Detail, row)))
             newPage();
-        place(S::Detail, report.hasRows() ? r : -1);
+        place(S::Detail, row);
     }
-    if (!fits(height(S::ReportFooter)))
+    if (!fits(bandHeight(S::ReportFooter, -1)))
         newPage();
     place(S::ReportFooter, -1);
 
     y = pageFooterTop;
     place(S::PageFooter, -1);
     return bands;
+}
+
+int ReportRenderer::BandHeight(const ReportDocument &report, const ReportSection &section, int row)
+{
+    double height = section.height;
+    for (const ReportControl &c : section.controls) {
+        if (!c.canGrow)
+            continue;
+        // What lay below the control stays below it.
+        const int below = qMax(0, section.height - c.place.y() - c.place.height());
+        height = qMax(height, c.place.y() + ControlHeight(report, c, row) + below);
+    }
+    return int(std::ceil(height));
+}
+
+double ReportRenderer::ControlHeight(const ReportDocument &report, const ReportControl &c, int row)
+{
+    const bool text = c.kind == ReportControl::Label || c.kind == ReportControl::Field;
+    if (!c.canGrow || !text)
+        return c.place.height();
+    // The designed height holds one line, however tall the font says its
+    // lines are; each further line of wrapped text adds a line's spacing.
+    const QFont font = fontOf(c.fontName, c.fontSize, c.bold);
+    QTextOption option;
+    option.setTextDirection(c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(controlText(report, c, row), font);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(c.place.width() - 2 * TextPadding);
+        ++lines;
+    }
+    layout.endLayout();
+    return c.place.height() + qMax(0, lines - 1) * QFontMetricsF(font).lineSpacing();
 }
 
 int ReportRenderer::PageCount(const ReportDocument &report)
@@ -234,7 +285,7 @@ bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *devi
         painter.scale(scale, scaleY);
         const ReportSection &section = report.section(band.section);
         painter.save();
-        painter.setClipRect(QRectF(0, band.top, report.pageWidth, section.height));
+        painter.setClipRect(QRectF(0, band.top, report.pageWidth, band.height));
         for (const ReportControl &control : section.controls)
             drawControl(painter, report, control, band, pages);
         painter.restore();
@@ -247,7 +298,8 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
 {
     const int row = band.row;
     const int sectionTop = band.top;
-    const QRectF box(report.leftMargin + c.place.x(), sectionTop + c.place.y(), c.place.width(), c.place.height());
+    const QRectF box(report.leftMargin + c.place.x(), sectionTop + c.place.y(), c.place.width(),
+                     ControlHeight(report, c, row));
     QPen thin(c.foreColor.isValid() ? c.foreColor : QColor(Qt::black));
     thin.setWidthF(c.lineWidth);
 
@@ -257,7 +309,7 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
     case ReportControl::PageNumber: {
         if (c.backColor.isValid())
             painter.fillRect(box, c.backColor);
-        QString text = c.kind == ReportControl::Field && row >= 0 ? report.fieldText(row, c.dataField) : c.caption;
+        QString text = controlText(report, c, row);
         if (c.kind == ReportControl::PageNumber) {
             text.replace(QStringLiteral("{page}"), QString::number(band.page + 1));
             text.replace(QStringLiteral("{pages}"), QString::number(pages));

@@ -21,6 +21,7 @@ public:
         int row;
         int page;
         int top;
+        int height;             // the section's, or more where a control grew
     };
 
     static QList<Band> Layout(const ReportDocument &report);
@@ -33,6 +34,11 @@ public:
     // Draws every page on a device whose page size is the report's and whose
     // painter origin is the paper's corner (a printer in full-page mode).
     static bool Paint(const ReportDocument &report, QPagedPaintDevice *device);
+
+    // The height a band of the section takes for a detail row (-1 otherwise).
+    static int BandHeight(const ReportDocument &report, const ReportSection &section, int row);
+    // A control's height in that band: its own, or what its wrapped text needs.
+    static double ControlHeight(const ReportDocument &report, const ReportControl &control, int row);
 
 private:
     static void drawControl(QPainter &painter, const ReportDocument &report, const ReportControl &control,

@@ -129,6 +129,7 @@ private slots:
     void layoutPages();
     void rowsPrintOnEveryPage();
     void alignmentIsThePapersSide();
+    void longTextGrowsItsRow();
 
     void readPicture();
     void letterheads_data();
@@ -315,6 +316,35 @@ void TestReportEngine::alignmentIsThePapersSide()
     QCOMPARE(inkIn(page, {0.5, leftTop, 0.5, rowHeight}), 0.0);
     QVERIFY(inkIn(page, {0.5, rightTop, 0.5, rowHeight}) > 0.005);
     QCOMPARE(inkIn(page, {0, rightTop, 0.5, rowHeight}), 0.0);
+}
+
+void TestReportEngine::longTextGrowsItsRow()
+{
+    ReportDocument report = rowsReport(-1);
+    ReportControl &field = *report.control(QStringLiteral("Detail"), QStringLiteral("Field1"));
+    field.place = QRect(6000, 0, 3000, 400);
+    field.border = true;
+    QString longNotes;
+    for (int i = 1; i <= 40; ++i)
+        longNotes += QStringLiteral("كلمة%1 ").arg(i);
+    longNotes += QStringLiteral("الخاتمة");
+    report.setRows({QStringLiteral("name")}, {{QStringLiteral("قصير")}, {longNotes}, {QStringLiteral("قصير")}});
+
+    // Fixed cells cut the text off; growing ones keep all of it and push the rows below down.
+    QList<ReportRenderer::Band> bands = ReportRenderer::Layout(report);
+    QCOMPARE(bands.at(2).height, 400);
+    QVERIFY(!PdfTools::text(ReportRenderer::RenderPdf(report)).contains(QStringLiteral("الخاتمة")));
+
+    report.control(QStringLiteral("Detail"), QStringLiteral("Field1"))->canGrow = true;
+    bands = ReportRenderer::Layout(report);
+    QCOMPARE(bands.at(1).section, ReportSection::Detail);
+    QCOMPARE(bands.at(1).height, 400);
+    QVERIFY(bands.at(2).height > 1200);
+    QCOMPARE(bands.at(3).top, bands.at(2).top + bands.at(2).height);
+    QCOMPARE(bands.at(3).height, 400);
+    const QString text = PdfTools::text(ReportRenderer::RenderPdf(report));
+    QVERIFY(text.contains(QStringLiteral("الخاتمة")));
+    QVERIFY(text.contains(QStringLiteral("كلمة1")));
 }
 
 void TestReportEngine::readPicture()
