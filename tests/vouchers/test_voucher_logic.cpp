@@ -413,6 +413,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << "" << QStringLiteral("صفر");
         QTest::newRow("number") << "1500.5" << AmountInWords(1500.5);
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("١٥٠٠.٥") << AmountInWords(1500.5);
         QTest::newRow("number and letters") << "12abc" << QString();
         QTest::newRow("letters") << "abc" << QString();
     }
