@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -308,6 +309,18 @@ void VoucherWindow::fillCurrencies()
     for (const VoucherLookup::Currency &c : VoucherLookup::Currencies(Program().DbConnection))
         Combo1->addItem(c.symbol, QVariant(c.id));
     Combo1->setCurrentIndex(-1);
+    // Symbols longer than the design's narrow box are drawn smaller, not cut.
+    QFont f = boxFont();
+    const int room = Combo1->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 10;
+    auto widest = [&](const QFont &font) {
+        int w = 0;
+        for (int i = 0; i < Combo1->count(); ++i)
+            w = qMax(w, QFontMetrics(font).horizontalAdvance(Combo1->itemText(i)));
+        return w;
+    };
+    while (f.pointSizeF() > 8 && widest(f) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.75);
+    Combo1->setFont(f);
 }
 
 void VoucherWindow::chooseCurrency(int index)

@@ -654,6 +654,8 @@ private slots:
             const QString picture = f.books.path("picture.png");
             writePicture(picture, Qt::darkCyan);
             f.fillIn();
+            if (type == PaymentVoucher)
+                f.chooseCurrency(0);   // the local currency's longer symbol
             f.type("Text6", "15");
             QTest::keyClicks(f.box<QWidget>("Text7"), "payment");
             f.prompts.answerFile(picture);
