@@ -1,0 +1,157 @@
+#include "Form4.h"
+#include "ProgramState.h"
+#include "RecordSet.h"
+#include "ScriptedPrompts.h"
+#include "TestBooks.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QStringList currencies(TestBooks &books)
+{
+    RecordSet rs;
+    books.db().query("SELECT id_umlat, name_umlat, sarf_umlat, rmz_umlat FROM umlaat ORDER BY id_umlat", rs);
+    QStringList out;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out << QStringList{rs.text(i, "id_umlat"), rs.text(i, "name_umlat"), rs.text(i, "sarf_umlat"), rs.text(i, "rmz_umlat")}
+                   .join('|');
+    return out;
+}
+
+// Types into a cell the way the user does: the key opens the editor, Enter
+// closes it.
+void typeInto(QTableView *grid, int row, int column, const QString &text)
+{
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    grid->setFocus();
+    bool first = true;
+    for (const QChar ch : text) {
+        QWidget *target = first ? grid : QApplication::focusWidget();
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        first = false;
+    }
+    // The editor hands its text to the grid once the Enter is through.
+    QPointer<QWidget> editor = QApplication::focusWidget();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+}
+
+QString cell(QTableView *grid, int row, int column)
+{
+    return grid->model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestCurrencies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheTableWithAnEmptyRowToAddTo()
+    {
+        TestBooks books;
+        Form4 w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("العملات"));
+        QCOMPARE(w.CenterList->model()->rowCount(), 2);
+        QCOMPARE(w.CenterList->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("سعر الصرف"));
+        QCOMPARE(cell(w.CenterList, 0, 3), QStringLiteral("محلي"));
+        QVERIFY(cell(w.CenterList, 1, 1).isEmpty());
+        QVERIFY(!(w.CenterList->model()->flags(w.CenterList->model()->index(0, 0)) & Qt::ItemIsEditable));
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/Form4.png");
+    }
+
+    void changedRateIsWrittenWhenTheRowIsLeftAndSurvivesReopening()
+    {
+        TestBooks books;
+        books.db().exec("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES ('دولار', 3.75, '$')");
+        ScriptedPrompts prompts;
+        {
+            Form4 w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            typeInto(w.CenterList, 1, 2, "3.8");
+            QCOMPARE(cell(w.CenterList, 1, 2), QStringLiteral("3.8"));
+            QCOMPARE(currencies(books)[1], QStringLiteral("2|دولار|3.75|$"));
+            w.CenterList->setCurrentIndex(w.CenterList->model()->index(0, 1));
+            QCOMPARE(currencies(books)[1], QStringLiteral("2|دولار|3.8|$"));
+        }
+        Form4 again;
+        QCOMPARE(cell(again.CenterList, 1, 2), QStringLiteral("3.8"));
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void theLastRowAddsACurrency()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        Form4 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typeInto(w.CenterList, 1, 1, "euro");
+        typeInto(w.CenterList, 1, 2, "4.1");
+        typeInto(w.CenterList, 1, 3, "E");
+        QCOMPARE(currencies(books).size(), 1);
+        w.CenterList->setCurrentIndex(w.CenterList->model()->index(0, 1));
+        QCOMPARE(currencies(books), (QStringList{"1|العملة المحلية|1|محلي", "2|euro|4.1|E"}));
+        QCOMPARE(cell(w.CenterList, 1, 0), QStringLiteral("2"));
+        QCOMPARE(w.CenterList->model()->rowCount(), 3);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void aRateThatIsNoNumberIsRefused()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        Form4 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typeInto(w.CenterList, 0, 2, "x1");
+        w.CenterList->setCurrentIndex(w.CenterList->model()->index(1, 1));
+        QCOMPARE(prompts.messages(), QStringList{"سعر الصرف يجب ان يكون رقما !! "});
+        QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|1|محلي"});
+    }
+
+    void deletingRefusesACurrencyThatJournalLinesUse()
+    {
+        TestBooks books;
+        books.db().exec("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES ('دولار', 3.75, '$')");
+        books.db().exec("INSERT INTO moneylst (hesab_money, maden_money, umlah_money) VALUES (60001, 5, 1)");
+        ScriptedPrompts prompts;
+        Form4 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.CenterList->setCurrentIndex(w.CenterList->model()->index(0, 1));
+        QTest::keyClick(w.CenterList, Qt::Key_Delete);
+        QCOMPARE(prompts.messages(), QStringList{"لا يمكن حذف هذه العملة لانها مستخدمة في قيود محفوظة !! "});
+        QCOMPARE(currencies(books).size(), 2);
+        QCOMPARE(w.CenterList->model()->rowCount(), 3);
+
+        w.CenterList->setCurrentIndex(w.CenterList->model()->index(1, 1));
+        QTest::keyClick(w.CenterList, Qt::Key_Delete);
+        QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|1|محلي"});
+        QCOMPARE(w.CenterList->model()->rowCount(), 2);
+        QCOMPARE(prompts.messages().size(), 1);
+    }
+
+    void closingWritesTheRowStillBeingEdited()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        QPointer<Form4> w = new Form4;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        typeInto(w->CenterList, 0, 3, "LL");
+        w->cmdclos->click();
+        QTRY_VERIFY(!w);
+        QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|1|LL"});
+    }
+};
+
+QTEST_MAIN(TestCurrencies)
+#include "test_currencies.moc"
