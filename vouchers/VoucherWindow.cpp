@@ -77,7 +77,8 @@ VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(m_payment ? QStringLiteral("Form15") : QStringLiteral("Form14"));
     setWindowTitle(m_payment ? QStringLiteral("صرف") : QStringLiteral("قبض"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setLayoutDirection(Qt::RightToLeft);
     build();
 

@@ -169,6 +169,8 @@ private slots:
         VoucherWindow *w = f.open(type);
         QCOMPARE(w->objectName(), objectName);
         QCOMPARE(w->windowTitle(), caption);
+        QVERIFY(w->isWindow());
+        QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(f.box<QLabel>("Label1")->text(), partyCaption);
         QCOMPARE(f.text("Text10"), number);
         QCOMPARE(w->boxes().date, QStringLiteral("2026/04/09"));
