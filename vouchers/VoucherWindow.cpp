@@ -72,7 +72,7 @@ void fitCaption(QLabel *label)
 } // namespace
 
 VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_type(voucherType), m_payment(voucherType == PaymentVoucher)
+    : QWidget(parent), m_type(voucherType), m_payment(voucherType == PaymentVoucher)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(m_payment ? QStringLiteral("Form15") : QStringLiteral("Form14"));
@@ -92,7 +92,7 @@ VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
 
     QColor buttonBack = ColorFromSetting(Program().ColorButtonBack);
     if (!buttonBack.isValid())
-        buttonBack =  QApplication::palette().color(QPalette::HighlightedText);
+        buttonBack = QApplication::palette().color(QPalette::HighlightedText);
     for (QPushButton *b : {Command8, Command2, Command4, cmdclose, Command1, Command3}) {
         QPalette p = b->palette();
         p.setColor(QPalette::Button, buttonBack);
