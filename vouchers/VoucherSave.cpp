@@ -186,6 +186,7 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
             return {VoucherSaveResult::Failed, storeFailedMessage()};
     }
 
+    Program().DocumentDateText = b.date;
     QueueNewLine(QStringLiteral("MY"),
                  noticeValues(m_type, b, true, party.maden, party.daen, party.maden2, party.daen2, user));
     QueueNewLine(QStringLiteral("MY"),

@@ -223,6 +223,7 @@ private slots:
             QCOMPARE(rs.value(i, "hoaleh3_money").toInt(), 0);
         }
 
+        QCOMPARE(Program().DocumentDateText, QStringLiteral("2026/03/14"));
         QCOMPARE(f.queued(), (QStringList{
             "N*MY*1*5*2026*20001*0*400.133333333333*2*3.75*0*1500.5*77*0*0*2*0*0*0*0*0*0*0",
             "N*MY*1*5*2026*60001*400.133333333333*0*2*3.75*1500.5*0*0*0*0*2*0*0*0*0*0*0*0"}));
