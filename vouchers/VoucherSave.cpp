@@ -145,13 +145,6 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
     }
 
     const double number = LeadingNumber(input.number);
-    DbResult checked;
-    const QVariant found = m_db.scalar(
-        QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
-        {numberParam(number), m_type}, &checked);
-    if (!checked || !found.isValid() || found.toLongLong() > 0)
-        return {VoucherSaveResult::Refused, kDuplicateMessage};
-
     VoucherBoxes b = input;
     if (LeadingNumber(b.reference) == 0)
         b.reference = QStringLiteral("0");
@@ -170,9 +163,17 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
                     receipt ? amount : 0, receipt ? 0 : amount, 0};
 
     {
+        // The number is checked inside the write transaction, so no other
+        // save can take it between the check and the lines.
         Transaction transaction(m_db);
         if (!transaction.begun())
             return {VoucherSaveResult::Failed, storeFailedMessage()};
+        DbResult checked;
+        const QVariant found = m_db.scalar(
+            QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
+            {numberParam(number), m_type}, &checked);
+        if (!checked || !found.isValid() || found.toLongLong() > 0)
+            return {VoucherSaveResult::Refused, kDuplicateMessage};
         for (const Line &line : {party, cash}) {
             const DbResult added = m_db.exec(kInsertLine, {
                 b.date, numberParam(number), m_type, numberParam(line.account),
