@@ -7,6 +7,7 @@
 #include "AccountSheetSave.h"
 #include "AccountStore.h"
 #include "FormLook.h"
+#include "MainWindowLook.h"
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -14,14 +15,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 
 using FormLook::place;
@@ -64,8 +63,7 @@ Form18::Form18(QWidget *parent)
     label(QStringLiteral("اسم الحساب"), 8280, 1320);
     Image2 = button("Image2", QString(), 240, 1440, 495, 495);
     Image2->setFlat(true);
-    const QPixmap picture(QDir(Program().ProgramFolder).filePath(QStringLiteral("tools/05.dll")));
-    Image2->setIcon(picture.isNull() ? style()->standardIcon(QStyle::SP_FileDialogContentsView) : QIcon(picture));
+    Image2->setIcon(QIcon(MainWindowLook::picture(MainWindowLook::SearchButton)));
     Image2->setIconSize(Image2->size() - QSize(6, 6));
     Text6 = textBox("Text6", 5880, 2280, 2295, 525);
     label(QStringLiteral("رقم الجوال"), 8400, 2160);

@@ -1,5 +1,7 @@
 #include "FormLook.h"
 
+#include "MainWindowLook.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
@@ -75,14 +77,7 @@ void prepareWindow(QWidget *window, const QString &caption)
 {
     window->setLayoutDirection(Qt::RightToLeft);
     window->setWindowTitle(caption);
-    // The main window's icon and background colour, when it opened this one.
-    const QWidget *opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    window->setWindowIcon(opener ? opener->windowIcon() : QApplication::windowIcon());
-    if (opener) {
-        QPalette p = window->palette();
-        p.setColor(QPalette::Window, opener->palette().color(QPalette::Window));
-        window->setPalette(p);
-    }
+    MainWindowLook::Apply(window);
 }
 
 void centreOnScreen(QWidget *window)

@@ -21,7 +21,8 @@ void fitText(QWidget *widget, const QString &text);
 QColor colorOf(const QString &colorNumber);
 void setBackground(QWidget *widget, const QString &colorNumber);
 void setForeground(QWidget *widget, const QString &colorNumber);
-// The look every accounts window opens with: right to left, the program's icon.
+// The look every accounts window opens with: right to left, the main
+// window's icon and background colour.
 void prepareWindow(QWidget *window, const QString &caption);
 void centreOnScreen(QWidget *window);
 

@@ -396,6 +396,54 @@ private slots:
             w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/Form18.png");
     }
 
+    void withoutTheExportToolEachNoticeSaysSo()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString noExport = QStringLiteral("لا يمكن التصدير عبر الانترنت لعدم وجود بعض الادوات اللازمة لذلك ");
+        FixedChooser chooser;
+        chooser.answer = ChosenAccount{60001, "الصندوق الرئيسي", 6, "الصناديق", 1, "", "", 0};
+        Form18 w;
+        chooseType(w.Combo2, 6);
+        w.Text2->setText("صندوق");
+        w.Command8->click();
+        QCOMPARE(prompts.messages(), QStringList{noExport});
+        QCOMPARE(books.count("hesabat", "no_hesabat = 60002"), 1);
+
+        prompts.clear();
+        w.Image2->click();
+        prompts.answer(vbYes);
+        w.Command8->click();
+        QCOMPARE(prompts.messages(), (QStringList{ReplaceQuestion, noExport, noExport}));
+
+        prompts.clear();
+        chooseType(w.Combo1, 6);
+        w.MSFlexGrid2->sheet().setText(0, 1, "أ");
+        w.MSFlexGrid2->sheet().setText(1, 1, "ب");
+        w.Command2->click();
+        QCOMPARE(prompts.messages(), (QStringList{noExport, noExport}));
+        QCOMPARE(books.count("hesabat", "type_hesabat = 6"), 4);
+    }
+
+    void sheetRowTheDatabaseRefusesStoresNothing()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        Form18 w;
+        chooseType(w.Combo1, 4);
+        w.MSFlexGrid2->sheet().setText(0, 1, "أ");
+        w.MSFlexGrid2->sheet().setText(1, 1, "ب");
+        int inserts = 0;
+        b.books.db().setFailureHook([&inserts](const QString &sql) { return sql.startsWith("INSERT INTO hesabat") && ++inserts == 2; });
+        const QStringList before = b.accounts();
+        w.Command2->click();
+        b.books.db().setFailureHook({});
+        QCOMPARE(prompts.messages(), QStringList{StoreFailed});
+        QCOMPARE(b.accounts(), before);
+        QVERIFY(b.queued().isEmpty());
+        QCOMPARE(w.Text9->text(), QStringLiteral("40001"));
+    }
+
     void mainWindowButtonOpensTheAccountsWindow()
     {
         AccountsBooks b;
