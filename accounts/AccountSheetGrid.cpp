@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 AccountSheetGrid::AccountSheetGrid(QWidget *parent)
@@ -26,6 +27,7 @@ AccountSheetGrid::AccountSheetGrid(QWidget *parent)
     p.setColor(QPalette::Window, QColor(235, 233, 246));
     setPalette(p);
     setGridStyle(Qt::SolidLine);
+    setAttribute(Qt::WA_InputMethodEnabled);
 
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { cellEntered(row, column); });
@@ -117,6 +119,15 @@ void AccountSheetGrid::setCurrentLook(int row, int column)
     }
     m_lookRow = row;
     m_lookColumn = column;
+}
+
+void AccountSheetGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty()) {
+        m_sheet.typeText(event->commitString());
+        showCell(m_sheet.currentRow(), m_sheet.currentColumn());
+    }
+    event->accept();
 }
 
 AccountSheet::Range AccountSheetGrid::selection() const

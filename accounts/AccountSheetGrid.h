@@ -21,6 +21,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Text that an input method commits (Arabic through ibus, say) is typed too.
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     void cellEntered(int row, int column);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -379,6 +380,12 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, QStringLiteral("ج"), Qt::NoModifier);
         QTest::keyClick(grid, Qt::Key_Backspace);
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("ab"));
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("سم"));
+        QApplication::sendEvent(grid, &committed);
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("abسم"));
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClick(grid, Qt::Key_Backspace);
         QTest::keyClick(grid, Qt::Key_Return);
         QTest::keyClick(grid, Qt::Key_Return);
         QTest::keyClick(grid, Qt::Key_Return);
