@@ -37,7 +37,8 @@ ReportDocument longReport(int rows)
         field.dataField = columns[i];
         field.place = QRect(i * 2800, 0, 2800, 300);
         field.border = true;
-        field.wordWrap = false;
+        field.wordWrap = i == 1;
+        field.canGrow = i == 1;
         field.alignment = Qt::AlignCenter;
         detail.add(field);
     }
@@ -48,7 +49,8 @@ ReportDocument longReport(int rows)
     RecordSet set(columns);
     for (int r = 0; r < rows; ++r)
         set.appendRow({QStringLiteral("2026/03/%1").arg(r % 28 + 1, 2, 10, QLatin1Char('0')),
-                       QStringLiteral("دفعة رقم %1 من الحساب").arg(r), r * 10.5, r * 3.25});
+                       r % 7 == 3 ? QStringLiteral("دفعة رقم %1 من الحساب عن إيجار المحل والمستودع لشهري آذار ونيسان").arg(r)
+                                   : QStringLiteral("دفعة رقم %1 من الحساب").arg(r), r * 10.5, r * 3.25});
     report.setRows(set);
     return report;
 }
@@ -94,6 +96,17 @@ int main(int argc, char **argv)
         size = ReportRenderer::RenderPdf(report).size();
     });
     out << "voucher PDF: " << voucher << " ms, " << size / 1024 << " KiB\n";
+
+    // bench_report --save <folder> also writes the pages out, to look at.
+    const QStringList args = app.arguments();
+    const int save = args.indexOf(QStringLiteral("--save"));
+    if (save > 0 && save + 1 < args.size()) {
+        ReportDocument report = ActiveReport004();
+        FillVoucherReport(report, data);
+        WriteFooterLine(report);
+        ReportRenderer::RenderPdf(report, args.at(save + 1) + QStringLiteral("/voucher.pdf"));
+        ReportRenderer::RenderPdf(longReport(80), args.at(save + 1) + QStringLiteral("/long.pdf"));
+    }
 
     for (int rows : {500, 5000}) {
         const ReportDocument report = longReport(rows);

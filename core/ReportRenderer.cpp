@@ -62,20 +62,40 @@ QPageSize pageSizeOf(const ReportDocument &report)
     return QPageSize(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
 }
 
-void drawText(QPainter &painter, const QRectF &box, const QString &text, const ReportControl &c)
+QTextOption textOption(const ReportControl &c)
 {
     QTextOption option;
     option.setTextDirection(c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     // Left and right mean the sides of the paper, whatever the text direction.
-    option.setAlignment(c.alignment | Qt::AlignAbsolute);
+    option.setAlignment((c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute);
     option.setWrapMode(c.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    const QFont font = fontOf(c.fontName, c.fontSize, c.bold);
-    painter.setFont(font);
-    painter.setPen(c.foreColor);
+    return option;
+}
+
+// Lines are laid out once for measuring and drawing alike, so a cell that
+// grew for its text holds exactly the lines drawn in it.
+double layoutLines(QTextLayout &layout, double width)
+{
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+void drawText(QPainter &painter, const QRectF &box, const QString &text, const ReportControl &c)
+{
+    QTextLayout layout(text, fontOf(c.fontName, c.fontSize, c.bold));
+    layout.setTextOption(textOption(c));
     QRectF area = box.adjusted(TextPadding, 0, -TextPadding, 0);
-    if (!c.wordWrap) {
+    double height = layoutLines(layout, area.width());
+    if (!c.wordWrap && layout.lineCount() > 0) {
         // A line longer than its box grows away from the side it is aligned to.
-        const double extra = QFontMetricsF(font).horizontalAdvance(text) - area.width();
+        const double extra = layout.lineAt(0).naturalTextWidth() - area.width();
         if (extra > 0) {
             if (c.alignment & Qt::AlignRight)
                 area.setLeft(area.left() - extra);
@@ -83,9 +103,24 @@ void drawText(QPainter &painter, const QRectF &box, const QString &text, const R
                 area.setRight(area.right() + extra);
             else
                 area.adjust(-extra / 2, 0, extra / 2, 0);
+            height = layoutLines(layout, area.width());
         }
     }
-    painter.drawText(area, text, option);
+    // Lines that do not all fit start with the first one where a single line
+    // would stand; lines wholly outside the box are left out, so they do not
+    // read back from the PDF either.
+    double top = area.top();
+    const bool overfull = layout.lineCount() > 1 && height > area.height();
+    if (overfull) {
+        if (c.alignment & Qt::AlignVCenter)
+            top += (c.place.height() - layout.lineAt(0).height()) / 2;
+    } else if (c.alignment & Qt::AlignVCenter) {
+        top += (area.height() - height) / 2;
+    } else if (c.alignment & Qt::AlignBottom) {
+        top += area.height() - height;
+    }
+    painter.setPen(c.foreColor);
+    layout.draw(&painter, QPointF(area.left(), top), {}, c.wordWrap ? box : QRectF());
 }
 
 void drawBarcode(QPainter &painter, const QRectF &box, const ReportControl &c)
@@ -203,21 +238,13 @@ double ReportRenderer::ControlHeight(const ReportDocument &report, const ReportC
     if (!c.canGrow || !text)
         return c.place.height();
     // The designed height holds one line, however tall the font says its
-    // lines are; each further line of wrapped text adds a line's spacing.
-    const QFont font = fontOf(c.fontName, c.fontSize, c.bold);
-    QTextOption option;
-    option.setTextDirection(c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(QTextOption::WordWrap);
-    QTextLayout layout(controlText(report, c, row), font);
-    layout.setTextOption(option);
-    int lines = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(c.place.width() - 2 * TextPadding);
-        ++lines;
-    }
-    layout.endLayout();
-    return c.place.height() + qMax(0, lines - 1) * QFontMetricsF(font).lineSpacing();
+    // lines are; each further line of wrapped text adds its own height.
+    QTextLayout layout(controlText(report, c, row), fontOf(c.fontName, c.fontSize, c.bold));
+    layout.setTextOption(textOption(c));
+    const double total = layoutLines(layout, c.place.width() - 2 * TextPadding);
+    if (layout.lineCount() < 2)
+        return c.place.height();
+    return c.place.height() + total - layout.lineAt(0).height();
 }
 
 int ReportRenderer::PageCount(const ReportDocument &report)
