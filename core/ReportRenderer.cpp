@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
 #include <QPageLayout>

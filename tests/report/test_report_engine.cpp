@@ -130,6 +130,7 @@ private slots:
     void rowsPrintOnEveryPage();
     void alignmentIsThePapersSide();
     void longTextGrowsItsRow();
+    void linesAndBoxes();
 
     void readPicture();
     void letterheads_data();
@@ -345,6 +346,32 @@ void TestReportEngine::longTextGrowsItsRow()
     const QString text = PdfTools::text(ReportRenderer::RenderPdf(report));
     QVERIFY(text.contains(QStringLiteral("الخاتمة")));
     QVERIFY(text.contains(QStringLiteral("كلمة1")));
+}
+
+void TestReportEngine::linesAndBoxes()
+{
+    ReportDocument report;
+    ReportSection &detail = report.section(ReportSection::Detail);
+    detail.height = 3000;
+    ReportControl box;
+    box.kind = ReportControl::Box;
+    box.place = QRect(1000, 0, 4000, 1000);
+    box.backColor = QColor(224, 224, 224);
+    box.lineWidth = 30;
+    detail.add(box);
+    ReportControl line;
+    line.kind = ReportControl::Line;
+    line.place = QRect(0, 2000, 11000, 0);
+    line.lineWidth = 30;
+    detail.add(line);
+
+    const QImage page = PdfTools::page(ReportRenderer::RenderPdf(report));
+    const int left = report.leftMargin, top = report.topMargin;
+    QVERIFY(PdfTools::near(pixelAtTwips(page, left + 3000, top + 500), QColor(224, 224, 224)));
+    QVERIFY(qGray(pixelAtTwips(page, left + 1000, top + 500).rgb()) < 100);
+    QCOMPARE(pixelAtTwips(page, left + 6000, top + 500), QColor(Qt::white));
+    QVERIFY(qGray(pixelAtTwips(page, left + 8000, top + 2000).rgb()) < 100);
+    QCOMPARE(pixelAtTwips(page, left + 8000, top + 2300), QColor(Qt::white));
 }
 
 void TestReportEngine::readPicture()
