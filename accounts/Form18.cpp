@@ -2,6 +2,7 @@
 
 #include "AccountChooser.h"
 #include "AccountList.h"
+#include "AccountListModel.h"
 #include "AccountNumbering.h"
 #include "AccountSheetGrid.h"
 #include "AccountSheetSave.h"
@@ -21,7 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using FormLook::place;
 
@@ -74,15 +75,17 @@ Form18::Form18(QWidget *parent)
     Command1->setVisible(false);
     cmdclose = button("cmdclose", QStringLiteral("اغلاق / Close"), 240, 3120, 2175, 975);
 
-    MSFlexGrid1 = new QTableWidget(this);
+    MSFlexGrid1 = new QTableView(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_list = new AccountListModel(this);
+    MSFlexGrid1->setModel(m_list);
     place(MSFlexGrid1, 240, 4320, 9735, 4185);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setFont(FormLook::font(QStringLiteral("Cairo"), 9.75));
-    MSFlexGrid1->setColumnCount(7);
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(FormLook::px(400));
     const int listWidths[] = {1200, 3800, 1300, 2, 2, 1400, 1600};
     for (int i = 0; i < 7; ++i)
         MSFlexGrid1->setColumnWidth(i, FormLook::px(listWidths[i]));
@@ -218,26 +221,9 @@ void Form18::FillAccountsList()
 {
     QList<QStringList> rows;
     AccountList::rows(Program().DbConnection, ListTypeCode, rows);
-    MSFlexGrid1->clearContents();
-    MSFlexGrid1->setColumnCount(7);
-    MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("الرقم "), QStringLiteral("اسم الحساب"),
-                                            QStringLiteral("نوع الحساب"), QStringLiteral("ssss"), QStringLiteral("sn"),
-                                            QStringLiteral("tel"), QStringLiteral("code")});
-    MSFlexGrid1->setRowCount(int(rows.size()) + 2);
-    const QColor fixed = MSFlexGrid1->palette().color(QPalette::Button);
-    for (int n = 0; n < MSFlexGrid1->rowCount(); ++n) {
-        MSFlexGrid1->setRowHeight(n, FormLook::px(400));
-        for (int column = 0; column < 7; ++column) {
-            auto *cell = new QTableWidgetItem(n < rows.size() ? rows[n].value(column) : QString());
-            cell->setTextAlignment(Qt::AlignCenter);
-            if (column == 0) {
-                // The number column looks like the grid's fixed column.
-                cell->setBackground(fixed);
-            }
-            MSFlexGrid1->setItem(n, column, cell);
-        }
-    }
-    MSFlexGrid1->setCurrentCell(int(rows.size()), 1, QItemSelectionModel::NoUpdate);
+    m_list->setRows(std::move(rows));
+    // The current row is the first empty row under the accounts.
+    MSFlexGrid1->selectionModel()->setCurrentIndex(m_list->index(m_list->accountCount(), 1), QItemSelectionModel::NoUpdate);
 }
 
 void Form18::ProposeSheetAccountNumber()
@@ -390,16 +376,13 @@ void Form18::saveSheet()
 
 void Form18::copyListSelection()
 {
+    QList<int> rows;
+    for (const QModelIndex &index : MSFlexGrid1->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
     QList<QStringList> selected;
-    const QList<QTableWidgetSelectionRange> ranges = MSFlexGrid1->selectedRanges();
-    for (const QTableWidgetSelectionRange &range : ranges) {
-        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < 7; ++column)
-                cells << (MSFlexGrid1->item(row, column) ? MSFlexGrid1->item(row, column)->text() : QString());
-            selected << cells;
-        }
-    }
+    for (int row : std::as_const(rows))
+        selected << m_list->row(row);
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(AccountList::copyText(selected));
 }

@@ -2,12 +2,13 @@
 
 #include <QWidget>
 
+class AccountListModel;
 class AccountSheetGrid;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The accounts window: the single-account editor, the account list under it
 // and the account sheet on the right.
@@ -32,7 +33,7 @@ public:
     QPushButton *Command8;
     QPushButton *Command1;
     QPushButton *cmdclose;
-    QTableWidget *MSFlexGrid1;
+    QTableView *MSFlexGrid1;
     QComboBox *Combo1;
     AccountSheetGrid *MSFlexGrid2;
     QPushButton *Command2;
@@ -62,5 +63,6 @@ private:
     bool inNewAccountMode() const;
     void backToNewAccount();
 
+    AccountListModel *m_list;
     bool m_centred = false;
 };

@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -43,11 +44,11 @@ void chooseType(QComboBox *box, int type)
     emit box->activated(index);
 }
 
-QStringList listColumn(QTableWidget *grid, int column)
+QStringList listColumn(QAbstractItemView *grid, int column)
 {
     QStringList out;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        out << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        out << grid->model()->index(row, column).data().toString();
     return out;
 }
 
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(w.Text1->text(), QStringLiteral("30002"));
         QVERIFY(w.Text2->text().isEmpty() && w.Text6->text().isEmpty() && w.Text7->text().isEmpty());
         QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"30001", "", ""}));
-        QCOMPARE(w.MSFlexGrid1->currentRow(), 1);
+        QCOMPARE(w.MSFlexGrid1->currentIndex().row(), 1);
 
         // A number typed by hand is kept; the next proposal follows the highest.
         w.Text1->setText(QStringLiteral("39990"));
@@ -218,6 +219,25 @@ private slots:
         QCOMPARE(w.Text2->text(), QStringLiteral("أحمد علي"));
     }
 
+    void newLeavesReplaceModeForTheLoadedType()
+    {
+        AccountsBooks b;
+        b.books.addAccount(20001, "أحمد", 2, "0501", "A1");
+        b.books.addAccount(20007, "سالم", 2);
+        FixedChooser chooser;
+        chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "A1", 0};
+        Form18 w;
+        w.show();
+        w.Image2->click();
+        QCOMPARE(listColumn(w.MSFlexGrid1, 0).size(), 6);   // not refilled by the load
+        w.Command1->click();
+        QVERIFY(!w.Command1->isVisible());
+        QVERIFY(w.Text1->isEnabled() && w.Combo2->isEnabled());
+        QCOMPARE(w.Text1->text(), QStringLiteral("20008"));
+        QVERIFY(w.Text2->text().isEmpty() && w.Text6->text().isEmpty() && w.Text7->text().isEmpty());
+        QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20007", "", ""}));
+    }
+
     void nothingChosenInThePickerChangesNothing()
     {
         AccountsBooks b;
@@ -261,7 +281,7 @@ private slots:
         b.books.addAccount(990001, "نوع مفقود", 99);
         Form18 w;
         QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20002", "60001", "240001", "", ""}));
-        QCOMPARE(w.MSFlexGrid1->horizontalHeaderItem(0)->text(), QStringLiteral("الرقم "));
+        QCOMPARE(w.MSFlexGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("الرقم "));
         chooseType(w.Combo2, 2);
         QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20002", "", ""}));
         QCOMPARE(listColumn(w.MSFlexGrid1, 5), (QStringList{"0501", "", "", ""}));
@@ -269,7 +289,8 @@ private slots:
         QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"", ""}));
 
         chooseType(w.Combo2, 2);
-        w.MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 6), true);
+        w.MSFlexGrid1->selectionModel()->select(w.MSFlexGrid1->model()->index(0, 0),
+                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(w.MSFlexGrid1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("أحمد\tالعملاء\t0\t2\t0501\tA1"));
     }
@@ -472,7 +493,7 @@ private slots:
             w->Text2->setText("موظف");
             w->Command8->click();
             QCOMPARE(b.books.count("hesabat", "no_hesabat = 50001"), 1);
-            QCOMPARE(w->MSFlexGrid1->item(0, 1)->text(), QStringLiteral("موظف"));
+            QCOMPARE(listColumn(w->MSFlexGrid1, 1).first(), QStringLiteral("موظف"));
         }
         mainWindowHooks() = MainWindowHooks();
     }
