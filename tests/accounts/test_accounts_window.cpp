@@ -494,6 +494,29 @@ private slots:
             w->Command8->click();
             QCOMPARE(b.books.count("hesabat", "no_hesabat = 50001"), 1);
             QCOMPARE(listColumn(w->MSFlexGrid1, 1).first(), QStringLiteral("موظف"));
+
+            // Replace it, picked as the picker would hand it back.
+            FixedChooser chooser;
+            chooser.answer = ChosenAccount{50001, "موظف", 5, "الموظفون", 1, "50001", "50001", 0};
+            w->Image2->click();
+            w->Text2->setText("موظف المبيعات");
+            prompts.answer(vbYes);
+            w->Command8->click();
+            QCOMPARE(listColumn(w->MSFlexGrid1, 1).first(), QStringLiteral("موظف المبيعات"));
+            QCOMPARE(w->Text1->text(), QStringLiteral("50002"));
+
+            // Three rows copied from a spreadsheet, one of them a name that exists.
+            chooseType(w->Combo1, 5);
+            w->MSFlexGrid2->setCurrentCell(1, 1);
+            w->MSFlexGrid2->setCurrentCell(0, 1);
+            w->MSFlexGrid2->setRangeSelected(QTableWidgetSelectionRange(0, 1, 2, 3), true);
+            QApplication::clipboard()->setText("سائق\t0591\tD1\r\nموظف المبيعات\t0592\tD2\r\nمحاسب\t0593\tD3\r\n");
+            QTest::keyClick(w->MSFlexGrid2, Qt::Key_V, Qt::ControlModifier);
+            w->Command2->click();
+            QCOMPARE(b.accounts().filter("|5|"), (QStringList{"50001|موظف المبيعات|5|50001|50001",
+                                                               "50002|سائق|5|0591|D1", "50003|محاسب|5|0593|D3"}));
+            QCOMPARE(b.queued().size(), 5);
+            QVERIFY(prompts.unexpected.isEmpty());
         }
         mainWindowHooks() = MainWindowHooks();
     }
