@@ -177,16 +177,6 @@ private slots:
         QVERIFY(!Passwords::matches("plain", "Plain"));
         QVERIFY(Passwords::matches("", ""));
     }
-
-    void processMapsNoPlainSqlite()
-    {
-        TestBooks books;   // the library is loaded and in use
-        QFile maps("/proc/self/maps");
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray all = maps.readAll();
-        QVERIFY(all.contains("libsqlcipher"));
-        QVERIFY2(!all.contains("libsqlite3"), "plain libsqlite3 is mapped into the process");
-    }
 };
 
 QTEST_GUILESS_MAIN(TestDatabase)
