@@ -163,7 +163,7 @@ void VoucherWindow::build()
         auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setFont(buttonFont());
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);   // Enter on a focused button presses it
         return b;
     };
 

@@ -302,9 +302,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.box<QWidget>("Command8"));
         QCOMPARE(f.chooser.calls, 2);
 
+        // and Enter on Save saves
+        f.chooseCurrency(0);
+        f.type("Text19", "30");
+        f.box<QWidget>("Command8")->setFocus();
+        f.enter("Command8");
+        QCOMPARE(f.lines(), 2);
+        QCOMPARE(f.text("Text10"), QStringLiteral("2"));
+
         // a search that matched nothing leaves the boxes empty and the focus put
-        f.enter("Text1");
-        f.box<QLineEdit>("Text1")->clear();
         f.box<QLineEdit>("Text1")->setFocus();
         f.enter("Text1");
         QCOMPARE(f.chooser.calls, 3);
