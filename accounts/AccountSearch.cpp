@@ -1,6 +1,7 @@
 #include "AccountSearch.h"
 
 #include "Connection.h"
+#include "Database.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 
@@ -23,10 +24,9 @@ QString AccountSearch::listQuery()
 
 DbResult AccountSearch::loadList(Connection &db, RecordSet &list)
 {
-    const DbResult r = db.query(listQuery(), {}, list);
-    if (!r)
-        list = RecordSet();
-    return r;
+    std::optional<RecordSet> rows = OpenRecordset(db, listQuery());
+    list = rows ? std::move(*rows) : RecordSet();
+    return rows ? DbResult::success() : DbResult::failure(1, listQuery(), QStringLiteral("the account list could not be read"));
 }
 
 bool AccountSearch::isPlainNumber(const QString &t)

@@ -33,3 +33,13 @@ void CloseDatabase()
 {
     Program().DbConnection.close();
 }
+
+std::optional<RecordSet> OpenRecordset(Connection &connection, const QString &sql)
+{
+    if (sql.isEmpty())
+        return std::nullopt;
+    RecordSet rows;
+    if (!connection.query(sql, rows))
+        return std::nullopt;
+    return rows;
+}

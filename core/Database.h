@@ -1,6 +1,12 @@
 #pragma once
 
+#include "RecordSet.h"
+
 #include <QString>
+
+#include <optional>
+
+class Connection;
 
 struct ProgramState;
 
@@ -18,3 +24,7 @@ DatabaseLocation LocateDatabase(const QString &programFolder);
 // when the end was intercepted (tests).
 bool OpenDatabase();
 void CloseDatabase();
+
+// A query's rows for a list that the caller keeps; nothing for an empty
+// query text or a query that fails, without a message.
+std::optional<RecordSet> OpenRecordset(Connection &connection, const QString &sql);

@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "Database.h"
 #include "Passwords.h"
 #include "ProgramState.h"
 #include "Schema.h"
@@ -104,6 +105,17 @@ private slots:
         QCOMPARE(r.statement, QStringLiteral("SELECT nothing FROM nowhere"));
         QVERIFY(!r.message.isEmpty());
         QVERIFY(rows.isEmpty());
+    }
+
+    void openRecordset()
+    {
+        TestBooks books;
+        QVERIFY(!OpenRecordset(books.db(), QString()).has_value());
+        QVERIFY(!OpenRecordset(books.db(), "SELECT nothing FROM nowhere").has_value());
+        const auto rows = OpenRecordset(books.db(), "SELECT no_hesabat FROM hesabat ORDER BY no_hesabat");
+        QVERIFY(rows.has_value());
+        QCOMPARE(rows->recordCount(), 2);
+        QCOMPARE(rows->value("no_hesabat").toInt(), 60001);
     }
 
     void uncommittedTransactionLeavesNothing()
