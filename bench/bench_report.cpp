@@ -108,6 +108,22 @@ int main(int argc, char **argv)
         ReportRenderer::RenderPdf(longReport(80), args.at(save + 1) + QStringLiteral("/long.pdf"));
     }
 
+    {
+        // Letterheads as big as a phone camera's photos.
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+            for (int x = 0; x < photo.width(); ++x)
+                line[x] = qRgb(x % 256, y % 256, (x * y) % 256);
+        }
+        ReportDocument report = ActiveReport004();
+        FillVoucherReport(report, data);
+        for (const char *name : {"Image011", "Image101", "Image110"})
+            report.setPicture(QStringLiteral("PageHeader"), QString::fromLatin1(name), photo);
+        const double ms = bestOf(3, [&] { size = ReportRenderer::RenderPdf(report).size(); });
+        out << "voucher with 12-megapixel letterheads: " << ms << " ms, " << size / 1024 << " KiB\n";
+    }
+
     for (int rows : {500, 5000}) {
         const ReportDocument report = longReport(rows);
         const double ms = bestOf(3, [&] { size = ReportRenderer::RenderPdf(report).size(); });

@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QtMath>
 #include <QPdfWriter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -53,6 +54,25 @@ QRectF zoomed(const QRectF &box, const QSizeF &picture)
     QSizeF size = picture.scaled(box.size(), Qt::KeepAspectRatio);
     return QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
                   size.width(), size.height());
+}
+
+// A picture needs no more pixels than 300 dpi at the size it prints; a
+// camera's photo as a letterhead would otherwise weigh megabytes on every page.
+// The same scaled copy serves every page, so the PDF holds it once.
+QImage printable(const QImage &picture, const QSizeF &twips)
+{
+    const QSize enough(qCeil(twips.width() * 300 / TwipsPerInch), qCeil(twips.height() * 300 / TwipsPerInch));
+    if (picture.width() <= enough.width() * 3 / 2 || picture.height() <= enough.height() * 3 / 2)
+        return picture;
+    static QHash<QPair<qint64, QSize>, QImage> scaled;
+    const QPair<qint64, QSize> key(picture.cacheKey(), enough);
+    auto it = scaled.constFind(key);
+    if (it == scaled.constEnd()) {
+        if (scaled.size() > 16)
+            scaled.clear();
+        it = scaled.insert(key, picture.scaled(enough, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    return *it;
 }
 
 QPageSize pageSizeOf(const ReportDocument &report)
@@ -363,7 +383,7 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
                                 : QRectF(box.topLeft(), QSizeF(c.picture.width() * 15.0, c.picture.height() * 15.0));
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            painter.drawImage(target, c.picture);
+            painter.drawImage(target, printable(c.picture, target.size()));
             painter.restore();
         }
         break;

@@ -135,6 +135,7 @@ private slots:
     void readPicture();
     void letterheads_data();
     void letterheads();
+    void bigPictureKeepsThePdfSmall();
     void footerLine();
 
     void previewsAreOwnWindows();
@@ -431,6 +432,25 @@ void TestReportEngine::letterheads()
         const QColor expected = loaded ? files[i].second : QColor(Qt::white);
         QVERIFY2(PdfTools::near(pixel, expected), qPrintable(controls[i] + QLatin1Char(' ') + pixel.name()));
     }
+}
+
+void TestReportEngine::bigPictureKeepsThePdfSmall()
+{
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x ^ y) % 256);
+    }
+    ReportDocument report = rowsReport(100);
+    report.section(ReportSection::PageHeader).height = 1600;
+    AddLetterheadControls(report);
+    for (const char *name : {"Image011", "Image101", "Image110"})
+        QVERIFY(report.setPicture(QStringLiteral("PageHeader"), QString::fromLatin1(name), photo));
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    QCOMPARE(ReportRenderer::PageCount(report), 3);
+    QVERIFY2(pdf.size() < 512 * 1024, qPrintable(QString::number(pdf.size())));
+    QVERIFY(!PdfTools::page(pdf, 3).isNull());
 }
 
 void TestReportEngine::footerLine()
