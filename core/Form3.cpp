@@ -10,10 +10,24 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
+
+// The box shows "*" for every typed character, whatever the style's own mark.
+class StarPasswordStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 void setColor(QWidget *widget, QPalette::ColorRole role, const QString &setting, const QColor &designed)
 {
@@ -39,6 +53,9 @@ Form3::Form3(QWidget *parent, std::function<void()> showSettings)
 
     Text7 = new QLineEdit(this);
     Text7->setObjectName(QStringLiteral("Text7"));
+    auto *stars = new StarPasswordStyle;
+    stars->setParent(Text7);
+    Text7->setStyle(stars);
     Text7->setEchoMode(QLineEdit::Password);
     Text7->setAlignment(Qt::AlignCenter);
     Text7->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 12, true));

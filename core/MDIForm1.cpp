@@ -31,6 +31,7 @@
 namespace {
 
 const char *const ExitQuestion = "هل تريد الخروج من البرنامج فعلاً ؟ ";
+const int PanelWidth = 1860;   // twips
 
 } // namespace
 
@@ -63,7 +64,7 @@ MDIForm1::MDIForm1(QWidget *parent)
 
     m_panel = new QWidget(central);
     m_panel->setObjectName(QStringLiteral("SidePanel"));
-    m_panel->setFixedWidth(TwipsToPixels(1860, this));
+    m_panel->setFixedWidth(TwipsToPixels(PanelWidth, this));
     m_panel->setAutoFillBackground(true);
     QPalette white = m_panel->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -93,7 +94,7 @@ MDIForm1::MDIForm1(QWidget *parent)
     ImageOrvu = new QLabel(m_panel);
     ImageOrvu->setObjectName(QStringLiteral("ImageOrvu"));
     ImageOrvu->setScaledContents(true);
-    PlaceTwips(ImageOrvu, 0, 0, 1935, 1815);
+    PlaceTwips(ImageOrvu, 0, 0, PanelWidth, 1815);   // drawn 1935 wide, cut by the panel
     Label2 = panelLabel("Label2", QStringLiteral("المستخدم"), 120, 2040);
     Label3 = panelLabel("Label3", QStringLiteral("0"), 120, 2520);
     LblDateM = panelLabel("LblDateM", QString(), 30, 3240);
@@ -168,7 +169,8 @@ QLabel *MDIForm1::panelLabel(const char *name, const QString &text, int left, in
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(pal);
-    PlaceTwips(label, left, top, 1815, 450);
+    // Kept inside the panel, so a centred name is not cut at its right edge.
+    PlaceTwips(label, left, top, qMin(1815, PanelWidth - left), 450);
     return label;
 }
 

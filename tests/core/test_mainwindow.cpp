@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -107,6 +108,12 @@ private slots:
         QCOMPARE(s.find("Label1")->text(), QString("اضافة تنبيه"));
         QVERIFY(w.findChild<QTimer *>("Timer1")->isActive());
         QCOMPARE(w.findChild<QTimer *>("Timer1")->interval(), 1000);
+
+        // Nothing of the panel hangs over its right edge, where a long name would be cut.
+        const int panelWidth = w.findChild<QWidget *>("SidePanel")->width();
+        for (const char *name : {"ImageOrvu", "Label2", "Label3", "LblDateM", "LblDateH", "LblName", "LblTime",
+                                 "Label1", "Image7"})
+            QVERIFY2(s.find(name)->geometry().right() < panelWidth, name);
 
         Clock::setFixed(Friday.addSecs(1));
         QTRY_COMPARE(s.find("LblTime")->text(), QString("09:30:01"));
@@ -254,7 +261,8 @@ private slots:
         s.open();
         QTRY_VERIFY(s.find("Image7")->isVisible());
         s.books.db().exec("UPDATE tnbihat SET stop_tnbihat = 1");
-        QTest::qWait(400);   // a few bell ticks
+        QSignalSpy ticks(s.bellTimer(), &QTimer::timeout);
+        QTRY_VERIFY(ticks.size() >= 2);
         QVERIFY(s.bellTimer()->isActive());
         s.click("Image2");
         QVERIFY(!s.bellTimer()->isActive());
@@ -445,6 +453,7 @@ private slots:
 
         // Pressed again while open: the same gate with its typed text.
         text->setText("sirr 9");
+        QCOMPARE(text->displayText(), QString("******"));
         s.click("Image8");
         QCOMPARE(w.findChild<Form3 *>("Form3"), gate);
         QCOMPARE(text->text(), QString("sirr 9"));
