@@ -178,7 +178,9 @@ QPushButton *Form18::button(const char *name, const QString &caption, int left, 
     b->setObjectName(QString::fromLatin1(name));
     place(b, left, top, width, height);
     b->setFont(FormLook::font(QStringLiteral("Cairo"), 11.25));
-    b->setAutoDefault(false);
+    // Enter presses the focused button, so the Enter walk through the boxes
+    // ends in a save.
+    b->setAutoDefault(true);
     return b;
 }
 

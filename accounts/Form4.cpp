@@ -59,7 +59,7 @@ Form4::Form4(QWidget *parent)
     FormLook::place(cmdclos, 120, 7080, 4695, 615);
     cmdclos->setText(QStringLiteral("اغلاق / Close"));
     cmdclos->setFont(FormLook::font(QStringLiteral("Cairo"), 11.25));
-    cmdclos->setAutoDefault(false);
+    cmdclos->setAutoDefault(true);   // Enter presses it when it has the focus
     FormLook::setBackground(cmdclos, Program().ColorButtonBack);
     connect(cmdclos, &QPushButton::clicked, this, &QWidget::close);
 }

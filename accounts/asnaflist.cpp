@@ -62,7 +62,7 @@ asnaflist::asnaflist(QWidget *parent)
     place(cmdclos, 240, 7560, 10935, 615);
     cmdclos->setText(QStringLiteral("اغلاق / Close"));
     cmdclos->setFont(FormLook::font(QStringLiteral("Cairo"), 9.75));
-    cmdclos->setAutoDefault(false);
+    cmdclos->setAutoDefault(true);   // Enter presses it when it has the focus
 
     const ProgramState &p = Program();
     FormLook::setForeground(Label2, p.ColorLabelFore);

@@ -168,6 +168,21 @@ private slots:
         QCOMPARE(chosenAccountOf(list)->number, 20002);
     }
 
+    void enterOnTheFocusedCloseButtonCloses()
+    {
+        TestBooks books;
+        addSearchAccounts(books);
+        RecordSet list;
+        QVERIFY(AccountSearch::loadList(books.db(), list).ok);
+        asnaflist picker;
+        picker.bindList(&list);
+        picker.show();
+        picker.cmdclos->setFocus();
+        QTest::keyClick(picker.cmdclos, Qt::Key_Return);
+        QVERIFY(!picker.isVisible());
+        QCOMPARE(chosenAccountOf(list)->number, 20001);
+    }
+
     void trailingBlankLeavesTheBoxAtOnce()
     {
         TestBooks books;

@@ -272,6 +272,25 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
+    void enterOnTheFocusedSaveButtonSaves()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        Form18 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        chooseType(w.Combo2, 4);
+        w.Text2->setText(QStringLiteral("مورد"));
+        w.Text7->setFocus();
+        QTest::keyClick(w.Text7, Qt::Key_Return);
+        QVERIFY(w.Command8->hasFocus());
+        QCOMPARE(b.books.count("hesabat", "type_hesabat = 4"), 0);
+        QTest::keyClick(w.Command8, Qt::Key_Return);
+        QCOMPARE(b.books.count("hesabat", "no_hesabat = 40001"), 1);
+        QVERIFY(w.Text2->hasFocus());
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
     void listShowsTheEditorsTypeAndCopiesRows()
     {
         AccountsBooks b;
