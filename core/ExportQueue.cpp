@@ -24,7 +24,7 @@ QString numberText(const QString &value)
 int queueRecord(const QString &record)
 {
     if (exportToolFolder().isEmpty()) {
-        ArabicMsgBox(nullptr, QString::fromUtf8(NoExportToolMessage), QString(), vbOKOnly, vbNoIcon);
+        PlainMsgBox(QString::fromUtf8(NoExportToolMessage));
         return 1;
     }
 

@@ -64,7 +64,7 @@ private:
     PromptAnswer message(QWidget *owner, const PromptRequest &request)
     {
         QMessageBox box(owner);
-        box.setLayoutDirection(Qt::RightToLeft);
+        box.setLayoutDirection(request.plain ? Qt::LeftToRight : Qt::RightToLeft);
         box.setWindowTitle(request.title);
         box.setText(request.prompt);
         box.setIcon(iconOf(request.icon));
@@ -211,6 +211,15 @@ int ArabicMsgBox(QWidget *owner, const QString &prompt, const QString &title, in
     request.buttons = buttons;
     request.icon = icon;
     return ask(owner, request).button;
+}
+
+void PlainMsgBox(const QString &prompt, QWidget *owner)
+{
+    PromptRequest request;
+    request.kind = PromptRequest::Message;
+    request.prompt = prompt;
+    request.plain = true;
+    ask(owner, request);
 }
 
 int MsgBox(const QString &prompt, int buttons, int icon, QWidget *owner)

@@ -21,6 +21,7 @@ struct PromptRequest
     int icon = vbNoIcon;
     QString defaultText;   // input box text, or the folder/file to start from
     QString filter;        // file dialogs: e.g. "PDF (*.pdf)"
+    bool plain = false;    // messages: left-to-right and left-aligned, unlike the rest
 };
 
 struct PromptAnswer
@@ -62,6 +63,9 @@ QString saveFile(QWidget *owner, const QString &title, const QString &startAt = 
 // captions; returns the MsgBoxResult of the button pressed.
 int ArabicMsgBox(QWidget *owner, const QString &prompt, const QString &title,
                  int buttons = vbOKOnly, int icon = vbNoIcon);
+
+// A plain OK message without a title, laid out left to right.
+void PlainMsgBox(const QString &prompt, QWidget *owner = nullptr);
 
 // A message with the program title as its title, as most messages are.
 int MsgBox(const QString &prompt, int buttons = vbOKOnly, int icon = vbNoIcon, QWidget *owner = nullptr);

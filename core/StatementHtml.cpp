@@ -125,7 +125,7 @@ int ExportStatementHtml(const QString &accountNo, const QString &accountName, co
     ProgramState &p = Program();
     QString templatePath = QDir(p.ProgramFolder).filePath(QStringLiteral("Net/S/0.aaa"));
     if (!FileExists(templatePath)) {
-        ArabicMsgBox(nullptr, u(NoTemplateMessage), QString(), vbOKOnly, vbNoIcon);
+        PlainMsgBox(u(NoTemplateMessage));
         return 1;
     }
 

@@ -161,6 +161,7 @@ private slots:
         QCOMPARE(prompts.messages(), QStringList({NoToolMessage, NoToolMessage}));
         QCOMPARE(prompts.asked[0].title, QString());
         QCOMPARE(prompts.asked[0].buttons, int(vbOKOnly));
+        QVERIFY(prompts.asked[0].plain);
         QVERIFY(!Program().ExportConnection || !Program().ExportConnection->isOpen());
     }
 

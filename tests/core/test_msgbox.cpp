@@ -88,6 +88,21 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         Program().ProgramTitle.clear();
     }
+
+    void plainMessageIsLeftToRightWithoutTitle()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        Program().ProgramTitle = QString::fromUtf8("دفتر الحسابات");
+        Seen seen;
+        pressWhenShown(QString::fromUtf8("موافق"), seen);
+        PlainMsgBox(QString::fromUtf8("لا يمكن التصدير "));
+        QCOMPARE(seen.text, QString::fromUtf8("لا يمكن التصدير "));
+        QCOMPARE(seen.title, QString());
+        QCOMPARE(seen.direction, Qt::LeftToRight);
+        QCOMPARE(seen.captions, QStringList{QString::fromUtf8("موافق")});
+        Program().ProgramTitle.clear();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 };
 
 QTEST_MAIN(TestMsgBox)

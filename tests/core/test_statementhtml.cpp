@@ -142,6 +142,7 @@ private slots:
         QCOMPARE(ExportStatementHtml("70002", "x", "", "1", "0", "$"), 1);
         QCOMPARE(prompts.messages(), QStringList{NoTemplateMessage});
         QCOMPARE(prompts.asked[0].title, QString());
+        QVERIFY(prompts.asked[0].plain);
         QCOMPARE(Program().LastExportFile, QString("earlier"));
         QVERIFY(QDir(exp.books.path("Net/S/N")).isEmpty());
     }
