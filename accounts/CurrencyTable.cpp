@@ -1,6 +1,8 @@
 #include "CurrencyTable.h"
 
+#include "AccountSearch.h"
 #include "Connection.h"
+#include "NumberText.h"
 #include "RecordSet.h"
 #include "Transaction.h"
 
@@ -137,16 +139,16 @@ bool CurrencyTable::setData(const QModelIndex &index, const QVariant &value, int
         return false;
     QVariant stored = value.toString();
     if (index.column() == RateColumn) {
+        // Read as every box reads a number (Arabic-Indic digits too); "inf",
+        // "nan" and exponents are no rate.
         const QString text = value.toString().trimmed();
-        bool ok = false;
-        const double rate = text.toDouble(&ok);
         if (text.isEmpty()) {
             stored = QVariant();
-        } else if (!ok) {
+        } else if (!AccountSearch::isPlainNumber(text)) {
             emit editRefused(RateNotNumber);
             return false;
         } else {
-            stored = rate;
+            stored = LeadingNumber(text);
         }
     }
     Row &row = m_rows[index.row()];

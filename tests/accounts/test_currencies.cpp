@@ -1,3 +1,4 @@
+#include "CurrencyTable.h"
 #include "Form4.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
@@ -6,6 +7,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -115,6 +117,35 @@ private slots:
         w.CenterList->setCurrentIndex(w.CenterList->model()->index(1, 1));
         QCOMPARE(prompts.messages(), QStringList{"سعر الصرف يجب ان يكون رقما !! "});
         QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|1|محلي"});
+    }
+
+    void rateText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");   // empty: refused, the rate stays 1
+
+        QTest::newRow("decimal") << "3.75" << "3.75";
+        QTest::newRow("Arabic-Indic digits") << "٣٫٧٥" << "3.75";
+        QTest::newRow("blanks around") << " 4 " << "4";
+        QTest::newRow("letters after digits") << "3x" << "";
+        QTest::newRow("infinity") << "inf" << "";
+        QTest::newRow("not a number") << "nan" << "";
+        QTest::newRow("exponent") << "1e3" << "";
+    }
+
+    void rateText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestBooks books;
+        CurrencyTable table(books.db());
+        QVERIFY(table.load().ok);
+        QSignalSpy refused(&table, &CurrencyTable::editRefused);
+        const bool taken = table.setData(table.index(0, CurrencyTable::RateColumn), typed, Qt::EditRole);
+        QCOMPARE(taken, !stored.isEmpty());
+        QCOMPARE(refused.size(), stored.isEmpty() ? 1 : 0);
+        QCOMPARE(table.commitRow(0), CurrencyTable::Done);
+        QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|" + (stored.isEmpty() ? "1" : stored) + "|محلي"});
     }
 
     void deletingRefusesACurrencyThatJournalLinesUse()
