@@ -381,7 +381,7 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    const int answer = ArabicMsgBox(this, QString::fromUtf8(ExitQuestion), Program().ProgramTitle, vbYesNo, vbQuestion);
+    const int answer = ArabicMsgBox(this, QString::fromUtf8(ExitQuestion), Program().ProgramTitle, vbYesNo, vbNoIcon);
     if (answer != vbYes) {
         event->ignore();
         return;

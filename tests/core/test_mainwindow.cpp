@@ -300,6 +300,7 @@ private slots:
         QCOMPARE(s.prompts.messages(), QStringList{ExitQuestion});
         QCOMPARE(s.prompts.asked[0].title, QString("دفتري"));
         QCOMPARE(s.prompts.asked[0].buttons, int(vbYesNo));
+        QCOMPARE(s.prompts.asked[0].icon, int(vbNoIcon));
         QVERIFY(s.prompts.unexpected.isEmpty());
         const QString backup = s.books.path("Backup/15-3-2024-KTW.bak");
         if (answer == vbNo) {
