@@ -36,7 +36,8 @@ QVariant AccountListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
+    // The tooltip shows a text too long for its column in full.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return row(index.row()).value(index.column());
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);

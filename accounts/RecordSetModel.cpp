@@ -34,7 +34,8 @@ QVariant RecordSetModel::data(const QModelIndex &index, int role) const
 {
     if (!m_rows || !index.isValid() || index.column() >= m_columns.size())
         return {};
-    if (role == Qt::DisplayRole)
+    // The tooltip shows a text too long for its column in full.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return m_rows->value(index.row(), m_columns[index.column()].field).toString();
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);

@@ -196,6 +196,7 @@ private slots:
         QCOMPARE(picker.Text2->text(), QStringLiteral("O'B"));
         QCOMPARE(numbersOf(list), QStringLiteral("30002"));
         QCOMPARE(picker.DataGrid1->model()->rowCount(), 1);
+        QCOMPARE(picker.DataGrid1->model()->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("O'Brien"));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR")) {
             picker.Text2->setText(QStringLiteral("العملاء"));
             picker.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/asnaflist.png");

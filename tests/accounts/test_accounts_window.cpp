@@ -301,6 +301,8 @@ private slots:
         Form18 w;
         QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20002", "60001", "240001", "", ""}));
         QCOMPARE(w.MSFlexGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("الرقم "));
+        // A type name wider than its column reads in full on hover.
+        QCOMPARE(w.MSFlexGrid1->model()->index(3, 2).data(Qt::ToolTipRole).toString(), QStringLiteral("فروقات أسعار الصرف"));
         chooseType(w.Combo2, 2);
         QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20002", "", ""}));
         QCOMPARE(listColumn(w.MSFlexGrid1, 5), (QStringList{"0501", "", "", ""}));
