@@ -6,6 +6,8 @@
 #include "Prompts.h"
 #include "Random.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +71,7 @@ bool readTotal(const QString &text, double &value)
     t.remove(QLatin1Char(','));
     bool ok = false;
     value = t.toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(value);   // "inf" and "nan" are no totals
 }
 
 } // namespace

@@ -153,6 +153,8 @@ private slots:
         QTest::addColumn<bool>("folder");
         QTest::newRow("total not a number") << "abc" << true;
         QTest::newRow("empty total") << "" << true;
+        QTest::newRow("not a finite total") << "nan" << true;
+        QTest::newRow("infinite total") << "inf" << true;
         QTest::newRow("no N folder") << "1" << false;
     }
     void silentFailures()
