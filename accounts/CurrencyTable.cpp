@@ -123,7 +123,7 @@ QVariant CurrencyTable::data(const QModelIndex &index, int role) const
     const QVariant &v = field(m_rows[index.row()], index.column());
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         if (index.column() == RateColumn && !v.isNull())
-            return QString::number(v.toDouble(), 'g', 15);
+            return PlainNumber(v.toDouble());   // no exponent, so the text reads back as a rate
         return v.toString();
     }
     if (role == Qt::ForegroundRole)

@@ -148,6 +148,19 @@ private slots:
         QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|" + (stored.isEmpty() ? "1" : stored) + "|محلي"});
     }
 
+    void aSmallRateShowsAndReadsBackPlainly()
+    {
+        TestBooks books;
+        books.db().exec("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES ('ريال', 0.0000238, 'ر')");
+        CurrencyTable table(books.db());
+        QVERIFY(table.load().ok);
+        const QModelIndex rate = table.index(1, CurrencyTable::RateColumn);
+        QCOMPARE(rate.data().toString(), QStringLiteral("0.0000238"));
+        QSignalSpy refused(&table, &CurrencyTable::editRefused);
+        QVERIFY(table.setData(rate, rate.data(Qt::EditRole), Qt::EditRole));
+        QVERIFY(refused.isEmpty());
+    }
+
     void deletingRefusesACurrencyThatJournalLinesUse()
     {
         TestBooks books;
