@@ -64,7 +64,7 @@ private:
     PromptAnswer message(QWidget *owner, const PromptRequest &request)
     {
         QMessageBox box(owner);
-        box.setLayoutDirection(request.plain ? Qt::LeftToRight : Qt::RightToLeft);
+        box.setLayoutDirection(Qt::RightToLeft);
         box.setWindowTitle(request.title);
         box.setText(request.prompt);
         box.setIcon(iconOf(request.icon));

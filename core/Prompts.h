@@ -21,7 +21,7 @@ struct PromptRequest
     int icon = vbNoIcon;
     QString defaultText;   // input box text, or the folder/file to start from
     QString filter;        // file dialogs: e.g. "PDF (*.pdf)"
-    bool plain = false;    // messages: left-to-right and left-aligned, unlike the rest
+    bool plain = false;    // messages: the bare OK box without a title
 };
 
 struct PromptAnswer
@@ -64,7 +64,8 @@ QString saveFile(QWidget *owner, const QString &title, const QString &startAt = 
 int ArabicMsgBox(QWidget *owner, const QString &prompt, const QString &title,
                  int buttons = vbOKOnly, int icon = vbNoIcon);
 
-// A plain OK message without a title, laid out left to right.
+// A bare OK message without a title. It reads right to left like every
+// other box: its text is Arabic.
 void PlainMsgBox(const QString &prompt, QWidget *owner = nullptr);
 
 // A message with the program title as its title, as most messages are.

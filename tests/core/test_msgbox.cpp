@@ -89,7 +89,7 @@ private slots:
         Program().ProgramTitle.clear();
     }
 
-    void plainMessageIsLeftToRightWithoutTitle()
+    void plainMessageHasNoTitle()
     {
         QApplication::setLayoutDirection(Qt::RightToLeft);
         Program().ProgramTitle = QString::fromUtf8("دفتر الحسابات");
@@ -98,7 +98,7 @@ private slots:
         PlainMsgBox(QString::fromUtf8("لا يمكن التصدير "));
         QCOMPARE(seen.text, QString::fromUtf8("لا يمكن التصدير "));
         QCOMPARE(seen.title, QString());
-        QCOMPARE(seen.direction, Qt::LeftToRight);
+        QCOMPARE(seen.direction, Qt::RightToLeft);
         QCOMPARE(seen.captions, QStringList{QString::fromUtf8("موافق")});
         Program().ProgramTitle.clear();
         QApplication::setLayoutDirection(Qt::LeftToRight);
