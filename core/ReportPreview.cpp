@@ -46,7 +46,12 @@ ReportPreview *ReportPreview::Show(const ReportDocument &report, QWidget *owner)
         MsgBox(QStringLiteral("تعذر إعداد التقرير للعرض"), vbOKOnly, vbCritical, owner);
         return nullptr;
     }
-    auto *preview = new ReportPreview(report, pdf, owner ? owner->window() : nullptr);
+    // Owned by the outermost window, so closing (or reopening fresh) the
+    // window that printed leaves its previews open.
+    QWidget *top = owner;
+    while (top && top->parentWidget())
+        top = top->parentWidget();
+    auto *preview = new ReportPreview(report, pdf, top);
     preview->show();
     preview->raise();
     return preview;

@@ -28,7 +28,7 @@ public:
 
     // Renders the report and opens its preview; nullptr (after a message)
     // when the report could not be rendered. The preview belongs to the
-    // owner's top-level window and deletes itself when closed.
+    // owner's outermost window and deletes itself when closed.
     static ReportPreview *Show(const ReportDocument &report, QWidget *owner);
 
     ReportPreview(const ReportDocument &report, const QByteArray &pdf, QWidget *parent = nullptr);

@@ -1,7 +1,12 @@
 // Print from the voucher windows themselves: what is stored is what prints.
+#include "../vouchers/VoucherFixture.h"
+#include "AccountChooser.h"
 #include "ArabicWords.h"
 #include "Clock.h"
 #include "Fonts.h"
+#include "MDIForm1.h"
+#include "MainWindowHooks.h"
+#include "MainWindowLook.h"
 #include "PdfTools.h"
 #include "ProgramState.h"
 #include "ReportPreview.h"
@@ -11,7 +16,10 @@
 #include "VoucherWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -28,6 +36,26 @@ QList<ReportPreview *> previews()
     }
     return out;
 }
+
+// Hands out the accounts queued, one per picker opened.
+class QueuedChooser : public AccountChooser
+{
+public:
+    QueuedChooser() { AccountChoosers::set(this); }
+    ~QueuedChooser() override { AccountChoosers::set(nullptr); }
+    std::optional<ChosenAccount> choose(QWidget *) override
+    {
+        return answers.isEmpty() ? std::nullopt : std::optional<ChosenAccount>(answers.takeFirst());
+    }
+    void queue(qint64 number, const QString &name)
+    {
+        ChosenAccount a;
+        a.number = number;
+        a.name = name;
+        answers.append(a);
+    }
+    QList<ChosenAccount> answers;
+};
 
 struct PrintBooks
 {
@@ -84,6 +112,7 @@ private slots:
     void printsTheStoredVoucher_data();
     void printsTheStoredVoucher();
     void unsavedVoucherPrintsNothing();
+    void receiptFromTheMainWindowToThePrintedPage();
 };
 
 void TestVoucherPrintWindow::printsTheStoredVoucher_data()
@@ -150,6 +179,105 @@ void TestVoucherPrintWindow::unsavedVoucherPrintsNothing()
     QVERIFY(previews().isEmpty());
     QVERIFY(party->text().isEmpty());
     QVERIFY(f.prompts.unexpected.isEmpty());
+}
+
+// A new user's first receipt, from the main window's button to the page.
+void TestVoucherPrintWindow::receiptFromTheMainWindowToThePrintedPage()
+{
+    VoucherBooks f;
+    f.setUpExportTool();
+    ScriptedPrompts prompts;
+    QueuedChooser chooser;
+    Program().CurrentUserName = QStringLiteral("سعاد");
+    Program().ExchangeRateMethod = 2;
+    Clock::setFixed(QDateTime(QDate(2026, 4, 2), QTime(9, 30, 15)));
+    QVERIFY(PdfTools::writePicture(f.books.path(QStringLiteral("ig011.dll")), QColor(200, 40, 40)));
+    QVERIFY(PdfTools::writePicture(f.books.path(QStringLiteral("ig101.dll")), QColor(40, 160, 40), "JPEG"));
+    QVERIFY(PdfTools::writePicture(f.books.path(QStringLiteral("ig110.dll")), QColor(40, 40, 200)));
+    mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
+    {
+        MDIForm1 main;
+        QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
+        main.show();
+        QWidget *receiptButton = main.findChild<QWidget *>(QStringLiteral("Image5"));
+        QVERIFY(receiptButton);
+        QTest::mouseClick(receiptButton, Qt::LeftButton);
+        QPointer<VoucherWindow> window = main.findChild<VoucherWindow *>(QStringLiteral("Form14"));
+        QVERIFY(window);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto box = [&](const char *name) { return window->findChild<QLineEdit *>(QLatin1String(name)); };
+        auto *currency = window->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        auto *words = window->findChild<QTextEdit *>(QStringLiteral("Text3"));
+        auto *notes = window->findChild<QTextEdit *>(QStringLiteral("Text7"));
+
+        chooser.queue(20001, QStringLiteral("محمد علي"));
+        QTest::keyClick(box("Text1"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), currency);
+        const int dollar = currency->findText(QStringLiteral("$"));
+        QVERIFY(dollar >= 0);
+        currency->setCurrentIndex(dollar);
+        emit currency->activated(dollar);
+        QTest::keyClick(currency, Qt::Key_Return);
+        QTest::keyClick(box("Text5"), Qt::Key_Return);
+        QTest::keyClicks(box("Text19"), QStringLiteral("1500.5"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("5626.875"));
+        QCOMPARE(words->toPlainText(), AmountInWords(1500.5));
+        QTest::keyClick(box("Text19"), Qt::Key_Return);
+        notes->setPlainText(QStringLiteral("دفعة أولى"));
+        QTest::keyClick(notes, Qt::Key_Return);
+        chooser.queue(60002, QStringLiteral("صندوق الفرع"));
+        QTest::keyClick(box("Text9"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(QStringLiteral("Command8")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QCOMPARE(prompts.messages(), QStringList());
+        QCOMPARE(f.lines(QStringLiteral("no_money = 1 AND type_money = 1")), 2);
+        QCOMPARE(f.lines(QStringLiteral("hesab_money = 20001 AND daen_money = 5626.875 AND daen2_money = 1500.5 "
+                                        "AND maden_money = 0 AND umlah_money = 2 AND sarf_money = 3.75")), 1);
+        QCOMPARE(f.lines(QStringLiteral("hesab_money = 60002 AND maden_money = 5626.875 AND maden2_money = 1500.5 "
+                                        "AND daen_money = 0 AND umlah_money = 2 AND sarf_money = 3.75")), 1);
+        QCOMPARE(f.queued().size(), 2);
+        QCOMPARE(box("Text10")->text(), QStringLiteral("2"));
+
+        box("Text10")->setText(QStringLiteral("1"));
+        QTest::keyClick(box("Text10"), Qt::Key_Return);
+        QCOMPARE(box("Text1")->text(), QStringLiteral("20001"));
+        QCOMPARE(box("Text2")->text(), QStringLiteral("محمد علي"));
+        QCOMPARE(box("Text9")->text(), QStringLiteral("60002"));
+        QCOMPARE(box("Text19")->text(), QStringLiteral("1500.5"));
+        QCOMPARE(box("Text5")->text(), QStringLiteral("3.75"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("5626.875"));
+        QCOMPARE(currency->currentText(), QStringLiteral("$"));
+        QCOMPARE(notes->toPlainText(), QStringLiteral("دفعة أولى"));
+
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+        QCOMPARE(previews().size(), 1);
+        QPointer<ReportPreview> preview = previews().first();
+        const QString text = PdfTools::text(preview->pdf()).simplified();
+        for (const QString &piece : {QStringLiteral("الرقم"), QStringLiteral("قبض"), QStringLiteral("التاريخ"),
+                                     QStringLiteral("2026/04/02"), QStringLiteral("استلمت من"),
+                                     QStringLiteral("محمد علي"), QStringLiteral("1500.5"),
+                                     AmountInWords(1500).simplified(), QStringLiteral("دفعة أولى"),
+                                     QStringLiteral("المستخدم سعاد تاريخ الطباعة"), QStringLiteral("09:30:15")})
+            QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral("\n") + text));
+        const QImage page = PdfTools::page(preview->pdf());
+        QCOMPARE(PdfTools::barcodes(page), QStringList{QStringLiteral("1")});
+        const int y = (567 + 780) * 150 / 1440;
+        QVERIFY(PdfTools::near(page.pixelColor((305 + 1900) * 150 / 1440, y), QColor(200, 40, 40)));
+        QVERIFY(PdfTools::near(page.pixelColor((305 + 5700) * 150 / 1440, y), QColor(40, 160, 40)));
+        QVERIFY(PdfTools::near(page.pixelColor((305 + 9400) * 150 / 1440, y), QColor(40, 40, 200)));
+
+        // The next receipt opens fresh; the preview of the last one stays open.
+        QTest::mouseClick(receiptButton, Qt::LeftButton);
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(main.findChild<VoucherWindow *>(QStringLiteral("Form14")));
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(prompts.unexpected, QStringList());
+    }
+    mainWindowHooks() = MainWindowHooks();
+    MainWindowLook::Reset();
 }
 
 QTEST_MAIN(TestVoucherPrintWindow)
