@@ -674,6 +674,17 @@ private slots:
                 QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QStringLiteral("/screen-%1.png").arg(type));
             f.click("Command8");
             f.window->grab().save(folder + QStringLiteral("/voucher-%1-saved.png").arg(type));
+            f.type("Text10", "1");
+            f.enter("Text10");
+            f.click("Command4");
+            const QList<ReportPreview *> previews = f.window->findChildren<ReportPreview *>();
+            QCOMPARE(previews.size(), 1);
+            QTest::qWait(200);
+            previews.at(0)->grab().save(folder + QStringLiteral("/preview-%1.png").arg(type));
+            QFile pdf(folder + QStringLiteral("/voucher-%1.pdf").arg(type));
+            QVERIFY(pdf.open(QIODevice::WriteOnly));
+            pdf.write(previews.at(0)->pdf());
+            pdf.close();
             f.window = nullptr;
             mainWindowHooks() = MainWindowHooks();
             MainWindowLook::Reset();
