@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <cmath>
+
 using FormLook::place;
 
 namespace {
@@ -295,7 +297,8 @@ bool Form18::inNewAccountMode() const
 void Form18::saveAccount()
 {
     const double number = LeadingNumber(Text1->text());
-    if (number == 0) {
+    // A number past 15 digits cannot be stored as typed.
+    if (number == 0 || std::abs(number) >= 1e15) {
         MsgBox(NumberMessage, vbOKOnly, vbNoIcon, this);
         return;
     }

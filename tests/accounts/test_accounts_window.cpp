@@ -102,6 +102,7 @@ private slots:
 
         QTest::newRow("no number, no type") << "" << 0 << "س" << "" << QStringList{NumberMessage};
         QTest::newRow("number of letters") << "abc" << 2 << "س" << "" << QStringList{NumberMessage};
+        QTest::newRow("number too long to store") << "12345678901234567890" << 2 << "س" << "" << QStringList{NumberMessage};
         QTest::newRow("no type") << "20005" << 0 << "س" << "" << QStringList{TypeMessage};
         QTest::newRow("no name") << "#" << 2 << "" << "" << QStringList{NameMessage};
         QTest::newRow("number held by another type") << "60001" << 2 << "جديد" << "" << QStringList{DuplicateMessage};
