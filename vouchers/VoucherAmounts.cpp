@@ -19,17 +19,33 @@ QString BaseAmountText(const QString &amountText, const QString &rateText, int e
 
 namespace {
 
-// Arabic-Indic digits are digits too.
-QString westernDigits(QString text)
+bool isDigit(QChar c)
 {
-    for (QChar &c : text) {
-        const ushort u = c.unicode();
-        if (u >= 0x0660 && u <= 0x0669)
-            c = QChar(ushort('0' + u - 0x0660));
-        else if (u >= 0x06F0 && u <= 0x06F9)
-            c = QChar(ushort('0' + u - 0x06F0));
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 0x0660 && u <= 0x0669) || (u >= 0x06F0 && u <= 0x06F9);
+}
+
+// Whole text read by the same rule as the leading number (digits of any of
+// the three sets, one "." or Arabic decimal sign, a sign in front), so the
+// words always tell the amount that is stored. Exponents, "inf" and "nan"
+// are not amounts.
+bool isWholeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    bool digit = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i]))
+            digit = true;
+        else if (!point && (t[i] == QLatin1Char('.') || t[i].unicode() == 0x066B))
+            point = true;
+        else
+            return false;
     }
-    return text;
+    return digit;
 }
 
 } // namespace
@@ -38,11 +54,9 @@ QString WordsText(const QString &amountText)
 {
     if (amountText.isEmpty())
         return QStringLiteral("صفر");
-    bool whole = false;
-    const double amount = westernDigits(amountText.trimmed()).toDouble(&whole);
-    if (!whole)
+    if (!isWholeNumber(amountText))
         return QString();
-    return AmountInWords(amount);
+    return AmountInWords(LeadingNumber(amountText));
 }
 
 } // namespace VoucherAmounts

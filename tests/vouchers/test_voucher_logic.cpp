@@ -415,7 +415,15 @@ private slots:
         QTest::newRow("empty") << "" << QStringLiteral("صفر");
         QTest::newRow("number") << "1500.5" << AmountInWords(1500.5);
         QTest::newRow("Arabic-Indic digits") << QStringLiteral("١٥٠٠.٥") << AmountInWords(1500.5);
+        QTest::newRow("Arabic decimal sign") << QStringLiteral("١٥٠٠٫٥") << AmountInWords(1500.5);
+        QTest::newRow("blanks around") << " 1500.5 " << AmountInWords(1500.5);
         QTest::newRow("number and letters") << "12abc" << QString();
+        // read as 1 everywhere else, so no words of a thousand
+        QTest::newRow("exponent") << "1e3" << QString();
+        QTest::newRow("infinity") << "inf" << QString();
+        QTest::newRow("not a number") << "nan" << QString();
+        QTest::newRow("sign only") << "-" << QString();
+        QTest::newRow("two points") << "1.2.3" << QString();
         QTest::newRow("letters") << "abc" << QString();
     }
     void wordsOfTheAmount()
