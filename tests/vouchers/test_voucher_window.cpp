@@ -677,7 +677,7 @@ private slots:
             f.type("Text10", "1");
             f.enter("Text10");
             f.click("Command4");
-            const QList<ReportPreview *> previews = f.window->findChildren<ReportPreview *>();
+            const QList<ReportPreview *> previews = main.findChildren<ReportPreview *>();
             QCOMPARE(previews.size(), 1);
             QTest::qWait(200);
             previews.at(0)->grab().save(folder + QStringLiteral("/preview-%1.png").arg(type));
