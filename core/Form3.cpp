@@ -71,13 +71,13 @@ Form3::Form3(QWidget *parent, std::function<void()> showSettings)
     cmdok = new QPushButton(QStringLiteral("موافق / OK"), this);
     cmdok->setObjectName(QStringLiteral("cmdok"));
     cmdok->setFont(DesignFont(QStringLiteral("Cairo"), 11.25, true));
-    cmdok->setAutoDefault(false);
+    cmdok->setAutoDefault(true);
     PlaceTwips(cmdok, 2160, 960, 1455, 735);
 
     cmdcancl = new QPushButton(QStringLiteral("إلغاء / Cancl"), this);
     cmdcancl->setObjectName(QStringLiteral("cmdcancl"));
     cmdcancl->setFont(DesignFont(QStringLiteral("Cairo"), 11.25, true));
-    cmdcancl->setAutoDefault(false);
+    cmdcancl->setAutoDefault(true);
     PlaceTwips(cmdcancl, 360, 960, 1455, 735);
 
     const ProgramState &p = Program();

@@ -116,14 +116,12 @@ face1::face1(QWidget *parent)
     cmdok1->setObjectName(QStringLiteral("cmdok1"));
     cmdok1->setFont(DesignFont(QStringLiteral("Cairo"), 12, true));
     cmdok1->setStyleSheet(buttonStyle);
-    cmdok1->setAutoDefault(false);
     PlaceTwips(cmdok1, 3360, 4200, 2535, 615);
 
     cmdcncl1 = new QPushButton(QStringLiteral("اغلاق"), this);
     cmdcncl1->setObjectName(QStringLiteral("cmdcncl1"));
     cmdcncl1->setFont(DesignFont(QStringLiteral("Cairo"), 12, true));
     cmdcncl1->setStyleSheet(buttonStyle);
-    cmdcncl1->setAutoDefault(false);
     PlaceTwips(cmdcncl1, 960, 4200, 1455, 615);
 
     setTabOrder(Text6, Text5);

@@ -459,7 +459,8 @@ private slots:
         QCOMPARE(w.findChild<Form3 *>("Form3"), gate);
         QCOMPARE(text->text(), QString("sirr 9"));
 
-        QTest::mouseClick(gate->findChild<QPushButton *>("cmdok"), Qt::LeftButton);
+        // Enter on the focused OK button presses it.
+        QTest::keyClick(gate->findChild<QPushButton *>("cmdok"), Qt::Key_Return);
         QCOMPARE(s.prompts.messages(), QStringList{WrongPassword});
         QCOMPARE(s.prompts.asked[0].title, QString("دفتري"));
         QCOMPARE(made, 0);

@@ -319,7 +319,8 @@ private slots:
 
         password->clear();
         typeInto(password, "pw1");
-        QTest::keyClick(password, Qt::Key_Return);
+        // Enter on the focused OK button signs in as well.
+        QTest::keyClick(window.findChild<QPushButton *>("cmdok1"), Qt::Key_Return);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(Program().CurrentUserNo, 1);
