@@ -69,6 +69,17 @@ void fitCaption(QLabel *label)
     label->setFont(f);
 }
 
+// A figure wider than its locked box is drawn smaller rather than cut off.
+void fitFigure(QLineEdit *box)
+{
+    QFont f = boxFont();
+    const int room = box->width() - 12;
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(box->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.75);
+    if (f != box->font())
+        box->setFont(f);
+}
+
 } // namespace
 
 VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
@@ -346,6 +357,7 @@ void VoucherWindow::rateChanged()
 {
     setText(Text4, VoucherAmounts::BaseAmountText(Text19->text(), Text5->text(), Program().ExchangeRateMethod,
                                                   Text4->text()));
+    fitFigure(Text4);
 }
 
 void VoucherWindow::setCurrencyText(const QString &symbol)

@@ -204,6 +204,8 @@ private slots:
         QCOMPARE(f.text("Text5"), QStringLiteral("3.75"));
         QCOMPARE(f.text("Text11"), QStringLiteral("2"));
         QCOMPARE(f.text("Text4"), base);
+        QLineEdit *baseBox = f.box("Text4");
+        QVERIFY2(QFontMetrics(baseBox->font()).horizontalAdvance(base) < baseBox->width() - 8, "base amount cut off");
         QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), AmountInWords(1500.5));
 
         f.click("Command8");
