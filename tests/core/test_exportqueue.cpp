@@ -13,34 +13,14 @@ namespace {
 
 const QString NoToolMessage = QStringLiteral("لا يمكن التصدير عبر الانترنت لعدم وجود بعض الادوات اللازمة لذلك ");
 
-// What the export tool does with a stored record.
-QString unscramble(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        int code = c.unicode() - ExportDefaultShift;
-        if (code < 1)
-            code += 255;
-        out.append(QChar(ushort(code)));
-    }
-    return out;
-}
-
 void setExportFolder(const QString &folder)
 {
     UserSettingsStore::write("Tarvex101", "Tarvex101", "Tarvex101", folder);
 }
 
-// An export tool folder with its queue database, inside the test's folder.
 QString makeExportTool(TestBooks &books)
 {
-    const QString folder = books.path("tool");
-    QDir().mkpath(folder + "/ab");
-    const DbResult made = Schema::createExportDatabase(folder + "/ab/Vasks.sam", TestBooks::key());
-    if (!made)
-        qFatal("export db: %s", qPrintable(made.message));
-    setExportFolder(folder);
-    return folder;
+    return books.useExportTool("tool");
 }
 
 struct QueuedRow { int programNo; QString record; int check; };
@@ -54,7 +34,7 @@ QList<QueuedRow> queuedRows(const QString &folder)
     c.query("SELECT ProNo_TblData, name_TblData, Chck_TblData FROM TblDataS ORDER BY id_TblData", rs);
     QList<QueuedRow> rows;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rows.append({rs.value("ProNo_TblData").toInt(), unscramble(rs.value("name_TblData").toString()),
+        rows.append({rs.value("ProNo_TblData").toInt(), TestBooks::unscramble(rs.value("name_TblData").toString()),
                      rs.value("Chck_TblData").toInt()});
     return rows;
 }
@@ -103,7 +83,7 @@ private slots:
         const QString out = ShiftScramble(text, shift);
         QCOMPARE(shift, ExportDefaultShift);
         QCOMPARE(out.size(), text.size());
-        QCOMPARE(unscramble(out), text);
+        QCOMPARE(TestBooks::unscramble(out), text);
     }
 
     void recordsCarryLeadingNumbers()

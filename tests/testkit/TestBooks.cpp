@@ -1,6 +1,7 @@
 #include "TestBooks.h"
 
 #include "Clock.h"
+#include "ExportQueue.h"
 #include "ProgramState.h"
 #include "Random.h"
 #include "Schema.h"
@@ -89,4 +90,41 @@ int TestBooks::count(const QString &table, const QString &where, const QVariantL
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where;
     return db().scalar(sql, params).toInt();
+}
+
+QString TestBooks::useExportTool(const QString &relative)
+{
+    m_exportFolder = path(relative);
+    QDir().mkpath(m_exportFolder + QStringLiteral("/ab"));
+    const DbResult made = Schema::createExportDatabase(m_exportFolder + QStringLiteral("/ab/Vasks.sam"), key());
+    if (!made)
+        qFatal("export tool not made: %s", qPrintable(made.message));
+    UserSettingsStore::write(QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"),
+                             m_exportFolder);
+    return m_exportFolder;
+}
+
+QStringList TestBooks::exportedRecords() const
+{
+    Connection queue;
+    if (!queue.open(m_exportFolder + QStringLiteral("/ab/Vasks.sam"), key()))
+        qFatal("export tool not set up");
+    RecordSet rows;
+    queue.query(QStringLiteral("SELECT name_TblData FROM TblDataS ORDER BY id_TblData"), rows);
+    QStringList out;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        out.append(unscramble(rows.text(QStringLiteral("name_TblData"))));
+    return out;
+}
+
+QString TestBooks::unscramble(const QString &stored)
+{
+    QString out;
+    for (const QChar c : stored) {
+        int code = c.unicode() - ExportDefaultShift;
+        if (code < 1)
+            code += 255;
+        out.append(QChar(ushort(code)));
+    }
+    return out;
 }

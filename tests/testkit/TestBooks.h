@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A fresh program folder in a temporary directory with a keyed books file
@@ -29,6 +30,14 @@ public:
     qint64 addAccount(qint64 number, const QString &name, int type, const QString &mobile = {}, const QString &code = {});
     int count(const QString &table, const QString &where = {}, const QVariantList &params = {});
 
+    // An export tool folder with its queue file inside the program folder,
+    // named in the settings store as the program looks for it.
+    QString useExportTool(const QString &relative = QStringLiteral("export"));
+    // The records queued so far, unscrambled as the export tool reads them.
+    QStringList exportedRecords() const;
+    static QString unscramble(const QString &stored);
+
 private:
     QTemporaryDir m_dir;
+    QString m_exportFolder;
 };

@@ -27,31 +27,9 @@ struct VoucherBooks
         Program().ProgramTitle = QStringLiteral("دفتر");
     }
 
-    void setUpExportTool()
-    {
-        const QString folder = books.path(QStringLiteral("export"));
-        QDir().mkpath(folder + QStringLiteral("/ab"));
-        Schema::createExportDatabase(folder + QStringLiteral("/ab/Vasks.sam"), TestBooks::key());
-        UserSettingsStore::write(QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"),
-                                 QStringLiteral("Tarvex101"), folder);
-    }
+    void setUpExportTool() { books.useExportTool(); }
 
-    // The queued records, unscrambled.
-    QStringList queued()
-    {
-        Connection c;
-        c.open(books.path(QStringLiteral("export/ab/Vasks.sam")), TestBooks::key());
-        RecordSet rs;
-        c.query(QStringLiteral("SELECT name_TblData FROM TblDataS ORDER BY rowid"), rs);
-        QStringList out;
-        for (int i = 0; i < rs.recordCount(); ++i) {
-            QString text;
-            for (QChar ch : rs.text(i, QStringLiteral("name_TblData")))
-                text.append(QChar(ushort(ch.unicode() - ExportDefaultShift)));
-            out << text;
-        }
-        return out;
-    }
+    QStringList queued() const { return books.exportedRecords(); }
 
     int lines(const QString &where = {}, const QVariantList &params = {})
     {
