@@ -507,38 +507,33 @@ void VoucherWindow::NewVoucher()
     Text1->setFocus();
 }
 
-void VoucherWindow::PickPartyAccount()
+// Fills an account's number and name boxes (and, in the payment window,
+// its balance and nature boxes) from the picker, then moves on.
+void VoucherWindow::pickAccount(QLineEdit *number, QLineEdit *name, QLineEdit *balance, QLineEdit *nature, QWidget *next)
 {
-    Text1->clear();
-    Text2->clear();
+    number->clear();
+    name->clear();
     if (m_payment) {
-        setText(Text13, QStringLiteral("0"));
-        setText(Text15, QStringLiteral("0"));
+        setText(balance, QStringLiteral("0"));
+        setText(nature, QStringLiteral("0"));
     }
     const std::optional<ChosenAccount> chosen = AccountChoosers::current().choose(this);
     if (!chosen)
         return;
-    setText(Text1, PlainNumber(double(chosen->number)));
-    setText(Text2, chosen->name);
-    setRecordedStanding(Text13, Text15, chosen->balance, chosen->nature);
-    Combo1->setFocus();
+    setText(number, PlainNumber(double(chosen->number)));
+    setText(name, chosen->name);
+    setRecordedStanding(balance, nature, chosen->balance, chosen->nature);
+    next->setFocus();
+}
+
+void VoucherWindow::PickPartyAccount()
+{
+    pickAccount(Text1, Text2, Text13, Text15, Combo1);
 }
 
 void VoucherWindow::PickCashBoxAccount()
 {
-    Text9->clear();
-    Text8->clear();
-    if (m_payment) {
-        setText(Text16, QStringLiteral("0"));
-        setText(Text17, QStringLiteral("0"));
-    }
-    const std::optional<ChosenAccount> chosen = AccountChoosers::current().choose(this);
-    if (!chosen)
-        return;
-    setText(Text9, PlainNumber(double(chosen->number)));
-    setText(Text8, chosen->name);
-    setRecordedStanding(Text16, Text17, chosen->balance, chosen->nature);
-    Command8->setFocus();
+    pickAccount(Text9, Text8, Text16, Text17, Command8);
 }
 
 void VoucherWindow::LoadVoucher()
