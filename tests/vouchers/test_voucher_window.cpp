@@ -645,9 +645,9 @@ private slots:
 
     void screenshots()
     {
-        const QString folder = qEnvironmentVariable("VOUCHER_SHOTS");
+        const QString folder = qEnvironmentVariable("DAFTAR_SHOT_DIR");
         if (folder.isEmpty())
-            QSKIP("set VOUCHER_SHOTS to a folder to look at the windows");
+            QSKIP("set DAFTAR_SHOT_DIR to a folder to look at the windows");
         MapProgramFonts();
         QApplication::setLayoutDirection(Qt::RightToLeft);
         for (int type : {int(ReceiptVoucher), int(PaymentVoucher)}) {
