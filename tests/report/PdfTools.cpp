@@ -1,5 +1,8 @@
 #include "PdfTools.h"
 
+#include "ReportPreview.h"
+
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -82,6 +85,15 @@ bool writePicture(const QString &path, const QColor &colour, const char *format)
     QImage image(300, 120, QImage::Format_RGB32);
     image.fill(colour);
     return image.save(path, format);
+}
+
+void closePreviews()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (qobject_cast<ReportPreview *>(w))
+            delete w;
+    }
 }
 
 } // namespace PdfTools

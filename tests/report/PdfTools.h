@@ -24,4 +24,7 @@ bool near(const QColor &a, const QColor &b);
 // A solid-colour picture, written in the given format whatever the file's name.
 bool writePicture(const QString &path, const QColor &colour, const char *format = "PNG");
 
+// Closes every report preview a test case left open.
+void closePreviews();
+
 } // namespace PdfTools

@@ -95,15 +95,6 @@ QColor pixelAtTwips(const QImage &page, int x, int y)
     return page.pixelColor(x * 150 / 1440, y * 150 / 1440);
 }
 
-void closePreviews()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (qobject_cast<ReportPreview *>(w))
-            delete w;
-    }
-}
-
 } // namespace
 
 class TestReportEngine : public QObject
@@ -114,7 +105,7 @@ private slots:
     void initTestCase() { MapProgramFonts(); }
     void cleanup()
     {
-        closePreviews();
+        PdfTools::closePreviews();
         ReportPreview::setPrinterChooser(nullptr);
         Clock::clearFixed();
     }

@@ -32,16 +32,6 @@ VoucherPrintData receipt12()
     return d;
 }
 
-// Closes every preview a case left open.
-void closePreviews()
-{
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (qobject_cast<ReportPreview *>(w))
-            delete w;
-    }
-}
-
 } // namespace
 
 class TestVoucherReport : public QObject
@@ -52,7 +42,7 @@ private slots:
     void initTestCase() { MapProgramFonts(); }
     void cleanup()
     {
-        closePreviews();
+        PdfTools::closePreviews();
         Clock::clearFixed();
     }
 
