@@ -493,6 +493,15 @@ VoucherBoxes VoucherWindow::boxes() const
 void VoucherWindow::NewVoucher()
 {
     Text10->setText(PlainNumber(double(DocumentNumbering::NextNumber(Program().DbConnection, m_type))));
+    clearVoucherBoxes();
+    blankPicture();
+    Text1->setFocus();
+}
+
+// Every box that belongs to one voucher, so nothing of an earlier voucher
+// survives a new one or a load.
+void VoucherWindow::clearVoucherBoxes()
+{
     for (QLineEdit *b : {Text1, Text19, Text11, Text5, Text6})
         b->clear();
     setNotes(QString());
@@ -503,8 +512,6 @@ void VoucherWindow::NewVoucher()
         for (QLineEdit *b : {Text13, Text15, Text16, Text17})
             b->clear();
     }
-    blankPicture();
-    Text1->setFocus();
 }
 
 // Fills an account's number and name boxes (and, in the payment window,
@@ -540,17 +547,7 @@ void VoucherWindow::LoadVoucher()
 {
     blankPicture();
     imgdate1->setValue(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
-    for (QLineEdit *b : {Text1, Text19, Text11, Text5, Text6})
-        b->clear();
-    setNotes(QString());
-    setCurrencyText(QString());
-    // Nothing of an earlier voucher may survive a load.
-    for (QLineEdit *b : {Text2, Text8, Text9})
-        b->clear();
-    if (m_payment) {
-        for (QLineEdit *b : {Text13, Text15, Text16, Text17})
-            b->clear();
-    }
+    clearVoucherBoxes();
 
     Connection &db = Program().DbConnection;
     const LoadedVoucher v = VoucherLoad::Load(db, m_type, Text10->text());

@@ -57,6 +57,7 @@ private:
     void rateChanged();
     void referenceLookup();
     void setRecordedStanding(QLineEdit *balance, QLineEdit *nature, double balanceValue, int natureValue);
+    void clearVoucherBoxes();
     void pickAccount(QLineEdit *number, QLineEdit *name, QLineEdit *balance, QLineEdit *nature, QWidget *next);
     void blankPicture();
     void showPicture(const QString &file);
