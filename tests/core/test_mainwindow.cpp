@@ -602,6 +602,9 @@ private slots:
 
     void screenshot()
     {
+        const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("set DAFTAR_SHOT_DIR to a folder to look at the windows");
         Session s;
         const QString stage = qEnvironmentVariable("DAFTAR_STAGE_DIR");
         QDir().mkpath(s.books.path("tools"));
@@ -612,9 +615,9 @@ private slots:
         MDIForm1 &w = s.open();
         w.resize(1280, 800);
         QTRY_VERIFY(s.find("Image7")->isVisible());
-        QVERIFY(w.grab().save("/tmp/daftar-mainwindow.png"));
+        QVERIFY(w.grab().save(shots + "/MDIForm1.png"));
         s.click("Image8");
-        QVERIFY(w.findChild<Form3 *>("Form3")->grab().save("/tmp/daftar-form3.png"));
+        QVERIFY(w.findChild<Form3 *>("Form3")->grab().save(shots + "/Form3.png"));
     }
 };
 
