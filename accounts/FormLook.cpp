@@ -1,6 +1,7 @@
 #include "FormLook.h"
 
 #include "MainWindowLook.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,9 +13,7 @@ namespace FormLook {
 
 int px(int twips)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    return qRound(twips / 15.0 * dpi / 96.0);
+    return TwipsToPixels(twips);
 }
 
 void place(QWidget *widget, int left, int top, int width, int height)
@@ -24,10 +23,7 @@ void place(QWidget *widget, int left, int top, int width, int height)
 
 QFont font(const QString &family, double points, bool bold)
 {
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return DesignFont(family, points, bold);
 }
 
 void fitText(QWidget *widget, const QString &text)
@@ -41,11 +37,7 @@ void fitText(QWidget *widget, const QString &text)
 
 QColor colorOf(const QString &colorNumber)
 {
-    bool ok = false;
-    const qlonglong n = colorNumber.trimmed().toLongLong(&ok);
-    if (!ok || n < 0 || n > 0xFFFFFF)
-        return {};
-    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+    return ColorFromSetting(colorNumber);
 }
 
 void setBackground(QWidget *widget, const QString &colorNumber)

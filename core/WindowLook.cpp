@@ -1,11 +1,17 @@
 #include "WindowLook.h"
 
 #include <QColor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 int TwipsToPixels(int twips, const QWidget *reference)
 {
-    const double dpi = reference && reference->logicalDpiX() > 0 ? reference->logicalDpiX() : 96.0;
+    double dpi = 96.0;
+    if (reference && reference->logicalDpiX() > 0)
+        dpi = reference->logicalDpiX();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        dpi = screen->logicalDotsPerInch();
     return qRound(twips * dpi / 1440.0);
 }
 
