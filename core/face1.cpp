@@ -7,7 +7,6 @@
 #include "SignIn.h"
 #include "WindowLook.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -17,7 +16,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {

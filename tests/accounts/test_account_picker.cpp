@@ -44,6 +44,23 @@ void whenPickerOpens(F f)
     });
 }
 
+// The search accounts listed in a picker on screen, as LoadAccountList shows it.
+struct ShownPicker
+{
+    TestBooks books;
+    RecordSet list;
+    asnaflist picker;
+
+    ShownPicker()
+    {
+        addSearchAccounts(books);
+        if (!AccountSearch::loadList(books.db(), list).ok)
+            qFatal("the account list could not be read");
+        picker.bindList(&list);
+        picker.show();
+    }
+};
+
 } // namespace
 
 class TestAccountPicker : public QObject
@@ -149,13 +166,9 @@ private slots:
 
     void enterPicksTheOnlyMatchAndStaysOpenOnTwo()
     {
-        TestBooks books;
-        addSearchAccounts(books);
-        RecordSet list;
-        QVERIFY(AccountSearch::loadList(books.db(), list).ok);
-        asnaflist picker;
-        picker.bindList(&list);
-        picker.show();
+        ShownPicker shown;
+        RecordSet &list = shown.list;
+        asnaflist &picker = shown.picker;
         picker.Text2->setText(QStringLiteral("العملاء"));
         QTest::keyClick(picker.Text2, Qt::Key_Return);
         QVERIFY(picker.isVisible());
@@ -170,13 +183,9 @@ private slots:
 
     void enterOnTheFocusedCloseButtonCloses()
     {
-        TestBooks books;
-        addSearchAccounts(books);
-        RecordSet list;
-        QVERIFY(AccountSearch::loadList(books.db(), list).ok);
-        asnaflist picker;
-        picker.bindList(&list);
-        picker.show();
+        ShownPicker shown;
+        RecordSet &list = shown.list;
+        asnaflist &picker = shown.picker;
         picker.cmdclos->setFocus();
         QTest::keyClick(picker.cmdclos, Qt::Key_Return);
         QVERIFY(!picker.isVisible());
@@ -185,13 +194,9 @@ private slots:
 
     void trailingBlankLeavesTheBoxAtOnce()
     {
-        TestBooks books;
-        addSearchAccounts(books);
-        RecordSet list;
-        QVERIFY(AccountSearch::loadList(books.db(), list).ok);
-        asnaflist picker;
-        picker.bindList(&list);
-        picker.show();
+        ShownPicker shown;
+        RecordSet &list = shown.list;
+        asnaflist &picker = shown.picker;
         QTest::keyClicks(picker.Text2, "O'B ");
         QCOMPARE(picker.Text2->text(), QStringLiteral("O'B"));
         QCOMPARE(numbersOf(list), QStringLiteral("30002"));
