@@ -1,7 +1,7 @@
 #include "AccountChooser.h"
 
 #include "RecordSet.h"
-#include "asnaflist.h"
+#include "AccountPicker.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ public:
     std::optional<ChosenAccount> choose(QWidget *owner) override
     {
         RecordSet list;
-        asnaflist::LoadAccountList(list, owner);
+        AccountPicker::LoadAccountList(list, owner);
         return chosenAccountOf(list);
     }
 };

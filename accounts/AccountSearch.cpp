@@ -1,7 +1,6 @@
 #include "AccountSearch.h"
 
 #include "Connection.h"
-#include "Database.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 

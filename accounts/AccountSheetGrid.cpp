@@ -1,6 +1,6 @@
 #include "AccountSheetGrid.h"
 
-#include "FormLook.h"
+#include "AccountsLook.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,13 +16,13 @@ AccountSheetGrid::AccountSheetGrid(QWidget *parent)
     setHorizontalHeaderLabels({QStringLiteral("م"), QStringLiteral("اسم الحساب"), QStringLiteral("tel"), QStringLiteral("code")});
     const int widths[] = {500, 3000, 1200, 1200};
     for (int i = 0; i < AccountSheet::Columns; ++i)
-        setColumnWidth(i, FormLook::px(widths[i]));
+        setColumnWidth(i, AccountsLook::px(widths[i]));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setFont(FormLook::font(QStringLiteral("Cairo"), 9.75));
+    setFont(AccountsLook::font(QStringLiteral("Cairo"), 9.75));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(235, 233, 246));
     setPalette(p);
@@ -60,7 +60,7 @@ void AccountSheetGrid::syncFromSheet()
         setLeftLook(m_lookRow, m_lookColumn);
     setRowCount(m_sheet.rowCount());
     for (int row = 0; row < m_sheet.rowCount(); ++row) {
-        setRowHeight(row, FormLook::px(400));
+        setRowHeight(row, AccountsLook::px(400));
         for (int column = 0; column < AccountSheet::Columns; ++column)
             showCell(row, column);
     }
@@ -93,7 +93,7 @@ void AccountSheetGrid::cellEntered(int row, int column)
 void AccountSheetGrid::setLeftLook(int row, int column)
 {
     if (row < rowCount()) {
-        setRowHeight(row, FormLook::px(400));
+        setRowHeight(row, AccountsLook::px(400));
         if (QTableWidgetItem *cell = item(row, column)) {
             QFont f = font();
             f.setPointSizeF(10);
@@ -109,7 +109,7 @@ void AccountSheetGrid::setCurrentLook(int row, int column)
 {
     if (row < 0 || row >= rowCount())
         return;
-    setRowHeight(row, FormLook::px(600));
+    setRowHeight(row, AccountsLook::px(600));
     if (QTableWidgetItem *cell = item(row, column)) {
         QFont f = font();
         f.setPointSizeF(13);

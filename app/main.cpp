@@ -1,7 +1,8 @@
+#include "AccountsWindow.h"
+#include "DialogPrompts.h"
 #include "Fonts.h"
-#include "Form18.h"
 #include "InstallSettings.h"
-#include "MDIForm1.h"
+#include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "ProgramState.h"
 #include "VoucherWindow.h"
@@ -13,10 +14,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     MapProgramFonts();
+    InstallDialogPrompts();
 
     mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
-    mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new Form18(parent); };
+    mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new AccountsWindow(parent); };
 
     ProgramState &program = Program();
     program.ProgramFolder = QApplication::applicationDirPath();
@@ -24,7 +26,7 @@ int main(int argc, char **argv)
     if (InstallSettings::load(program.ProgramFolder, install))
         program.DatabaseKey = install.databasePassword;
 
-    MDIForm1 mainWindow;
+    MainWindow mainWindow;
     if (!mainWindow.Load())
         return 0;
     return app.exec();

@@ -2,126 +2,17 @@
 
 #include "ProgramState.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPushButton>
-
 namespace {
 
-struct ButtonDef
-{
-    int id;
-    QMessageBox::ButtonRole role;
-};
-
-QVector<ButtonDef> buttonsOf(int set)
-{
-    switch (set) {
-    case vbOKCancel:
-        return {{vbOK, QMessageBox::AcceptRole}, {vbCancel, QMessageBox::RejectRole}};
-    case vbAbortRetryIgnore:
-        return {{vbAbort, QMessageBox::RejectRole}, {vbRetry, QMessageBox::AcceptRole}, {vbIgnore, QMessageBox::DestructiveRole}};
-    case vbYesNoCancel:
-        return {{vbYes, QMessageBox::YesRole}, {vbNo, QMessageBox::NoRole}, {vbCancel, QMessageBox::RejectRole}};
-    case vbYesNo:
-        return {{vbYes, QMessageBox::YesRole}, {vbNo, QMessageBox::NoRole}};
-    case vbRetryCancel:
-        return {{vbRetry, QMessageBox::AcceptRole}, {vbCancel, QMessageBox::RejectRole}};
-    default:
-        return {{vbOK, QMessageBox::AcceptRole}};
-    }
-}
-
-QMessageBox::Icon iconOf(int icon)
-{
-    switch (icon) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-    }
-}
-
-class DialogBackend : public PromptBackend
+// Answers nothing: a program that installed no dialogs asks no one.
+class SilentBackend : public PromptBackend
 {
 public:
-    PromptAnswer ask(QWidget *owner, const PromptRequest &request) override
-    {
-        switch (request.kind) {
-        case PromptRequest::Message: return message(owner, request);
-        case PromptRequest::Input: return input(owner, request);
-        case PromptRequest::OpenFile: return openFile(owner, request);
-        case PromptRequest::Folder: return folder(owner, request);
-        case PromptRequest::SaveFile: return saveFile(owner, request);
-        }
-        return {};
-    }
-
-private:
-    PromptAnswer message(QWidget *owner, const PromptRequest &request)
-    {
-        QMessageBox box(owner);
-        box.setLayoutDirection(Qt::RightToLeft);
-        box.setWindowTitle(request.title);
-        box.setText(request.prompt);
-        box.setIcon(iconOf(request.icon));
-        QHash<QAbstractButton *, int> ids;
-        const auto defs = buttonsOf(request.buttons);
-        for (const ButtonDef &def : defs) {
-            QPushButton *button = box.addButton(Prompts::buttonCaption(def.id), def.role);
-            ids.insert(button, def.id);
-        }
-        box.setDefaultButton(static_cast<QPushButton *>(ids.key(defs.first().id)));
-        if (defs.size() == 1)
-            box.setEscapeButton(ids.key(defs.first().id));
-        box.exec();
-        const int id = ids.value(box.clickedButton(), defs.last().id);
-        return {id, {}};
-    }
-
-    PromptAnswer input(QWidget *owner, const PromptRequest &request)
-    {
-        QInputDialog dialog(owner);
-        dialog.setLayoutDirection(Qt::RightToLeft);
-        dialog.setWindowTitle(request.title);
-        dialog.setLabelText(request.prompt);
-        dialog.setTextValue(request.defaultText);
-        dialog.setOkButtonText(Prompts::buttonCaption(vbOK));
-        dialog.setCancelButtonText(Prompts::buttonCaption(vbCancel));
-        if (dialog.exec() != QDialog::Accepted)
-            return {vbCancel, {}};
-        return {vbOK, dialog.textValue()};
-    }
-
-    PromptAnswer openFile(QWidget *owner, const PromptRequest &request)
-    {
-        const QString file = QFileDialog::getOpenFileName(owner, request.title, request.defaultText);
-        return {file.isEmpty() ? vbCancel : vbOK, file};
-    }
-
-    PromptAnswer saveFile(QWidget *owner, const PromptRequest &request)
-    {
-        const QString file = QFileDialog::getSaveFileName(owner, request.title, request.defaultText, request.filter);
-        return {file.isEmpty() ? vbCancel : vbOK, file};
-    }
-
-    PromptAnswer folder(QWidget *owner, const PromptRequest &request)
-    {
-        const QString dir = QFileDialog::getExistingDirectory(owner, request.title, request.defaultText);
-        return {dir.isEmpty() ? vbCancel : vbOK, dir};
-    }
+    PromptAnswer ask(QWidget *, const PromptRequest &) override { return {vbCancel, {}}; }
 };
 
-DialogBackend &dialogs()
-{
-    static DialogBackend backend;
-    return backend;
-}
-
 PromptBackend *installed = nullptr;
+PromptBackend *dialogs = nullptr;
 
 PromptAnswer ask(QWidget *owner, const PromptRequest &request)
 {
@@ -137,9 +28,17 @@ void setBackend(PromptBackend *backend)
     installed = backend;
 }
 
+void setDialogBackend(PromptBackend *backend)
+{
+    dialogs = backend;
+}
+
 PromptBackend *backend()
 {
-    return installed ? installed : &dialogs();
+    static SilentBackend silent;
+    if (installed)
+        return installed;
+    return dialogs ? dialogs : &silent;
 }
 
 QString buttonCaption(int id)

@@ -41,8 +41,10 @@ public:
 
 namespace Prompts {
 
-// nullptr puts the real dialogs back.
+// The backend tests install; nullptr puts the dialogs back.
 void setBackend(PromptBackend *backend);
+// The real dialogs, installed once by the program (widgets/DialogPrompts).
+void setDialogBackend(PromptBackend *backend);
 PromptBackend *backend();
 
 // Text given and answers received, as the dialogs show them.

@@ -15,7 +15,7 @@
 #include "VoucherPrint.h"
 #include "VoucherSave.h"
 #include "WindowLook.h"
-#include "imgdate.h"
+#include "DateEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -184,7 +184,7 @@ void VoucherWindow::build()
     Label4 = caption("Label4", QStringLiteral("المرجع"));
     Text6 = box("Text6", false);
     Label9 = caption("Label9", QStringLiteral("التاريخ"));
-    imgdate1 = new imgdate(this);
+    imgdate1 = new DateEdit(this);
     imgdate1->setObjectName(QStringLiteral("imgdate1"));
     Label1 = caption("Label1", m_payment ? QStringLiteral("يصرف لحساب") : QStringLiteral("استلمت من"));
     Text1 = box("Text1", true);
@@ -469,7 +469,7 @@ VoucherBoxes VoucherWindow::boxes() const
 {
     VoucherBoxes b;
     b.number = Text10->text();
-    b.date = imgdate1->Value();
+    b.date = imgdate1->value();
     b.partyAccount = Text1->text();
     b.partyName = Text2->text();
     b.cashAccount = Text9->text();
@@ -638,7 +638,7 @@ void VoucherWindow::PrintVoucher()
     data.title = windowTitle();
     data.partyCaption = Label1->text();
     data.number = Text10->text();
-    data.date = imgdate1->Value();
+    data.date = imgdate1->value();
     data.party = Text2->text();
     data.amount = Text19->text();
     data.words = Text3->toPlainText();

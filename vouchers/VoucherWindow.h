@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
-class imgdate;
+class DateEdit;
 
 // The receipt window Form14 and the payment window Form15: one design for
 // both, told apart by the voucher type. Its boxes hold the voucher being
@@ -73,7 +73,7 @@ private:
     QLineEdit *Text10, *Text6, *Text1, *Text2, *Text5, *Text19, *Text4, *Text9, *Text8;
     QTextEdit *Text3, *Text7;
     QComboBox *Combo1;
-    imgdate *imgdate1;
+    DateEdit *imgdate1;
     QToolButton *Image5, *Image2, *Image1;
     QPushButton *Command8, *Command2, *Command4, *cmdclose, *Command1, *Command3;
     QLabel *Image3, *Image4;

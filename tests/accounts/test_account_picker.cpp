@@ -4,7 +4,7 @@
 #include "RecordSet.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
-#include "asnaflist.h"
+#include "AccountPicker.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ template<typename F>
 void whenPickerOpens(F f)
 {
     QTimer::singleShot(0, [f] {
-        auto *picker = qobject_cast<asnaflist *>(QApplication::activeModalWidget());
+        auto *picker = qobject_cast<AccountPicker *>(QApplication::activeModalWidget());
         QVERIFY(picker);
         f(picker);
     });
@@ -49,7 +49,7 @@ struct ShownPicker
 {
     TestBooks books;
     RecordSet list;
-    asnaflist picker;
+    AccountPicker picker;
 
     ShownPicker()
     {
@@ -132,7 +132,7 @@ private slots:
     {
         TestBooks books;
         addSearchAccounts(books);
-        whenPickerOpens([](asnaflist *picker) {
+        whenPickerOpens([](AccountPicker *picker) {
             QCOMPARE(picker->windowTitle(), QStringLiteral("قائمة الحسابات"));
             QVERIFY(picker->Text2->hasFocus() || !QApplication::focusWidget());
             picker->cmdclos->click();
@@ -152,7 +152,7 @@ private slots:
     {
         TestBooks books;
         addSearchAccounts(books);
-        whenPickerOpens([](asnaflist *picker) {
+        whenPickerOpens([](AccountPicker *picker) {
             QTest::keyClick(picker->Text2, Qt::Key_Down);
             QVERIFY(picker->DataGrid1->hasFocus() || picker->focusWidget() == picker->DataGrid1);
             QTest::keyClick(picker->DataGrid1, Qt::Key_Down);
@@ -168,7 +168,7 @@ private slots:
     {
         ShownPicker shown;
         RecordSet &list = shown.list;
-        asnaflist &picker = shown.picker;
+        AccountPicker &picker = shown.picker;
         picker.Text2->setText(QStringLiteral("العملاء"));
         QTest::keyClick(picker.Text2, Qt::Key_Return);
         QVERIFY(picker.isVisible());
@@ -185,7 +185,7 @@ private slots:
     {
         ShownPicker shown;
         RecordSet &list = shown.list;
-        asnaflist &picker = shown.picker;
+        AccountPicker &picker = shown.picker;
         picker.cmdclos->setFocus();
         QTest::keyClick(picker.cmdclos, Qt::Key_Return);
         QVERIFY(!picker.isVisible());
@@ -196,7 +196,7 @@ private slots:
     {
         ShownPicker shown;
         RecordSet &list = shown.list;
-        asnaflist &picker = shown.picker;
+        AccountPicker &picker = shown.picker;
         QTest::keyClicks(picker.Text2, "O'B ");
         QCOMPARE(picker.Text2->text(), QStringLiteral("O'B"));
         QCOMPARE(numbersOf(list), QStringLiteral("30002"));
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(picker.DataGrid1->model()->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("O'Brien"));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR")) {
             picker.Text2->setText(QStringLiteral("العملاء"));
-            picker.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/asnaflist.png");
+            picker.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountPicker.png");
         }
     }
 
@@ -212,7 +212,7 @@ private slots:
     {
         TestBooks books;
         addSearchAccounts(books);
-        whenPickerOpens([](asnaflist *picker) {
+        whenPickerOpens([](AccountPicker *picker) {
             picker->Text2->setText(QStringLiteral("لا يوجد"));
             QCOMPARE(picker->DataGrid1->model()->rowCount(), 0);
             picker->close();
@@ -226,7 +226,7 @@ private slots:
         addSearchAccounts(books);
         ScriptedPrompts prompts;
         books.db().setFailureHook([](const QString &sql) { return sql.contains("ttoottllll"); });
-        whenPickerOpens([](asnaflist *picker) {
+        whenPickerOpens([](AccountPicker *picker) {
             QCOMPARE(picker->DataGrid1->model()->rowCount(), 0);
             picker->Text2->setText(QStringLiteral("1"));
             QTest::keyClick(picker->Text2, Qt::Key_Return);

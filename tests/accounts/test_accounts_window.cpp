@@ -2,8 +2,8 @@
 #include "AccountSheetGrid.h"
 #include "AccountsFixture.h"
 #include "Clock.h"
-#include "Form18.h"
-#include "MDIForm1.h"
+#include "AccountsWindow.h"
+#include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "ScriptedPrompts.h"
 
@@ -63,7 +63,7 @@ private slots:
     {
         AccountsBooks b;
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         QCOMPARE(w.windowTitle(), QStringLiteral("الحسابات"));
         QCOMPARE(w.Combo2->currentIndex(), -1);
         QVERIFY(!w.Command1->isVisible());
@@ -123,7 +123,7 @@ private slots:
         b.books.addAccount(19999, "آخر الأصول", 1);
         ScriptedPrompts prompts;
         const QStringList before = b.accounts();
-        Form18 w;
+        AccountsWindow w;
         if (type)
             chooseType(w.Combo2, type);
         if (number != "#")
@@ -142,7 +142,7 @@ private slots:
     {
         AccountsBooks b;
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         chooseType(w.Combo2, 3);
         w.Text6->setText(QStringLiteral("0"));
         w.Text7->setText(QStringLiteral("012"));
@@ -160,7 +160,7 @@ private slots:
         ScriptedPrompts prompts;
         FixedChooser chooser;
         chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "A1", 50};
-        Form18 w;
+        AccountsWindow w;
         w.show();
         w.Image2->click();
         QCOMPARE(w.Text1->text(), QStringLiteral("20001"));
@@ -197,7 +197,7 @@ private slots:
         ScriptedPrompts prompts;
         FixedChooser chooser;
         chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "A1", 0};
-        Form18 w;
+        AccountsWindow w;
         w.Image2->click();
         const QStringList before = b.accounts();
 
@@ -227,7 +227,7 @@ private slots:
         b.books.addAccount(20007, "سالم", 2);
         FixedChooser chooser;
         chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "A1", 0};
-        Form18 w;
+        AccountsWindow w;
         w.show();
         w.Image2->click();
         QCOMPARE(listColumn(w.MSFlexGrid1, 0).size(), 6);   // not refilled by the load
@@ -243,7 +243,7 @@ private slots:
     {
         AccountsBooks b;
         FixedChooser chooser;
-        Form18 w;
+        AccountsWindow w;
         chooseType(w.Combo2, 6);
         w.Image2->click();
         QCOMPARE(w.Text1->text(), QStringLiteral("60002"));
@@ -254,7 +254,7 @@ private slots:
     {
         AccountsBooks b;
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.Combo2->setFocus();
@@ -277,7 +277,7 @@ private slots:
     {
         AccountsBooks b;
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         chooseType(w.Combo2, 4);
@@ -299,7 +299,7 @@ private slots:
         b.books.addAccount(20002, "بلا جوال", 2);
         b.books.db().exec("UPDATE hesabat SET tel_hesabat = NULL WHERE no_hesabat = 20002");
         b.books.addAccount(990001, "نوع مفقود", 99);
-        Form18 w;
+        AccountsWindow w;
         QCOMPARE(listColumn(w.MSFlexGrid1, 0), (QStringList{"20001", "20002", "60001", "240001", "", ""}));
         QCOMPARE(w.MSFlexGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("الرقم "));
         // A type name wider than its column reads in full on hover.
@@ -330,7 +330,7 @@ private slots:
         AccountsBooks b;
         b.books.addAccount(60005, "صندوق قديم", 6);
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         w.show();
         chooseType(w.Combo2, 7);
         chooseType(w.Combo1, 6);
@@ -369,7 +369,7 @@ private slots:
     {
         AccountsBooks b;
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         chooseType(w.Combo1, 3);
         QCOMPARE(w.Text9->text(), QStringLiteral("30001"));
         chooseType(w.Combo2, 3);
@@ -397,7 +397,7 @@ private slots:
         AccountsBooks b;
         b.books.addAccount(19998, "قبل الأخير", 1);
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         if (type)
             chooseType(w.Combo1, type);
         chooseType(w.Combo2, 2);
@@ -413,7 +413,7 @@ private slots:
     void sheetKeysInTheGrid()
     {
         AccountsBooks b;
-        Form18 w;
+        AccountsWindow w;
         w.show();
         AccountSheetGrid *grid = w.MSFlexGrid2;
         grid->setFocus();
@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(listColumn(grid, 0), (QStringList{"1", "2", "3"}));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
-            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/Form18.png");
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountsWindow.png");
     }
 
     void withoutTheExportToolEachNoticeSaysSo()
@@ -453,7 +453,7 @@ private slots:
         const QString noExport = QStringLiteral("لا يمكن التصدير عبر الانترنت لعدم وجود بعض الادوات اللازمة لذلك ");
         FixedChooser chooser;
         chooser.answer = ChosenAccount{60001, "الصندوق الرئيسي", 6, "الصناديق", 1, "", "", 0};
-        Form18 w;
+        AccountsWindow w;
         chooseType(w.Combo2, 6);
         w.Text2->setText("صندوق");
         w.Command8->click();
@@ -479,7 +479,7 @@ private slots:
     {
         AccountsBooks b;
         ScriptedPrompts prompts;
-        Form18 w;
+        AccountsWindow w;
         chooseType(w.Combo1, 4);
         w.MSFlexGrid2->sheet().setText(0, 1, "أ");
         w.MSFlexGrid2->sheet().setText(1, 1, "ب");
@@ -498,16 +498,16 @@ private slots:
     {
         AccountsBooks b;
         ScriptedPrompts prompts;
-        mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new Form18(parent); };
+        mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new AccountsWindow(parent); };
         {
-            MDIForm1 main;
+            MainWindow main;
             QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)> showUserName) {
                 showUserName("علي");
                 Program().CurrentUserNo = 1;
                 return true;
             }));
             QTest::mouseClick(main.findChild<QWidget *>("Image3"), Qt::LeftButton);
-            auto *w = main.findChild<Form18 *>("Form18");
+            auto *w = main.findChild<AccountsWindow *>("Form18");
             QVERIFY(w);
             QVERIFY(w->isVisible());
             chooseType(w->Combo2, 5);

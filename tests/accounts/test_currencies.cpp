@@ -1,5 +1,5 @@
 #include "CurrencyTable.h"
-#include "Form4.h"
+#include "CurrenciesWindow.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "ScriptedPrompts.h"
@@ -57,7 +57,7 @@ private slots:
     void showsTheTableWithAnEmptyRowToAddTo()
     {
         TestBooks books;
-        Form4 w;
+        CurrenciesWindow w;
         QCOMPARE(w.windowTitle(), QStringLiteral("العملات"));
         QCOMPARE(w.CenterList->model()->rowCount(), 2);
         QCOMPARE(w.CenterList->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("سعر الصرف"));
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(cell(w.CenterList, 1, 1).isEmpty());
         QVERIFY(!(w.CenterList->model()->flags(w.CenterList->model()->index(0, 0)) & Qt::ItemIsEditable));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
-            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/Form4.png");
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/CurrenciesWindow.png");
     }
 
     void changedRateIsWrittenWhenTheRowIsLeftAndSurvivesReopening()
@@ -74,7 +74,7 @@ private slots:
         books.db().exec("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES ('دولار', 3.75, '$')");
         ScriptedPrompts prompts;
         {
-            Form4 w;
+            CurrenciesWindow w;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             typeInto(w.CenterList, 1, 2, "3.8");
@@ -83,7 +83,7 @@ private slots:
             w.CenterList->setCurrentIndex(w.CenterList->model()->index(0, 1));
             QCOMPARE(currencies(books)[1], QStringLiteral("2|دولار|3.8|$"));
         }
-        Form4 again;
+        CurrenciesWindow again;
         QCOMPARE(cell(again.CenterList, 1, 2), QStringLiteral("3.8"));
         QVERIFY(prompts.asked.isEmpty());
     }
@@ -92,7 +92,7 @@ private slots:
     {
         TestBooks books;
         ScriptedPrompts prompts;
-        Form4 w;
+        CurrenciesWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         typeInto(w.CenterList, 1, 1, "euro");
@@ -110,7 +110,7 @@ private slots:
     {
         TestBooks books;
         ScriptedPrompts prompts;
-        Form4 w;
+        CurrenciesWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         typeInto(w.CenterList, 0, 2, "x1");
@@ -167,7 +167,7 @@ private slots:
         books.db().exec("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES ('دولار', 3.75, '$')");
         books.db().exec("INSERT INTO moneylst (hesab_money, maden_money, umlah_money) VALUES (60001, 5, 1)");
         ScriptedPrompts prompts;
-        Form4 w;
+        CurrenciesWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.CenterList->setCurrentIndex(w.CenterList->model()->index(0, 1));
@@ -187,7 +187,7 @@ private slots:
     {
         TestBooks books;
         ScriptedPrompts prompts;
-        QPointer<Form4> w = new Form4;
+        QPointer<CurrenciesWindow> w = new CurrenciesWindow;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         typeInto(w->CenterList, 0, 3, "LL");

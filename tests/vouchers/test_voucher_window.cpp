@@ -3,7 +3,7 @@
 #include "Clock.h"
 #include "FileOpenDialog.h"
 #include "Fonts.h"
-#include "MDIForm1.h"
+#include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "MainWindowLook.h"
 #include "ReportPreview.h"
@@ -606,7 +606,7 @@ private slots:
         mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
         mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
         {
-            MDIForm1 main;
+            MainWindow main;
             QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
             QWidget *bar = main.findChild<QWidget *>(button);
             QVERIFY(bar);
@@ -655,7 +655,7 @@ private slots:
             Program().ColorButtonBack = QStringLiteral("16116465");
             mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
             mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
-            MDIForm1 main;
+            MainWindow main;
             QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
             main.show();
             QTest::mouseClick(main.findChild<QWidget *>(type == ReceiptVoucher ? "Image5" : "Image4"), Qt::LeftButton);

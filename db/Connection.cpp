@@ -1,0 +1,249 @@
+#define SQLITE_HAS_CODEC 1
+#include "Connection.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+Connection::~Connection()
+{
+    close();
+}
+
+DbResult Connection::open(const QString &path, const QByteArray &key)
+{
+    if (!QFileInfo(path).isFile())
+        return DbResult::failure(SQLITE_CANTOPEN, QString(), QStringLiteral("no database file at %1").arg(path));
+    return openWith(path, key, SQLITE_OPEN_READWRITE);
+}
+
+DbResult Connection::create(const QString &path, const QByteArray &key)
+{
+    if (QFileInfo::exists(path))
+        return DbResult::failure(SQLITE_CANTOPEN, QString(), QStringLiteral("file already exists: %1").arg(path));
+    return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+DbResult Connection::openWith(const QString &path, const QByteArray &key, int flags)
+{
+    close();
+    sqlite3 *db = nullptr;
+    const QByteArray file = path.toUtf8();
+    int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        sqlite3_close(db);
+        return DbResult::failure(rc, QString(), message);
+    }
+    // A wrong key is an answer we report ourselves; keep SQLCipher quiet about it.
+    sqlite3_exec(db, "PRAGMA cipher_log_level = NONE;", nullptr, nullptr, nullptr);
+    rc = sqlite3_key(db, key.constData(), int(key.size()));
+    if (rc == SQLITE_OK) {
+        // The key is only checked when the first page is read.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA journal_mode=DELETE; PRAGMA cache_size=-65536;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return DbResult::failure(rc, QStringLiteral("open"), message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    m_db = db;
+    m_path = path;
+    return DbResult::success();
+}
+
+void Connection::close()
+{
+    finalizeAll();
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Connection::finalizeAll()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+}
+
+DbResult Connection::error(const QString &sql) const
+{
+    if (!m_db)
+        return DbResult::failure(SQLITE_MISUSE, sql, QStringLiteral("the database is not open"));
+    return DbResult::failure(sqlite3_errcode(m_db), sql, QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
+
+static int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    if (value.isNull() || !value.isValid())
+        return sqlite3_bind_null(statement, index);
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        return sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+DbResult Connection::prepare(const QString &sql, const QVariantList &params, sqlite3_stmt **out)
+{
+    *out = nullptr;
+    if (!m_db)
+        return error(sql);
+    if (m_failureHook && m_failureHook(sql))
+        return DbResult::failure(SQLITE_IOERR, sql, QStringLiteral("failure injected by a test"));
+    sqlite3_stmt *statement = m_statements.value(sql, nullptr);
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+            return error(sql);
+        m_statements.insert(sql, statement);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (sqlite3_bind_parameter_count(statement) != params.size()) {
+        return DbResult::failure(SQLITE_RANGE, sql,
+            QStringLiteral("%1 parameters given for %2 placeholders")
+                .arg(params.size()).arg(sqlite3_bind_parameter_count(statement)));
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        if (bindValue(statement, i + 1, params[i]) != SQLITE_OK)
+            return error(sql);
+    }
+    *out = statement;
+    return DbResult::success();
+}
+
+DbResult Connection::exec(const QString &sql, const QVariantList &params)
+{
+    sqlite3_stmt *statement = nullptr;
+    DbResult result = prepare(sql, params, &statement);
+    if (!result)
+        return result;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        result = error(sql);
+        sqlite3_reset(statement);
+        return result;
+    }
+    sqlite3_reset(statement);
+    return DbResult::success();
+}
+
+static QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                                          sqlite3_column_bytes(statement, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default:
+        return QVariant();
+    }
+}
+
+DbResult Connection::query(const QString &sql, const QVariantList &params, RecordSet &out)
+{
+    out = RecordSet();
+    sqlite3_stmt *statement = nullptr;
+    DbResult result = prepare(sql, params, &statement);
+    if (!result)
+        return result;
+    const int columns = sqlite3_column_count(statement);
+    QStringList fields;
+    for (int i = 0; i < columns; ++i)
+        fields.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    RecordSet rows(fields);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        RecordSet::Row row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = columnValue(statement, i);
+        rows.appendRow(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        result = error(sql);
+        sqlite3_reset(statement);
+        return result;
+    }
+    sqlite3_reset(statement);
+    rows.moveFirst();
+    out = std::move(rows);
+    return DbResult::success();
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &params, DbResult *result)
+{
+    RecordSet rows;
+    DbResult r = query(sql, params, rows);
+    if (result)
+        *result = r;
+    if (!r || rows.isEmpty() || rows.fields().isEmpty())
+        return {};
+    return rows.row(0).value(0);
+}
+
+DbResult Connection::execScript(const QString &script)
+{
+    if (!m_db)
+        return error(script);
+    char *message = nullptr;
+    const QByteArray text = script.toUtf8();
+    const int rc = sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        DbResult result = DbResult::failure(rc, script.left(200), QString::fromUtf8(message ? message : ""));
+        sqlite3_free(message);
+        return result;
+    }
+    return DbResult::success();
+}
+
+qint64 Connection::lastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int Connection::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+std::optional<RecordSet> OpenRecordset(Connection &connection, const QString &sql)
+{
+    if (sql.isEmpty())
+        return std::nullopt;
+    RecordSet rows;
+    if (!connection.query(sql, rows))
+        return std::nullopt;
+    return rows;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DbResult.h"
+#include "RecordSet.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One keyed SQLCipher database file. Every value reaches SQL as a bound
+// parameter; statements are prepared once per connection and reused.
+class Connection
+{
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens an existing file with its key; a missing file is never created.
+    // A wrong key or a file that is no database fails here, not later.
+    DbResult open(const QString &path, const QByteArray &key);
+    // Creates a new keyed file (the installer and test fixtures only).
+    DbResult create(const QString &path, const QByteArray &key);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+
+    // A statement that returns no rows.
+    DbResult exec(const QString &sql, const QVariantList &params = {});
+    // A query whose rows are fetched whole into `out` (which is replaced).
+    DbResult query(const QString &sql, const QVariantList &params, RecordSet &out);
+    DbResult query(const QString &sql, RecordSet &out) { return query(sql, {}, out); }
+    // First column of the first row, or an invalid QVariant when there is none.
+    QVariant scalar(const QString &sql, const QVariantList &params = {}, DbResult *result = nullptr);
+    // Several statements separated by ";" with no parameters (schema scripts).
+    DbResult execScript(const QString &script);
+
+    qint64 lastInsertId() const;
+    int changes() const;
+
+    // Tests make a chosen statement fail to show what a half-done save leaves.
+    using FailureHook = std::function<bool(const QString &sql)>;
+    void setFailureHook(FailureHook hook) { m_failureHook = std::move(hook); }
+
+private:
+    DbResult openWith(const QString &path, const QByteArray &key, int flags);
+    DbResult prepare(const QString &sql, const QVariantList &params, sqlite3_stmt **out);
+    DbResult error(const QString &sql) const;
+    void finalizeAll();
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    QHash<QString, sqlite3_stmt *> m_statements;
+    FailureHook m_failureHook;
+};
+
+// A query's rows for a list that the caller keeps; nothing for an empty
+// query text or a query that fails, without a message.
+std::optional<RecordSet> OpenRecordset(Connection &connection, const QString &sql);

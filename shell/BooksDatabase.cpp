@@ -1,0 +1,36 @@
+#include "BooksDatabase.h"
+
+#include "ProgramExit.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+#include "UserSettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+DatabaseLocation LocateDatabase(const QString &programFolder)
+{
+    const QString own = QDir(programFolder).filePath(QStringLiteral("ab/Vasks.sam"));
+    if (QFileInfo(own).isFile())
+        return {own, programFolder};
+    const QString installFolder = UserSettingsStore::read(
+        QStringLiteral("Quenbarix101"), QStringLiteral("Quenbarix101"), QStringLiteral("QuenbarixEmtdad"));
+    const QString dataFolder = installFolder + QStringLiteral("/Plim Vask");
+    return {dataFolder + QStringLiteral("/ab/Vasks.sam"), dataFolder};
+}
+
+bool OpenDatabase()
+{
+    ProgramState &p = Program();
+    if (p.DbConnection.open(p.DbFilePath, p.DatabaseKey))
+        return true;
+    MsgBox(QStringLiteral("عذرا   تأكد من قاعدة البيانات ؟"));
+    ProgramExit::endNow();
+    return false;
+}
+
+void CloseDatabase()
+{
+    Program().DbConnection.close();
+}
+

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Where the books file is: the program folder's ab/Vasks.sam when it is
+// there, else the install folder's "Plim Vask" folder.
+struct DatabaseLocation
+{
+    QString dbFilePath;
+    QString dataFolder;
+};
+DatabaseLocation LocateDatabase(const QString &programFolder);
+
+// Opens the program's connection on DbFilePath with the installation's key.
+// Any failure tells the user and ends the program; false is returned only
+// when the end was intercepted (tests).
+bool OpenDatabase();
+void CloseDatabase();

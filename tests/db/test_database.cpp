@@ -1,0 +1,195 @@
+#include "Connection.h"
+#include "BooksDatabase.h"
+#include "Passwords.h"
+#include "ProgramState.h"
+#include "Schema.h"
+#include "TestBooks.h"
+#include "Transaction.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileIsEncryptedAndOpensOnlyWithItsKey()
+    {
+        TestBooks books(false);
+        QFile file(books.dbPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.read(16).startsWith("SQLite format 3"));
+        file.close();
+
+        Connection right;
+        QVERIFY(right.open(books.dbPath(), TestBooks::key()).ok);
+        QCOMPARE(right.scalar("SELECT COUNT(*) FROM moneyType").toInt(), 3);
+
+        Connection wrong;
+        const DbResult r = wrong.open(books.dbPath(), "another key");
+        QVERIFY(!r.ok);
+        QVERIFY(!wrong.isOpen());
+    }
+
+    void passphraseKeysWorkToo()
+    {
+        TestBooks books(false);
+        const QString path = books.path("ab/phrase.sam");
+        const QByteArray phrase = QByteArrayLiteral("kalimat-\xd8\xb3\xd8\xb1 %'\"");
+        QVERIFY(Schema::createMainDatabase(path, phrase).ok);
+        Connection c;
+        QVERIFY(c.open(path, phrase).ok);
+        QVERIFY(!Connection().open(path, TestBooks::key()).ok);
+    }
+
+    void missingDamagedAndForeignFilesFailWithoutCreatingAnything()
+    {
+        TestBooks books(false);
+        const QString missing = books.path("ab/none.sam");
+        Connection c;
+        QVERIFY(!c.open(missing, TestBooks::key()).ok);
+        QVERIFY(!QFile::exists(missing));
+
+        const QString damaged = books.path("ab/damaged.sam");
+        QFile::copy(books.dbPath(), damaged);
+        QFile f(damaged);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(0);
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY(!c.open(damaged, TestBooks::key()).ok);
+
+        const QString text = books.path("ab/text.sam");
+        QFile t(text);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("this is not a database at all, just some words\n");
+        t.close();
+        QVERIFY(!c.open(text, TestBooks::key()).ok);
+    }
+
+    void referenceRowsAreThere()
+    {
+        TestBooks books;
+        Connection &db = books.db();
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM umlaat WHERE sarf_umlat = 1").toInt(), 1);
+        for (int code : {2, 3, 6, 7, 8, 15, 26, 30})
+            QVERIFY2(db.scalar("SELECT COUNT(*) FROM HesabatType WHERE no_HesabatType = ?", {code}).toInt() == 1,
+                     qPrintable(QString::number(code)));
+        for (int code : {1001, 1002, 1003, 1101, 1102, 1103, 2001, 2002, 2003, 2004, 2005, 3001, 4001, 9002, 9003, 9009})
+            QVERIFY2(books.count("stng", "no_stng = ?", {code}) == 1, qPrintable(QString::number(code)));
+        // Row 3001 names a real account and the name of document type 3.
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM stng s JOIN hesabat h ON h.no_hesabat = s.s1 "
+                           "JOIN moneyType t ON t.name_moneyType = s.name_stng AND t.id_moneyType = 3 "
+                           "WHERE s.no_stng = 3001").toInt(), 1);
+    }
+
+    void valuesTravelOnlyAsParameters()
+    {
+        TestBooks books;
+        const QString tricky = QStringLiteral("O'Brien \"100%\" _x_ ; DROP TABLE hesabat; -- حساب");
+        books.addAccount(20001, tricky, 2);
+        RecordSet rows;
+        QVERIFY(books.db().query("SELECT nam_hesabat FROM hesabat WHERE nam_hesabat = ?", {tricky}, rows).ok);
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.text("nam_hesabat"), tricky);
+        QVERIFY(books.db().query("SELECT nam_hesabat FROM hesabat WHERE nam_hesabat LIKE ?", {"%100\\%%"}, rows).ok);
+    }
+
+    void failedQueryReportsTheStatement()
+    {
+        TestBooks books;
+        RecordSet rows;
+        const DbResult r = books.db().query("SELECT nothing FROM nowhere", rows);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.statement, QStringLiteral("SELECT nothing FROM nowhere"));
+        QVERIFY(!r.message.isEmpty());
+        QVERIFY(rows.isEmpty());
+    }
+
+    void openRecordset()
+    {
+        TestBooks books;
+        QVERIFY(!OpenRecordset(books.db(), QString()).has_value());
+        QVERIFY(!OpenRecordset(books.db(), "SELECT nothing FROM nowhere").has_value());
+        const auto rows = OpenRecordset(books.db(), "SELECT no_hesabat FROM hesabat ORDER BY no_hesabat");
+        QVERIFY(rows.has_value());
+        QCOMPARE(rows->recordCount(), 2);
+        QCOMPARE(rows->value("no_hesabat").toInt(), 60001);
+    }
+
+    void uncommittedTransactionLeavesNothing()
+    {
+        TestBooks books;
+        const int before = books.count("hesabat");
+        {
+            Transaction t(books.db());
+            QVERIFY(t.begun().ok);
+            books.addAccount(20001, "a", 2);
+        }
+        QCOMPARE(books.count("hesabat"), before);
+        {
+            Transaction t(books.db());
+            books.addAccount(20001, "a", 2);
+            QVERIFY(t.commit().ok);
+        }
+        QCOMPARE(books.count("hesabat"), before + 1);
+    }
+
+    void failureHookFailsTheChosenStatement()
+    {
+        TestBooks books;
+        books.db().setFailureHook([](const QString &sql) { return sql.startsWith("INSERT INTO hesabat"); });
+        const DbResult r = books.db().exec("INSERT INTO hesabat (no_hesabat) VALUES (?)", {1});
+        QVERIFY(!r.ok);
+        books.db().setFailureHook({});
+        QVERIFY(books.db().exec("INSERT INTO hesabat (no_hesabat) VALUES (?)", {1}).ok);
+    }
+
+    void recordSetFilterAndCursor()
+    {
+        RecordSet rs({"no_stng", "name_stng"});
+        rs.appendRow({1001, "a"});
+        rs.appendRow({1101, "b"});
+        rs.appendRow({11010, "c"});
+        QCOMPARE(rs.recordCount(), 3);
+        rs.filterEquals("no_stng", 1101);
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.text("name_stng"), QStringLiteral("b"));
+        rs.filterEquals("NO_STNG", 9999);
+        QVERIFY(rs.eof());
+        QVERIFY(!rs.value("name_stng").isValid());
+        rs.clearFilter();
+        rs.moveNext();
+        rs.moveNext();
+        QCOMPARE(rs.text("name_stng"), QStringLiteral("c"));
+        rs.moveNext();
+        QVERIFY(rs.eof());
+    }
+
+    void exportDatabaseHasTheQueueTable()
+    {
+        TestBooks books(false);
+        const QString path = books.path("export.sam");
+        QVERIFY(Schema::createExportDatabase(path, TestBooks::key()).ok);
+        Connection c;
+        QVERIFY(c.open(path, TestBooks::key()).ok);
+        QVERIFY(c.exec("INSERT INTO TblDataS (ProNo_TblData, name_TblData, Chck_TblData) VALUES (?, ?, 0)", {101, "x"}).ok);
+    }
+
+    void passwordsHashedAndPlainCompareExactly()
+    {
+        const QString stored = Passwords::hash("Secret 1");
+        QVERIFY(Passwords::isHashed(stored));
+        QVERIFY(!stored.contains("Secret"));
+        QVERIFY(Passwords::matches(stored, "Secret 1"));
+        QVERIFY(!Passwords::matches(stored, "secret 1"));
+        QVERIFY(!Passwords::matches(stored, "Secret 1 "));
+        QVERIFY(Passwords::matches("plain", "plain"));
+        QVERIFY(!Passwords::matches("plain", "Plain"));
+        QVERIFY(Passwords::matches("", ""));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "test_database.moc"

@@ -1,0 +1,375 @@
+#include "BooksDatabase.h"
+#include "Fonts.h"
+#include "Passwords.h"
+#include "ProgramExit.h"
+#include "ProgramState.h"
+#include "ScriptedPrompts.h"
+#include "SettingsRows.h"
+#include "SignIn.h"
+#include "TestBooks.h"
+#include "UserSettingsStore.h"
+#include "StartupWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString databaseMessage = QStringLiteral("عذرا   تأكد من قاعدة البيانات ؟");
+const QString refusedMessage = QStringLiteral("كلمة المرور او اسم المستخدم خاطئة يرجى التأكد !! ");
+const QString backupWarning = QStringLiteral("لم يتم تحديد مجلد للنسخ الاحتياطية يجب اختياره من الاعدادات ");
+
+// Records the program's end instead of ending the test process.
+struct EndRecorder
+{
+    int ends = 0;
+    EndRecorder() { ProgramExit::setHandler([this] { ++ends; }); }
+    ~EndRecorder() { ProgramExit::setHandler({}); }
+};
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MapProgramFonts(); }
+
+    void loadSettingsRows_data()
+    {
+        QTest::addColumn<QString>("arrange");   // SQL run on the fresh books first
+        QTest::addColumn<QString>("backupFolder");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("entryEdit");
+        QTest::addColumn<QString>("buttonColour");
+
+        QTest::newRow("installed rows") << "" << "0" << 0 << 1 << "16116465";
+        QTest::newRow("method 2, folder set")
+            << "UPDATE stng SET s1 = 2 WHERE no_stng = 1003; UPDATE stng SET name_stng = '/mnt/usb' WHERE no_stng = 1001"
+            << "/mnt/usb" << 2 << 1 << "16116465";
+        QTest::newRow("method 1 divides") << "UPDATE stng SET s1 = 1 WHERE no_stng = 1003" << "0" << 1 << 1 << "16116465";
+        QTest::newRow("method as text with a tail") << "UPDATE stng SET s1 = '2abc' WHERE no_stng = 1003" << "0" << 2 << 1 << "16116465";
+        QTest::newRow("empty columns keep the start values")
+            << "UPDATE stng SET s1 = NULL WHERE no_stng = 1003; UPDATE stng SET name_stng = NULL WHERE no_stng IN (1001, 2005);"
+               "UPDATE stng SET s4 = NULL WHERE no_stng = 9002"
+            << "" << 0 << 0 << "";
+        QTest::newRow("missing rows keep the start values")
+            << "DELETE FROM stng WHERE no_stng IN (1001, 1003, 2005, 9002)" << "" << 0 << 0 << "";
+        QTest::newRow("a look-alike code is not the row")
+            << "DELETE FROM stng WHERE no_stng = 1003; INSERT INTO stng (no_stng, s1) VALUES (10030, 2)" << "0" << 0 << 1 << "16116465";
+    }
+    void loadSettingsRows()
+    {
+        QFETCH(QString, arrange);
+        TestBooks books;
+        if (!arrange.isEmpty())
+            QVERIFY(books.db().execScript(arrange).ok);
+        ProgramState &p = Program();
+        LoadSettingsRows(books.db(), p);
+        QTEST(p.BackupFolder, "backupFolder");
+        QTEST(p.ExchangeRateMethod, "method");
+        QTEST(p.EntryEditAllowed, "entryEdit");
+        QTEST(p.ColorButtonBack, "buttonColour");
+    }
+
+    void variablesStartEmpty()
+    {
+        TestBooks books;
+        QCOMPARE(Program().CurrentUserNo, 0);
+        QVERIFY(Program().CurrentUserName.isEmpty());
+    }
+
+    void databaseLocation()
+    {
+        TestBooks books(false);
+        UserSettingsStore::write("Quenbarix101", "Quenbarix101", "QuenbarixEmtdad", "/elsewhere");
+        // The program folder's file wins over the install folder entry.
+        DatabaseLocation found = LocateDatabase(books.folder());
+        QCOMPARE(found.dbFilePath, books.dbPath());
+        QCOMPARE(found.dataFolder, books.folder());
+
+        QVERIFY(QFile::remove(books.dbPath()));
+        found = LocateDatabase(books.folder());
+        QCOMPARE(found.dbFilePath, QStringLiteral("/elsewhere/Plim Vask/ab/Vasks.sam"));
+        QCOMPARE(found.dataFolder, QStringLiteral("/elsewhere/Plim Vask"));
+
+        UserSettingsStore::write("Quenbarix101", "Quenbarix101", "QuenbarixEmtdad", "");
+        found = LocateDatabase(books.folder());
+        QCOMPARE(found.dbFilePath, QStringLiteral("/Plim Vask/ab/Vasks.sam"));
+    }
+
+    void databaseOpensOnTheFourthTick()
+    {
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        StartupWindow window;
+        auto *timer = window.findChild<QTimer *>("Timer1");
+        timer->stop();   // ticks are driven by hand here
+        for (int tick = 1; tick <= 3; ++tick) {
+            window.onStartupTick();
+            QVERIFY(!Program().DbConnection.isOpen());
+        }
+        window.onStartupTick();
+        QVERIFY(Program().DbConnection.isOpen());
+        QCOMPARE(Program().DbFilePath, books.dbPath());
+        QCOMPARE(Program().BackupFolder, QStringLiteral("0"));
+        QCOMPARE(Program().ProgramNo, 101);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void timerRunsFifteenTicksAndStopsAt70()
+    {
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        StartupWindow window;
+        window.show();
+        auto *timer = window.findChild<QTimer *>("Timer1");
+        auto *bar = window.findChild<QProgressBar *>("ProgressBar1");
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+        QCOMPARE(window.startupCounter(), 75);
+        QCOMPARE(bar->value(), 70);
+        QVERIFY(Program().DbConnection.isOpen());
+        QVERIFY(window.findChild<QPushButton *>("cmdok1")->isVisible());
+    }
+
+    void unopenableDatabaseEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("wrong key") << "key";
+        QTest::newRow("damaged file") << "damage";
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("missing file") << "missing";
+    }
+    void unopenableDatabaseEndsTheProgram()
+    {
+        QFETCH(QString, damage);
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        EndRecorder end;
+        if (damage == "key") {
+            Program().DatabaseKey = "not the key";
+        } else if (damage == "missing") {
+            QVERIFY(QFile::remove(books.dbPath()));
+        } else {
+            QFile file(books.dbPath());
+            QVERIFY(file.open(QIODevice::ReadWrite | (damage == "text" ? QIODevice::Truncate : QIODevice::NotOpen)));
+            file.write(damage == "text" ? QByteArray("plain words, no database\n") : QByteArray(8192, '\x5a'));
+            file.close();
+        }
+        StartupWindow window;
+        window.findChild<QTimer *>("Timer1")->stop();
+        for (int tick = 1; tick <= 4; ++tick)
+            window.onStartupTick();
+        QCOMPARE(prompts.messages(), QStringList{databaseMessage});
+        QCOMPARE(end.ends, 1);
+        QVERIFY(window.ended());
+        QVERIFY(!Program().DbConnection.isOpen());
+        if (damage == "missing") {
+            QVERIFY(!QFile::exists(books.dbPath()));
+            QVERIFY(!QFile::exists(Program().DbFilePath));
+        }
+    }
+
+    void signIn_data()
+    {
+        QTest::addColumn<QStringList>("users");   // s5 and name_stng of 1101, 1102, 1103
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<bool>("refused");
+
+        const QStringList open1101 = {"", "pw1", "sara", "pw2", "omar", "pw3"};
+        const QStringList named = {"ahmad", "pw1", "sara", "pw2", "omar", "pw3"};
+        QTest::newRow("empty name shows nothing") << open1101 << "" << "pw1" << 0 << "" << false;
+        QTest::newRow("empty password shows nothing") << open1101 << "ahmad" << "" << 0 << "" << false;
+        QTest::newRow("1101 without a name takes any name") << open1101 << QString::fromUtf8("زائر") << "pw1" << 1 << "" << false;
+        QTest::newRow("1101 named needs its name") << named << "ahmad" << "pw1" << 1 << "ahmad" << false;
+        QTest::newRow("1101 named, another name") << named << "someone" << "pw1" << 0 << "" << true;
+        QTest::newRow("user 2") << named << "sara" << "pw2" << 2 << "sara" << false;
+        QTest::newRow("user 3 in Arabic") << QStringList{"ahmad", "pw1", "sara", "pw2", QString::fromUtf8("عمر"), QString::fromUtf8("سر٣")}
+                                          << QString::fromUtf8("عمر") << QString::fromUtf8("سر٣") << 3 << QString::fromUtf8("عمر") << false;
+        QTest::newRow("password of another row") << named << "sara" << "pw3" << 0 << "" << true;
+        QTest::newRow("name letter case") << named << "Sara" << "pw2" << 0 << "" << true;
+        QTest::newRow("password letter case") << named << "sara" << "PW2" << 0 << "" << true;
+        QTest::newRow("trailing blank in name") << named << "sara " << "pw2" << 0 << "" << true;
+        QTest::newRow("trailing blank in password") << named << "sara" << "pw2 " << 0 << "" << true;
+        QTest::newRow("1102 without a name never signs in") << QStringList{"ahmad", "pw1", "", "pw2", "omar", "pw3"}
+                                                            << "x" << "pw2" << 0 << "" << true;
+        QTest::newRow("two rows alike: the lower code wins") << QStringList{"ahmad", "pw1", "sara", "same", "sara", "same"}
+                                                             << "sara" << "same" << 2 << "sara" << false;
+    }
+    void signIn()
+    {
+        QFETCH(QStringList, users);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, user);
+        QFETCH(QString, userName);
+        QFETCH(bool, refused);
+        TestBooks books;
+        for (int n = 0; n < 3; ++n) {
+            books.setSetting(1101 + n, "s5", users[2 * n]);
+            books.setSetting(1101 + n, "name_stng", users[2 * n + 1]);
+        }
+        books.setSetting(1001, "name_stng", "/backups");
+        Program().BackupFolder = "/backups";
+        ScriptedPrompts prompts;
+        const SignIn::Outcome outcome = SignIn(books.db(), Program()).attempt(name, password);
+        QCOMPARE(Program().CurrentUserNo, user);
+        QCOMPARE(Program().CurrentUserName, userName);
+        QCOMPARE(outcome == SignIn::Refused, refused);
+        QCOMPARE(prompts.messages(), refused ? QStringList{refusedMessage} : QStringList{});
+        if (name.isEmpty() || password.isEmpty())
+            QVERIFY(Program().BaseCurrencySymbol.isEmpty());
+        else
+            QCOMPARE(Program().BaseCurrencySymbol, QString::fromUtf8("محلي"));
+    }
+
+    void hashedPasswordsSignIn()
+    {
+        TestBooks books;
+        books.setSetting(1101, "name_stng", Passwords::hash("Secret 1"));
+        books.setSetting(1101, "s5", QVariant());
+        Program().BackupFolder = "/b";
+        ScriptedPrompts prompts;
+        SignIn signIn(books.db(), Program());
+        QCOMPARE(signIn.attempt("anyone", "secret 1"), SignIn::Refused);
+        QCOMPARE(signIn.attempt("anyone", "Secret 1"), SignIn::SignedIn);
+        QCOMPARE(Program().CurrentUserNo, 1);
+    }
+
+    void backupWarningComesFirstAndDoesNotBlock()
+    {
+        TestBooks books;
+        books.setSetting(1101, "name_stng", "pw1");
+        Program().BackupFolder = "0";
+        ScriptedPrompts prompts;
+        QCOMPARE(SignIn(books.db(), Program()).attempt("a", "wrong"), SignIn::Refused);
+        QCOMPARE(prompts.messages(), (QStringList{backupWarning, refusedMessage}));
+        prompts.clear();
+        Program().BackupFolder = "";
+        QCOMPARE(SignIn(books.db(), Program()).attempt("a", "pw1"), SignIn::SignedIn);
+        QCOMPARE(prompts.messages(), QStringList{backupWarning});
+    }
+
+    void noBaseCurrencyLeavesTheSymbolEmpty()
+    {
+        TestBooks books;
+        books.setSetting(1101, "name_stng", "pw1");
+        QVERIFY(books.db().exec("UPDATE umlaat SET sarf_umlat = 2").ok);
+        Program().BackupFolder = "/b";
+        ScriptedPrompts prompts;
+        QCOMPARE(SignIn(books.db(), Program()).attempt("a", "pw1"), SignIn::SignedIn);
+        QVERIFY(Program().BaseCurrencySymbol.isEmpty());
+    }
+
+    void signInBeforeTheDatabaseIsOpenFails()
+    {
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        QCOMPARE(SignIn(books.db(), Program()).attempt("a", "pw1"), SignIn::Refused);
+        QCOMPARE(prompts.messages().last(), refusedMessage);
+    }
+
+    void windowSignsInWithTheKeyboard()
+    {
+        TestBooks books(false);
+        {
+            Connection db;
+            QVERIFY(db.open(books.dbPath(), TestBooks::key()).ok);
+            QVERIFY(db.exec("UPDATE stng SET name_stng = 'pw1', s5 = '' WHERE no_stng = 1101").ok);
+            QVERIFY(db.exec("UPDATE stng SET name_stng = '/b' WHERE no_stng = 1001").ok);
+        }
+        ScriptedPrompts prompts;
+        EndRecorder end;
+        StartupWindow window;
+        QStringList shown;
+        window.setUserNameShown([&](const QString &name) { shown.append(name); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(Program().DbConnection.isOpen());
+        auto *name = window.findChild<QLineEdit *>("Text6");
+        auto *password = window.findChild<QLineEdit *>("Text5");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        name->setFocus();
+        typeInto(name, QString::fromUtf8("أحمد"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(password->hasFocus());
+
+        typeInto(password, "wrong");
+        QTest::keyClick(password, Qt::Key_Return);
+        QCOMPARE(prompts.messages(), QStringList{refusedMessage});
+        QVERIFY(window.isVisible());
+        QCOMPARE(name->text(), QString::fromUtf8("أحمد"));
+        QCOMPARE(password->text(), QStringLiteral("wrong"));
+
+        password->clear();
+        typeInto(password, "pw1");
+        // Enter on the focused OK button signs in as well.
+        QTest::keyClick(window.findChild<QPushButton *>("cmdok1"), Qt::Key_Return);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(Program().CurrentUserNo, 1);
+        QCOMPARE(shown, (QStringList{QString::fromUtf8("أحمد"), QString::fromUtf8("أحمد")}));
+        QCOMPARE(end.ends, 0);
+    }
+
+    void waysOutEndTheProgram_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close button before the database step") << "button-early";
+        QTest::newRow("close button after it") << "button";
+        QTest::newRow("double-click on the banner") << "banner";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("window closed") << "close";
+    }
+    void waysOutEndTheProgram()
+    {
+        QFETCH(QString, way);
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        EndRecorder end;
+        StartupWindow window;
+        window.show();
+        if (way != "button-early")
+            QTRY_VERIFY(Program().DbConnection.isOpen());
+        if (way.startsWith("button"))
+            QTest::mouseClick(window.findChild<QPushButton *>("cmdcncl1"), Qt::LeftButton);
+        else if (way == "banner")
+            QTest::mouseDClick(window.findChild<QLabel *>("Image2"), Qt::LeftButton);
+        else if (way == "escape")
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            window.close();
+        QCOMPARE(end.ends, 1);
+        QVERIFY(!window.isVisible());
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    // After windows, fonts and pictures have loaded their plugins.
+    void processMapsNoPlainSqlite()
+    {
+        QFile maps("/proc/self/maps");
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray all = maps.readAll();
+        QVERIFY(all.contains("libsqlcipher"));
+        QVERIFY2(!all.contains("libsqlite3"), "plain libsqlite3 is mapped into the process");
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
