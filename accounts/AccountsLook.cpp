@@ -1,12 +1,7 @@
 #include "AccountsLook.h"
 
-#include "MainWindowLook.h"
 #include "WindowLook.h"
 
-#include <QApplication>
-#include <QFontMetrics>
-#include <QPalette>
-#include <QScreen>
 #include <QWidget>
 
 namespace AccountsLook {
@@ -28,11 +23,7 @@ QFont font(const QString &family, double points, bool bold)
 
 void fitText(QWidget *widget, const QString &text)
 {
-    QFont f = widget->font();
-    const int room = widget->width() - 8;
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    widget->setFont(f);
+    FitTextToWidth(widget, text);
 }
 
 QColor colorOf(const QString &colorNumber)
@@ -42,40 +33,22 @@ QColor colorOf(const QString &colorNumber)
 
 void setBackground(QWidget *widget, const QString &colorNumber)
 {
-    const QColor c = colorOf(colorNumber);
-    if (!c.isValid())
-        return;
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    SetBackColorSetting(widget, colorNumber);
 }
 
 void setForeground(QWidget *widget, const QString &colorNumber)
 {
-    const QColor c = colorOf(colorNumber);
-    if (!c.isValid())
-        return;
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    widget->setPalette(p);
+    SetForeColorSetting(widget, colorNumber);
 }
 
 void prepareWindow(QWidget *window, const QString &caption)
 {
-    window->setLayoutDirection(Qt::RightToLeft);
-    window->setWindowTitle(caption);
-    MainWindowLook::Apply(window);
+    PrepareWindow(window, caption);
 }
 
 void centreOnScreen(QWidget *window)
 {
-    if (const QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    CentreOnScreen(window);
 }
 
 } // namespace AccountsLook

@@ -1,6 +1,10 @@
 #include "WindowLook.h"
 
+#include "MainWindowLook.h"
+
 #include <QColor>
+#include <QFontMetrics>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -37,4 +41,51 @@ QColor ColorFromSetting(const QString &decimal)
     if (!ok || value < 0 || value > 0xFFFFFF)
         return {};
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+void FitTextToWidth(QWidget *widget, const QString &text)
+{
+    QFont f = widget->font();
+    const int room = widget->width() - 8;
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    widget->setFont(f);
+}
+
+void SetBackColorSetting(QWidget *widget, const QString &colorNumber)
+{
+    const QColor c = ColorFromSetting(colorNumber);
+    if (!c.isValid())
+        return;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void SetForeColorSetting(QWidget *widget, const QString &colorNumber)
+{
+    const QColor c = ColorFromSetting(colorNumber);
+    if (!c.isValid())
+        return;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    widget->setPalette(p);
+}
+
+void PrepareWindow(QWidget *window, const QString &caption)
+{
+    window->setLayoutDirection(Qt::RightToLeft);
+    window->setWindowTitle(caption);
+    MainWindowLook::Apply(window);
+}
+
+void CentreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
 }

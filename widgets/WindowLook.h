@@ -14,3 +14,15 @@ QFont DesignFont(const QString &family, double points, bool bold = false);
 // A colour from a settings row's decimal colour number (red in the lowest
 // byte); invalid when the text is not a number.
 QColor ColorFromSetting(const QString &decimal);
+
+// Shrinks the widget's font until the text fits its width: the substituted
+// Arabic fonts run wider than the ones the designs were drawn with.
+void FitTextToWidth(QWidget *widget, const QString &text);
+// A settings row's colour as a widget's back colour (buttons, boxes, panels)
+// or text colour; a text that is no colour leaves the widget as it is.
+void SetBackColorSetting(QWidget *widget, const QString &colorNumber);
+void SetForeColorSetting(QWidget *widget, const QString &colorNumber);
+// The look every window but the start-up window opens with: right to left,
+// its caption, the main window's icon and background colour.
+void PrepareWindow(QWidget *window, const QString &caption);
+void CentreOnScreen(QWidget *window);
