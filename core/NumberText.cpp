@@ -106,3 +106,40 @@ double LeadingNumber(const QString &text)
     const double value = digits.toDouble();
     return negative ? -value : value;
 }
+
+std::optional<double> ReadAmount(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    int i = 0;
+    bool negative = false;
+    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
+        negative = t[0] == QLatin1Char('-');
+        ++i;
+    }
+    QString digits;
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        const int d = digitValue(c);
+        if (d >= 0) {
+            digits.append(QLatin1Char(char('0' + d)));
+            anyDigit = true;
+        } else if (c == QLatin1Char(',') || c.unicode() == 0x066C) {
+            // A separator only stands between digits of the whole part.
+            if (!anyDigit || point || i + 1 >= t.size() || digitValue(t[i + 1]) < 0)
+                return std::nullopt;
+        } else if (!point && (c == QLatin1Char('.') || c.unicode() == 0x066B)) {
+            point = true;
+            digits.append(QLatin1Char('.'));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    const double value = digits.toDouble();
+    return negative ? -value : value;
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // x rounded to n decimals, halves towards plus infinity.
 double RoundHalfUp(double x, int n);
 
@@ -11,6 +13,13 @@ QString FormatAmount(double amount);
 // The leading number of a box's text ("12abc" is 12, "abc" is 0); "." is the
 // decimal point and Arabic-Indic digits count as digits.
 double LeadingNumber(const QString &text);
+
+// An amount or rate box read as a whole: blanks around the number, a sign in
+// front, the group separators "," and "٬" anywhere between its digits, "." or
+// "٫" before the decimals. Empty or blank text is 0. Anything else ("12abc",
+// "1e5", "1.2.3", "-") is no amount, so a box holding it is refused rather
+// than read by its first digits.
+std::optional<double> ReadAmount(const QString &text);
 
 // A number as code writes it into a box or a record: plain decimal text of at
 // most 15 significant digits, no group separators, no trailing zeros.

@@ -29,9 +29,11 @@ QVariant numberParam(double value)
     return QVariant(value);
 }
 
+// Numbers are written back through the 15-digit number writer, so a longer
+// one would be shown and proposed as another number than the one stored.
 bool isWholePositive(double value)
 {
-    return value >= 1 && value == std::floor(value) && value < 9e15;
+    return value >= 1 && value == std::floor(value) && value < 1e15;
 }
 
 int natureOf(const QString &text)
@@ -80,10 +82,19 @@ QString VoucherSave::refusal(const VoucherBoxes &b) const
         return kAccountMessage;
     if (LeadingNumber(b.cashAccount) == 0)
         return kAccountMessage;
-    // A negative voucher could not be loaded or printed again.
-    if (!(LeadingNumber(b.baseAmount) > 0))
+    // A box holding more than a number is refused with its own message,
+    // before the empty base amount it leaves could speak for it.
+    const std::optional<double> rate = ReadAmount(b.rate);
+    if (!ReadAmount(b.amount))
         return kAmountMessage;
-    if (LeadingNumber(b.rate) == 0)
+    if (!rate)
+        return kRateMessage;
+    // A negative voucher could not be loaded or printed again.
+    const std::optional<double> base = ReadAmount(b.baseAmount);
+    if (!base || !(*base > 0))
+        return kAmountMessage;
+    // A rate below 0 would put the two amounts of one line on opposite sides.
+    if (!(*rate > 0))
         return kRateMessage;
     if (LeadingNumber(b.currencyId) == 0)
         return kCurrencyMessage;
@@ -99,7 +110,7 @@ QStringList VoucherSave::overdraftQuestions(const VoucherBoxes &b) const
     QStringList questions;
     if (m_type != PaymentVoucher)
         return questions;
-    const double base = LeadingNumber(b.baseAmount);
+    const double base = ReadAmount(b.baseAmount).value_or(0);
     if (overdraws(natureOf(b.partyNature), LeadingNumber(b.partyBalance), base))
         questions << b.partyName + kOverdraftTail;
     if (overdraws(natureOf(b.cashNature), LeadingNumber(b.cashBalance), base))
@@ -150,9 +161,11 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
         b.reference = QStringLiteral("0");
     if (b.notes.isEmpty())
         b.notes = QStringLiteral("_");
-
-    const double amount = LeadingNumber(b.amount);
-    const double base = LeadingNumber(b.baseAmount);
+    // The checks passed, so both boxes read; the notice carries the rate as stored.
+    const double amount = ReadAmount(b.amount).value_or(0);
+    const double base = ReadAmount(b.baseAmount).value_or(0);
+    const double rate = ReadAmount(b.rate).value_or(0);
+    b.rate = PlainNumber(rate);
     const int user = Program().CurrentUserNo;
     const bool receipt = m_type == ReceiptVoucher;
 
@@ -178,7 +191,7 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
             const DbResult added = m_db.exec(kInsertLine, {
                 b.date, numberParam(number), m_type, numberParam(line.account),
                 line.maden, line.daen, line.maden2, line.daen2,
-                numberParam(LeadingNumber(b.currencyId)), LeadingNumber(b.rate),
+                numberParam(LeadingNumber(b.currencyId)), rate,
                 numberParam(line.reference), b.notes, user});
             if (!added)
                 return {VoucherSaveResult::Failed, storeFailedMessage()};

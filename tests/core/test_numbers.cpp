@@ -85,6 +85,43 @@ private slots:
         QCOMPARE(LeadingNumber(text), value);
     }
 
+    void readAmount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << true << 0.0;
+        QTest::newRow("blank") << "  " << true << 0.0;
+        QTest::newRow("plain") << "1500.5" << true << 1500.5;
+        QTest::newRow("thousands") << "1,500.50" << true << 1500.5;
+        QTest::newRow("millions") << "1,234,567" << true << 1234567.0;
+        QTest::newRow("arabic separator") << QString::fromUtf8("١٬٥٠٠٫٥") << true << 1500.5;
+        QTest::newRow("blanks around") << " 12 " << true << 12.0;
+        QTest::newRow("negative") << "-1,000" << true << -1000.0;
+        QTest::newRow("point first") << ".25" << true << 0.25;
+        QTest::newRow("point last") << "5." << true << 5.0;
+        QTest::newRow("letters after") << "12abc" << false << 0.0;
+        QTest::newRow("exponent") << "1e5" << false << 0.0;
+        QTest::newRow("word") << "abc" << false << 0.0;
+        QTest::newRow("second point") << "1.2.3" << false << 0.0;
+        QTest::newRow("sign only") << "-" << false << 0.0;
+        QTest::newRow("separator first") << ",500" << false << 0.0;
+        QTest::newRow("separator last") << "1500," << false << 0.0;
+        QTest::newRow("separators doubled") << "1,,500" << false << 0.0;
+        QTest::newRow("separator in decimals") << "1.500,5" << false << 0.0;
+        QTest::newRow("blank inside") << "1 500" << false << 0.0;
+    }
+    void readAmount()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        QFETCH(double, value);
+        const std::optional<double> read = ReadAmount(text);
+        QCOMPARE(read.has_value(), readable);
+        if (readable)
+            QCOMPARE(*read, value);
+    }
+
     void plainNumber_data()
     {
         QTest::addColumn<double>("value");

@@ -131,6 +131,15 @@ private slots:
         QTest::newRow("amount before rate") << Overrides{{"base", ""}, {"rate", ""}} << amount;
         QTest::newRow("rate before currency") << Overrides{{"rate", "0"}, {"currencyId", ""}} << rate;
         QTest::newRow("currency before date") << Overrides{{"symbol", ""}, {"date", "x"}} << currency;
+        QTest::newRow("15-digit number") << Overrides{{"number", "999999999999999"}} << QString();
+        QTest::newRow("16-digit number") << Overrides{{"number", "1000000000000000"}} << number;
+        QTest::newRow("amount with group separators") << Overrides{{"amount", "1,500.5"}} << QString();
+        QTest::newRow("amount with letters after it") << Overrides{{"amount", "12abc"}} << amount;
+        QTest::newRow("amount with an exponent") << Overrides{{"amount", "1e5"}} << amount;
+        QTest::newRow("rate with group separators") << Overrides{{"rate", "1,000"}} << QString();
+        QTest::newRow("rate with letters after it") << Overrides{{"rate", "3.75x"}} << rate;
+        QTest::newRow("rate below 0") << Overrides{{"rate", "-2"}, {"amount", "-100"}, {"base", "50"}} << rate;
+        QTest::newRow("amount box before rate box") << Overrides{{"amount", "1x"}, {"rate", "2x"}} << amount;
     }
     void checksRunInOrder()
     {
@@ -395,7 +404,10 @@ private slots:
         QTest::newRow("divide, other method") << "1500.5" << "1" << 1 << "" << "1500.5";
         QTest::newRow("no rate, multiply") << "100" << "" << 2 << "9" << "0";
         QTest::newRow("no rate, divide keeps") << "100" << "" << 0 << "9" << "9";
-        QTest::newRow("amount with letters") << "12abc" << "2" << 2 << "" << "24";
+        QTest::newRow("amount with letters") << "12abc" << "2" << 2 << "9" << "";
+        QTest::newRow("amount with group separators") << "1,500.5" << "2" << 2 << "" << "3001";
+        QTest::newRow("rate with group separators") << "3000" << "1,000" << 0 << "" << "3";
+        QTest::newRow("rate with letters") << "100" << "3.75x" << 0 << "9" << "";
         QTest::newRow("empty amount") << "" << "3.75" << 0 << "9" << "0";
     }
     void baseAmountRule()
@@ -418,6 +430,8 @@ private slots:
         QTest::newRow("Arabic decimal sign") << QStringLiteral("١٥٠٠٫٥") << AmountInWords(1500.5);
         QTest::newRow("blanks around") << " 1500.5 " << AmountInWords(1500.5);
         QTest::newRow("number and letters") << "12abc" << QString();
+        QTest::newRow("group separators") << "1,500.5" << AmountInWords(1500.5);
+        QTest::newRow("Arabic group separator") << QStringLiteral("١٬٥٠٠") << AmountInWords(1500);
         // read as 1 everywhere else, so no words of a thousand
         QTest::newRow("exponent") << "1e3" << QString();
         QTest::newRow("infinity") << "inf" << QString();

@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(f.text("Text4"), QStringLiteral("100"));
         f.type("Text19", "7x");
         QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), QString());
-        QCOMPARE(f.text("Text4"), QStringLiteral("7"));
+        QCOMPARE(f.text("Text4"), QString());   // read like the words, not by its leading 7
 
         // typing into the currency box chooses nothing
         f.chooseCurrency(1);
@@ -376,6 +376,41 @@ private slots:
         QCOMPARE(f.prompts.asked.at(0).title, QStringLiteral("دفتر"));
         QCOMPARE(f.allBoxes(), before);
         QCOMPARE(f.lines(), 0);
+    }
+
+    void typedAmountIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("thousands separator") << "1,500.50" << "1" << QString() << 1500.5;
+        QTest::newRow("letters after the amount") << "12abc" << "1" << QStringLiteral("تأكد من المبلغ !! ") << 0.0;
+        QTest::newRow("exponent") << "1e5" << "1" << QStringLiteral("تأكد من المبلغ !! ") << 0.0;
+        QTest::newRow("letters after the rate") << "100" << "2x" << QStringLiteral("تأكد من سعر الصرف !! ") << 0.0;
+        QTest::newRow("rate below 0") << "-100" << "-2" << QStringLiteral("تأكد من سعر الصرف !! ") << 0.0;
+    }
+    void typedAmountIsReadWhole()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, rate);
+        QFETCH(QString, message);
+        QFETCH(double, stored);
+        WindowFixture f;
+        Program().ExchangeRateMethod = 2;
+        f.open(ReceiptVoucher);
+        f.fillIn(amount);
+        f.type("Text5", rate);
+        const QString words = f.box<QTextEdit>("Text3")->toPlainText();
+        f.click("Command8");
+        if (message.isEmpty()) {
+            QCOMPARE(f.prompts.messages(), QStringList());
+            QCOMPARE(words, AmountInWords(stored));
+            QCOMPARE(f.lines("daen2_money = ? AND daen_money = ?", {stored, stored}), 1);
+        } else {
+            QCOMPARE(f.prompts.messages(), QStringList{message});
+            QCOMPARE(f.lines(), 0);
+        }
     }
 
     void failedStoreKeepsTheWindowAndStoresNothing()
