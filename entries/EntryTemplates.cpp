@@ -1,0 +1,103 @@
+#include "EntryTemplates.h"
+
+#include "Connection.h"
+#include "EntryLoad.h"
+#include "NumberText.h"
+#include "RecordSet.h"
+#include "Transaction.h"
+
+#include <cmath>
+
+namespace EntryTemplates {
+
+namespace {
+
+QString cell(const QStringList &row, int column)
+{
+    return column < row.size() ? row.at(column) : QString();
+}
+
+// Amount and rate cells: group separators do not end the number.
+double amountOf(const QStringList &row, int column)
+{
+    QString t = cell(row, column);
+    t.remove(QLatin1Char(','));
+    t.remove(QChar(0x066C));
+    return LeadingNumber(t);
+}
+
+QVariant whole(double number)
+{
+    if (number == std::floor(number) && std::fabs(number) < 9e15)
+        return QVariant(qlonglong(number));
+    return QVariant(number);
+}
+
+} // namespace
+
+DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gridRows, int userNo, int *stored)
+{
+    if (stored)
+        *stored = 0;
+    Transaction transaction(db);
+    if (!transaction.begun())
+        return transaction.begun();
+    int count = 0;
+    for (const QStringList &row : gridRows) {
+        if (cell(row, 2).isEmpty())
+            continue;
+        const DbResult r = db.exec(QStringLiteral(
+            "INSERT INTO moneylst000 (NAM_money, hesab_money, hesabNAM_money, maden2_money, daen2_money, "
+            "umlah_money, sarf_money, maden_money, daen_money, hoaleh_money, notes_money, user_money) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {name, whole(LeadingNumber(cell(row, 1))), cell(row, 2), amountOf(row, 3), amountOf(row, 4),
+             cell(row, 5), amountOf(row, 6), amountOf(row, 7), amountOf(row, 8), cell(row, 9), cell(row, 10),
+             userNo});
+        if (!r)
+            return r;
+        ++count;
+    }
+    const DbResult committed = transaction.commit();
+    if (committed && stored)
+        *stored = count;
+    return committed;
+}
+
+DbResult Names(Connection &db, QStringList &names)
+{
+    names.clear();
+    RecordSet rs;
+    const DbResult r = db.query(QStringLiteral(
+        "SELECT NAM_money FROM moneylst000 WHERE NAM_money IS NOT NULL GROUP BY NAM_money"), rs);
+    for (int i = 0; r && i < rs.recordCount(); ++i)
+        names.append(rs.text(i, QStringLiteral("NAM_money")));
+    return r;
+}
+
+DbResult Lines(Connection &db, const QString &name, QList<TemplateLine> &lines)
+{
+    lines.clear();
+    RecordSet rs;
+    const DbResult r = db.query(QStringLiteral(
+        "SELECT id_money, NAM_money, hesab_money, hesabNAM_money, maden_money, daen_money, maden2_money, "
+        "daen2_money, sarf_money, umlah_money, hoaleh_money, notes_money FROM moneylst000 "
+        "WHERE NAM_money = ? ORDER BY id_money"),
+        {name}, rs);
+    if (!r)
+        return r;
+    const char *const columns[11] = {nullptr, "hesab_money", "hesabNAM_money", "maden2_money", "daen2_money",
+                                     "umlah_money", "sarf_money", "maden_money", "daen_money", "hoaleh_money",
+                                     "notes_money"};
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        TemplateLine line;
+        for (int c = 1; c < 11; ++c) {
+            const QVariant v = rs.value(i, QString::fromLatin1(columns[c]));
+            if (!v.isNull())
+                line.cells[c] = EntryLoad::PlainText(v);
+        }
+        lines.append(line);
+    }
+    return r;
+}
+
+} // namespace EntryTemplates

@@ -1,0 +1,93 @@
+#include "ExchangeDeal.h"
+
+#include "NumberText.h"
+#include "VoucherAmounts.h"
+
+#include <optional>
+
+namespace ExchangeDeal {
+
+namespace {
+
+const QString kCheckAmount = QStringLiteral("تأكد من المبلغ !! ");
+const QString kCheckRate = QStringLiteral("تأكد من سعر الصرف !! ");
+
+// An amount or rate box: empty is 0, group separators are ignored, and any
+// other text after the number is refused.
+std::optional<double> BoxAmount(const QString &text)
+{
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    t.remove(QChar(0x066C));
+    if (t.isEmpty())
+        return 0.0;
+    if (VoucherAmounts::WordsText(t).isEmpty())
+        return std::nullopt;
+    return LeadingNumber(t);
+}
+
+QString amount(double value)
+{
+    return PlainNumber(RoundHalfUp(value, 4));
+}
+
+QStringList line(const DealAccount &account, const QString &debit, const QString &credit, const QString &currency,
+                 const QString &rate, const QString &baseDebit, const QString &baseCredit, const QString &notes)
+{
+    return {QString(), account.number, account.name, debit, credit, currency, rate, baseDebit, baseCredit,
+            QStringLiteral("0"), notes};
+}
+
+} // namespace
+
+ExchangeDealLines Build(const ExchangeDealInput &in)
+{
+    ExchangeDealLines out;
+    const std::optional<double> a = BoxAmount(in.amount);
+    if (!a) {
+        out.message = kCheckAmount;
+        return out;
+    }
+    const std::optional<double> b = BoxAmount(in.purchaseRate);
+    const std::optional<double> s = BoxAmount(in.saleRate);
+    if (!b || !s) {
+        out.message = kCheckRate;
+        return out;
+    }
+    const double A = *a, B = *b, S = *s;
+    const QString zero = QStringLiteral("0");
+    const QString one = QStringLiteral("1");
+    const QString &c = in.currency;
+    const QString &base = in.baseCurrency;
+    const QString rateB = PlainNumber(B);
+    const QString rateS = PlainNumber(S);
+    const QString amountA = amount(A);
+    const QString bought = amount(A * B);
+    const QString sold = amount(A * S);
+    // The difference as the two rounded sides' gap keeps both column pairs balanced to the last decimal.
+    const QString difference = amount(RoundHalfUp(A * S, 4) - RoundHalfUp(A * B, 4));
+
+    const QString deal = in.amount + QStringLiteral(" ") + c;
+    const QString atB = QStringLiteral(" بصرف ") + in.purchaseRate;
+    const QString atS = QStringLiteral(" بصرف ") + in.saleRate;
+    const QString fromP = QStringLiteral(" من ") + in.seller.name;
+    const QString fromT = QStringLiteral(" من ") + in.buyer.name;
+    const QString toT = QStringLiteral(" لـ ") + in.buyer.name;
+
+    out.rows = {
+        line(in.seller, zero, bought, c, rateB, zero, amountA, QStringLiteral("شراء ") + deal + atB),
+        line(in.external, bought, zero, c, rateB, amountA, zero, QStringLiteral("شراء ") + deal + atB + fromP),
+        line(in.buyer, sold, zero, c, rateS, amountA, zero, QStringLiteral("بيع ") + deal + atS + fromP),
+        line(in.external, zero, bought, c, rateB, zero, amountA, QStringLiteral("بيع ") + deal + atS + toT),
+        line(in.difference, zero, difference, base, one, zero, difference,
+             QStringLiteral("بيع ") + deal + QStringLiteral(" بصرف البيع ") + in.saleRate
+                 + QStringLiteral(" صرف الشراء ") + in.purchaseRate + toT),
+        line(in.buyer, zero, sold, c, rateS, zero, amountA, QStringLiteral("استلام ") + deal + atS + fromP),
+        line(in.cash, sold, zero, base, one, sold, zero, QStringLiteral("استلام ") + deal + atS + fromT),
+        line(in.seller, bought, zero, c, rateB, amountA, zero, QStringLiteral("دفع ") + deal + atB),
+        line(in.cash, zero, bought, base, one, zero, bought, QStringLiteral("دفع ") + deal + atB + fromP),
+    };
+    return out;
+}
+
+} // namespace ExchangeDeal

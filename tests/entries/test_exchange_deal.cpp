@@ -1,0 +1,176 @@
+#include "ExchangeDeal.h"
+#include "NumberText.h"
+
+#include <QtTest>
+
+namespace {
+
+ExchangeDealInput deal(const QString &amount, const QString &purchase, const QString &sale)
+{
+    ExchangeDealInput in;
+    in.amount = amount;
+    in.purchaseRate = purchase;
+    in.saleRate = sale;
+    in.currency = QStringLiteral("$");
+    in.baseCurrency = QStringLiteral("محلي");
+    in.seller = {QStringLiteral("20001"), QStringLiteral("محمد علي")};
+    in.external = {QStringLiteral("30001"), QStringLiteral("شركة النور")};
+    in.buyer = {QStringLiteral("20002"), QStringLiteral("سالم")};
+    in.cash = {QStringLiteral("60002"), QStringLiteral("صندوق الفرع")};
+    in.difference = {QStringLiteral("90001"), QStringLiteral("فروقات")};
+    return in;
+}
+
+double sum(const QList<QStringList> &rows, int column)
+{
+    double total = 0;
+    for (const QStringList &r : rows)
+        total += r.at(column).toDouble();
+    return RoundHalfUp(total, 4);
+}
+
+} // namespace
+
+class TestExchangeDeal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void amounts_data();
+    void amounts();
+    void refusedBoxes_data();
+    void refusedBoxes();
+    void accountsAndDescriptions();
+    void emptyBoxes();
+};
+
+void TestExchangeDeal::amounts_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("purchase");
+    QTest::addColumn<QString>("sale");
+    QTest::addColumn<double>("A");
+    QTest::addColumn<double>("B");
+    QTest::addColumn<double>("S");
+    QTest::addColumn<QString>("difference");
+    QTest::newRow("plain") << "1000" << "3.7" << "3.75" << 1000.0 << 3.7 << 3.75 << "50";
+    QTest::newRow("grouped amount") << "1,500" << "3.7" << "3.75" << 1500.0 << 3.7 << 3.75 << "75";
+    QTest::newRow("sale below purchase") << "100" << "5" << "4" << 100.0 << 5.0 << 4.0 << "-100";
+    QTest::newRow("equal rates") << "100" << "5" << "5" << 100.0 << 5.0 << 5.0 << "0";
+    QTest::newRow("rate with trailing zero") << "10" << "5.50" << "5.6" << 10.0 << 5.5 << 5.6 << "1";
+    QTest::newRow("four decimals") << "333.33" << "0.0333" << "0.0334" << 333.33 << 0.0333 << 0.0334 << "0.0333";
+}
+
+void TestExchangeDeal::amounts()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, purchase);
+    QFETCH(QString, sale);
+    QFETCH(double, A);
+    QFETCH(double, B);
+    QFETCH(double, S);
+    QFETCH(QString, difference);
+    const ExchangeDealLines out = ExchangeDeal::Build(deal(amount, purchase, sale));
+    QVERIFY(out.ok());
+    QCOMPARE(out.rows.size(), 9);
+    const QString a = PlainNumber(A);
+    const QString ab = PlainNumber(RoundHalfUp(A * B, 4));
+    const QString as = PlainNumber(RoundHalfUp(A * S, 4));
+    const QString b = PlainNumber(B);
+    const QString s = PlainNumber(S);
+    const QString base = QStringLiteral("محلي");
+    const QString c = QStringLiteral("$");
+    // columns 3 to 8 of each row
+    const QList<QStringList> expected{
+        {"0", ab, c, b, "0", a},
+        {ab, "0", c, b, a, "0"},
+        {as, "0", c, s, a, "0"},
+        {"0", ab, c, b, "0", a},
+        {"0", difference, base, "1", "0", difference},
+        {"0", as, c, s, "0", a},
+        {as, "0", base, "1", as, "0"},
+        {ab, "0", c, b, a, "0"},
+        {"0", ab, base, "1", "0", ab},
+    };
+    for (int r = 0; r < 9; ++r) {
+        QCOMPARE(out.rows[r].size(), 11);
+        QCOMPARE(out.rows[r].mid(3, 6), expected[r]);
+        QCOMPARE(out.rows[r][9], QStringLiteral("0"));
+    }
+    // Both column pairs balance.
+    QCOMPARE(sum(out.rows, 3), sum(out.rows, 4));
+    QCOMPARE(sum(out.rows, 7), sum(out.rows, 8));
+}
+
+void TestExchangeDeal::refusedBoxes_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("purchase");
+    QTest::addColumn<QString>("sale");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("amount with letters") << "12abc" << "3" << "4" << QStringLiteral("تأكد من المبلغ !! ");
+    QTest::newRow("purchase rate with letters") << "12" << "3x" << "4" << QStringLiteral("تأكد من سعر الصرف !! ");
+    QTest::newRow("sale rate with letters") << "12" << "3" << "4 4" << QStringLiteral("تأكد من سعر الصرف !! ");
+}
+
+void TestExchangeDeal::refusedBoxes()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, purchase);
+    QFETCH(QString, sale);
+    QFETCH(QString, message);
+    const ExchangeDealLines out = ExchangeDeal::Build(deal(amount, purchase, sale));
+    QVERIFY(!out.ok());
+    QCOMPARE(out.message, message);
+    QVERIFY(out.rows.isEmpty());
+}
+
+void TestExchangeDeal::accountsAndDescriptions()
+{
+    const ExchangeDealLines out = ExchangeDeal::Build(deal(QStringLiteral("1,500"), QStringLiteral("3.70"),
+                                                           QStringLiteral("3.75")));
+    QVERIFY(out.ok());
+    const QStringList accounts{"20001", "30001", "20002", "30001", "90001", "20002", "60002", "20001", "60002"};
+    for (int r = 0; r < 9; ++r)
+        QCOMPARE(out.rows[r][1], accounts[r]);
+    QCOMPARE(out.rows[2][2], QStringLiteral("سالم"));
+    QCOMPARE(out.rows[6][2], QStringLiteral("صندوق الفرع"));
+    const QStringList notes{
+        QStringLiteral("شراء 1,500 $ بصرف 3.70"),
+        QStringLiteral("شراء 1,500 $ بصرف 3.70 من محمد علي"),
+        QStringLiteral("بيع 1,500 $ بصرف 3.75 من محمد علي"),
+        QStringLiteral("بيع 1,500 $ بصرف 3.75 لـ سالم"),
+        QStringLiteral("بيع 1,500 $ بصرف البيع 3.75 صرف الشراء 3.70 لـ سالم"),
+        QStringLiteral("استلام 1,500 $ بصرف 3.75 من محمد علي"),
+        QStringLiteral("استلام 1,500 $ بصرف 3.75 من سالم"),
+        QStringLiteral("دفع 1,500 $ بصرف 3.70"),
+        QStringLiteral("دفع 1,500 $ بصرف 3.70 من محمد علي"),
+    };
+    for (int r = 0; r < 9; ++r)
+        QCOMPARE(out.rows[r][10], notes[r]);
+    // The rate column carries the number, the description the box's text.
+    QCOMPARE(out.rows[0][6], QStringLiteral("3.7"));
+    QCOMPARE(out.rows[0][4], QStringLiteral("5550"));
+}
+
+void TestExchangeDeal::emptyBoxes()
+{
+    ExchangeDealInput in;
+    in.baseCurrency = QStringLiteral("محلي");
+    const ExchangeDealLines out = ExchangeDeal::Build(in);
+    QVERIFY(out.ok());
+    QCOMPARE(out.rows.size(), 9);
+    for (int r = 0; r < 9; ++r) {
+        QCOMPARE(out.rows[r][1], QString());
+        QCOMPARE(out.rows[r][2], QString());
+        for (int c : {3, 4, 7, 8})
+            QCOMPARE(out.rows[r][c], QStringLiteral("0"));
+        const bool base = r == 4 || r == 6 || r == 8;
+        QCOMPARE(out.rows[r][5], base ? QStringLiteral("محلي") : QString());
+        QCOMPARE(out.rows[r][6], base ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    QCOMPARE(out.rows[0][10], QStringLiteral("شراء   بصرف "));
+}
+
+QTEST_GUILESS_MAIN(TestExchangeDeal)
+#include "test_exchange_deal.moc"
