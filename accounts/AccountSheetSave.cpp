@@ -29,6 +29,7 @@ AccountSheetSave::Result AccountSheetSave::save(Connection &db, int type, const 
     if (!r)
         return refused(AccountStore::Failed, r);
 
+    ExportNotices notices(db);
     QList<AccountRecord> stored;
     for (const AccountSheet::Row &row : rows) {
         if (row.name.isEmpty())
@@ -46,7 +47,8 @@ AccountSheetSave::Result AccountSheetSave::save(Connection &db, int type, const 
         if (!AccountNumbering::serialFits(type, number))
             return refused(AccountStore::NumberRefused);
         const AccountRecord account{number, row.name, type, row.mobile, row.code};
-        if (!(r = AccountStore::insert(db, account)))
+        if (!(r = AccountStore::insert(db, account))
+            || !(r = notices.queueNewLine(QStringLiteral("HB"), AccountStore::noticeValues(account))))
             return refused(AccountStore::Failed, r);
         stored.append(account);
         ++number;
@@ -54,8 +56,7 @@ AccountSheetSave::Result AccountSheetSave::save(Connection &db, int type, const 
     if (!(r = t.commit()))
         return refused(AccountStore::Failed, r);
 
-    for (const AccountRecord &account : std::as_const(stored))
-        QueueNewLine(QStringLiteral("HB"), AccountStore::noticeValues(account));
+    notices.send();
     Result result;
     result.stored = stored;
     result.nextNumber = number;

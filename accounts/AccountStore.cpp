@@ -47,11 +47,12 @@ AccountStore::Outcome AccountStore::addNew(Connection &db, const AccountRecord &
         {account.number, account.name, account.mobile, account.code}, &r);
     if (!r || held.toInt() > 0)
         return Duplicate;
-    if (!(r = insert(db, account)))
+    ExportNotices notices(db);
+    if (!(r = insert(db, account)) || !(r = notices.queueNewLine(QStringLiteral("HB"), noticeValues(account))))
         return fail(r, failure);
     if (!(r = t.commit()))
         return fail(r, failure);
-    QueueNewLine(QStringLiteral("HB"), noticeValues(account));
+    notices.send();
     return Stored;
 }
 
@@ -66,13 +67,14 @@ AccountStore::Outcome AccountStore::replace(Connection &db, const AccountRecord 
         {account.number, account.name, account.mobile, account.code}, &r);
     if (!r || held.toInt() > 0)
         return Duplicate;
-    if (!(r = db.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ?"), {account.number})))
+    ExportNotices notices(db);
+    if (!(r = db.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ?"), {account.number}))
+        || !(r = notices.queueDeletion(QStringLiteral("HB"), PlainNumber(double(account.number)), QStringLiteral("0"))))
         return fail(r, failure);
-    if (!(r = insert(db, account)))
+    if (!(r = insert(db, account)) || !(r = notices.queueNewLine(QStringLiteral("HB"), noticeValues(account))))
         return fail(r, failure);
     if (!(r = t.commit()))
         return fail(r, failure);
-    QueueDeletion(QStringLiteral("HB"), PlainNumber(double(account.number)), QStringLiteral("0"));
-    QueueNewLine(QStringLiteral("HB"), noticeValues(account));
+    notices.send();
     return Stored;
 }

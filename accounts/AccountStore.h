@@ -16,8 +16,8 @@ struct AccountRecord
     QString code;
 };
 
-// Adding and replacing one account. Each is one transaction; the export
-// notices follow the commit.
+// Adding and replacing one account. Each is one transaction, its export
+// notices kept with it and moved to the export tool after the commit.
 class AccountStore
 {
 public:

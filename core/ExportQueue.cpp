@@ -1,14 +1,21 @@
 #include "ExportQueue.h"
 
+#include "Connection.h"
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "RecordSet.h"
+#include "Transaction.h"
 #include "UserSettingsStore.h"
+
+#include <QFileInfo>
 
 namespace {
 
 const char *const NoExportToolMessage =
     "لا يمكن التصدير عبر الانترنت لعدم وجود بعض الادوات اللازمة لذلك ";
+
+const QString kExportSchema = QStringLiteral("export");
 
 QString exportToolFolder()
 {
@@ -21,31 +28,118 @@ QString numberText(const QString &value)
     return PlainNumber(LeadingNumber(value));
 }
 
-int queueRecord(const QString &record)
+QString attachedExportFile(Connection &books)
+{
+    return books.scalar(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'export'")).toString();
+}
+
+// The export tool's file stays attached to the books' connection between
+// moves; a changed folder or a file that went away is attached afresh.
+bool attachExportFile(Connection &books, const QString &file)
+{
+    const QString attached = attachedExportFile(books);
+    const bool present = QFileInfo(file).isFile();
+    if (!attached.isEmpty()) {
+        if (present && QFileInfo(attached) == QFileInfo(file))
+            return true;
+        books.exec(QStringLiteral("DETACH DATABASE export"));
+    }
+    // ATTACH would make a missing file: the queue file is the tool's to make.
+    if (!present)
+        return false;
+    if (!books.exec(QStringLiteral("ATTACH DATABASE ? AS export KEY ?"),
+                    {file, QString::fromUtf8(Program().DatabaseKey)}))
+        return false;
+    if (!books.exec(QStringLiteral("PRAGMA export.synchronous = FULL"))) {
+        books.exec(QStringLiteral("DETACH DATABASE export"));
+        return false;
+    }
+    return true;
+}
+
+
+int queueAlone(const QString &record)
 {
     if (exportToolFolder().isEmpty()) {
         PlainMsgBox(QString::fromUtf8(NoExportToolMessage));
         return 1;
     }
-
-    int shift = 0;
-    const QString scrambled = ShiftScramble(record.trimmed(), shift);
-
-    ProgramState &p = Program();
-    if (!p.ExportConnection || !p.ExportConnection->isOpen()) {
-        p.ExportDbFilePath = exportToolFolder() + QStringLiteral("/ab/Vasks.sam");
-        OpenExportDatabase();
+    Connection &books = Program().DbConnection;
+    ExportNotices notices(books);
+    {
+        Transaction t(books);
+        if (!t.begun() || !notices.queueRecord(record) || !t.commit())
+            return 1;
     }
-    if (!p.ExportConnection || !p.ExportConnection->isOpen())
-        return 1;
-
-    const DbResult inserted = p.ExportConnection->exec(
-        QStringLiteral("INSERT INTO TblDataS (ProNo_TblData, name_TblData, Chck_TblData) VALUES (?, ?, 0)"),
-        {p.ProgramNo, scrambled});
-    return inserted ? 0 : 1;
+    return notices.send();
 }
 
 } // namespace
+
+ExportNotices::ExportNotices(Connection &books) : m_books(books) {}
+
+DbResult ExportNotices::queueRecord(const QString &record)
+{
+    if (exportToolFolder().isEmpty()) {
+        ++m_notKept;
+        return DbResult::success();
+    }
+    int shift = 0;
+    const DbResult kept = m_books.exec(
+        QStringLiteral("INSERT INTO export_pending (program_no, record) VALUES (?, ?)"),
+        {Program().ProgramNo, ShiftScramble(record.trimmed(), shift)});
+    if (kept)
+        ++m_kept;
+    return kept;
+}
+
+DbResult ExportNotices::queueNewLine(const QString &tableCode, const QStringList &values)
+{
+    return queueRecord(NewLineRecord(tableCode, values));
+}
+
+DbResult ExportNotices::queueDeletion(const QString &tableCode, const QString &value1, const QString &value2)
+{
+    return queueRecord(DeletionRecord(tableCode, value1, value2));
+}
+
+int ExportNotices::send()
+{
+    for (int i = 0; i < m_notKept; ++i)
+        PlainMsgBox(QString::fromUtf8(NoExportToolMessage));
+    const bool allKept = m_notKept == 0;
+    m_kept = m_notKept = 0;
+    return MovePendingNotices(m_books) >= 0 && allKept ? 0 : 1;
+}
+
+int MovePendingNotices(Connection &books)
+{
+    const QString folder = exportToolFolder();
+    if (folder.isEmpty() || !books.isOpen())
+        return -1;
+    ProgramState &p = Program();
+    p.ExportDbFilePath = folder + QStringLiteral("/ab/Vasks.sam");
+    DbResult r;
+    const QVariant pending = books.scalar(QStringLiteral("SELECT COUNT(*) FROM export_pending"), {}, &r);
+    if (!r)
+        return -1;
+    if (pending.toInt() == 0)
+        return 0;
+    if (!attachExportFile(books, p.ExportDbFilePath))
+        return -1;
+    Transaction t(books);
+    if (!t.begun())
+        return -1;
+    if (!books.exec(QStringLiteral(
+            "INSERT INTO export.TblDataS (ProNo_TblData, name_TblData, Chck_TblData) "
+            "SELECT program_no, record, 0 FROM main.export_pending ORDER BY id")))
+        return -1;
+    if (!books.exec(QStringLiteral("DELETE FROM main.export_pending")))
+        return -1;
+    if (!t.commit())
+        return -1;
+    return pending.toInt();
+}
 
 QString ShiftScramble(const QString &text, int &shift)
 {
@@ -66,15 +160,6 @@ QString ShiftScramble(const QString &text, int &shift)
     return out;
 }
 
-void OpenExportDatabase()
-{
-    ProgramState &p = Program();
-    if (!p.ExportConnection)
-        p.ExportConnection = std::make_unique<Connection>();
-    if (!p.ExportConnection->isOpen())
-        p.ExportConnection->open(p.ExportDbFilePath, p.DatabaseKey);
-}
-
 QString NewLineRecord(const QString &tableCode, const QStringList &values)
 {
     QString record = QStringLiteral("N*") + tableCode + QLatin1Char('*');
@@ -91,10 +176,10 @@ QString DeletionRecord(const QString &tableCode, const QString &value1, const QS
 
 int QueueNewLine(const QString &tableCode, const QStringList &values)
 {
-    return queueRecord(NewLineRecord(tableCode, values));
+    return queueAlone(NewLineRecord(tableCode, values));
 }
 
 int QueueDeletion(const QString &tableCode, const QString &value1, const QString &value2)
 {
-    return queueRecord(DeletionRecord(tableCode, value1, value2));
+    return queueAlone(DeletionRecord(tableCode, value1, value2));
 }

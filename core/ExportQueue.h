@@ -1,18 +1,63 @@
 #pragma once
 
+#include "DbResult.h"
+
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class Connection;
 
 // Hand-over of stored and deleted records to the outside export tool.
-// Both return 0 when the record was queued and 1 when it was not; callers
-// go on either way.
+//
+// A document's notices are first kept in the books' own pending table, inside
+// the document's transaction, so they are stored or dropped with it. After the
+// commit they move into the export tool's file and out of the pending table in
+// one transaction over both files: at any moment each notice is in exactly one
+// of the two places, and a crash loses none.
+//
+//     Transaction t(db);
+//     ExportNotices notices(db);
+//     ... store a line ...;  if (!notices.queueNewLine("MY", values)) -> fail (rolls back)
+//     if (!t.commit()) -> fail
+//     notices.send();
+class ExportNotices
+{
+public:
+    explicit ExportNotices(Connection &books);
 
-// A stored journal line ("MY") or account ("HB"): exactly twenty values, as
-// texts, in the caller's order.
+    // Inside the caller's transaction. With no export tool folder set
+    // nothing is kept (send() then shows the tool message once per notice).
+    // A failure means the document must not be committed.
+    DbResult queueNewLine(const QString &tableCode, const QStringList &values);
+    DbResult queueDeletion(const QString &tableCode, const QString &value1, const QString &value2);
+
+    // After the commit: every pending notice moves to the export tool's file
+    // (MovePendingNotices). Returns 0 when this batch reached the file, 1 when
+    // it did not (no folder set, or the file cannot be opened: the notices
+    // stay pending for the next move).
+    int send();
+
+    int queued() const { return m_kept + m_notKept; }
+
+    // A record text as NewLineRecord or DeletionRecord builds it.
+    DbResult queueRecord(const QString &record);
+
+private:
+
+    Connection &m_books;
+    int m_kept = 0;
+    int m_notKept = 0;
+};
+
+// Moves every pending notice of the books into <ExportToolFolder>/ab/Vasks.sam
+// (attached to the books' connection) in one transaction, in the order they
+// were queued. Silent; a missing folder or a file that cannot be opened leaves
+// them pending. Returns how many moved, -1 when none could.
+int MovePendingNotices(Connection &books);
+
+// One notice on its own, outside any document: queued and moved at once on
+// Program().DbConnection. 0 when it reached the export tool's file, else 1.
 int QueueNewLine(const QString &tableCode, const QStringList &values);
-// A deleted document ("MY": type, number) or account ("HB": number, "0").
 int QueueDeletion(const QString &tableCode, const QString &value1, const QString &value2);
 
 // The export tool undoes the scramble with the same shift; the two must agree.
@@ -21,10 +66,6 @@ constexpr int ExportDefaultShift = 37;
 // Raises each character's byte code by `shift` (0 asks for the default and is
 // replaced by it), taking 255 off a sum above 255.
 QString ShiftScramble(const QString &text, int &shift);
-
-// Opens Program().ExportConnection on Program().ExportDbFilePath with the
-// database key; a failure leaves it closed and says nothing.
-void OpenExportDatabase();
 
 // The record texts before scrambling.
 QString NewLineRecord(const QString &tableCode, const QStringList &values);

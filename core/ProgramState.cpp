@@ -3,7 +3,6 @@
 void ProgramState::reset()
 {
     DbConnection.close();
-    ExportConnection.reset();
     ProgramFolder.clear();
     DbFilePath.clear();
     DataFolder.clear();

@@ -15,8 +15,7 @@ struct ProgramState
     QString DbFilePath;
     QString DataFolder;         // folder above ab: PIC and the letterheads
     Connection DbConnection;
-    QString ExportDbFilePath;
-    std::unique_ptr<Connection> ExportConnection; // opened at the first queued record
+    QString ExportDbFilePath;   // the export tool's file, attached to DbConnection
     QString ProgramTitle;
     QString BaseCurrencySymbol;
     RecordSet StatementExportRs;

@@ -25,7 +25,13 @@ namespace Schema {
 
 DbResult createMainTables(Connection &connection)
 {
-    return connection.execScript(script(QStringLiteral("schema.sql")));
+    const DbResult made = connection.execScript(script(QStringLiteral("schema.sql")));
+    return made ? addPendingTable(connection) : made;
+}
+
+DbResult addPendingTable(Connection &connection)
+{
+    return connection.execScript(script(QStringLiteral("pending-schema.sql")));
 }
 
 DbResult addReferenceRows(Connection &connection)

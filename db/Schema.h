@@ -12,6 +12,8 @@ class Connection;
 namespace Schema {
 
 DbResult createMainTables(Connection &connection);
+// The export notices' pending table, for books made before it existed too.
+DbResult addPendingTable(Connection &connection);
 DbResult addReferenceRows(Connection &connection);
 DbResult createExportTables(Connection &connection);
 

@@ -16,7 +16,6 @@ void endNow()
         handler();
         return;
     }
-    Program().ExportConnection.reset();
     Program().DbConnection.close();
     std::_Exit(0);
 }

@@ -4,6 +4,7 @@
 #include "ExportQueue.h"
 #include "NumberText.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "Transaction.h"
 
 #include <QDate>
@@ -144,6 +145,11 @@ QStringList VoucherSave::noticeValues(int voucherType, const VoucherBoxes &b, bo
             QStringLiteral("0")};
 }
 
+VoucherSaveResult VoucherSave::failed(const DbResult &failure) const
+{
+    return {VoucherSaveResult::Failed, SaveFailureMessage(m_db, failure, storeFailedMessage())};
+}
+
 VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askStop)
 {
     const QString refused = refusal(input);
@@ -175,35 +181,39 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
     const Line cash{LeadingNumber(b.cashAccount), receipt ? base : 0, receipt ? 0 : base,
                     receipt ? amount : 0, receipt ? 0 : amount, 0};
 
+    // The notices are kept with the lines, in the same transaction, and move
+    // to the export tool's file once the voucher is committed.
+    ExportNotices notices(m_db);
     {
         // The number is checked inside the write transaction, so no other
         // save can take it between the check and the lines.
         Transaction transaction(m_db);
         if (!transaction.begun())
-            return {VoucherSaveResult::Failed, storeFailedMessage()};
+            return failed(transaction.begun());
         DbResult checked;
         const QVariant found = m_db.scalar(
             QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
             {numberParam(number), m_type}, &checked);
         if (!checked || !found.isValid() || found.toLongLong() > 0)
             return {VoucherSaveResult::Refused, kDuplicateMessage};
-        for (const Line &line : {party, cash}) {
-            const DbResult added = m_db.exec(kInsertLine, {
+        for (const auto &[line, partyLine] : {std::pair{party, true}, std::pair{cash, false}}) {
+            DbResult added = m_db.exec(kInsertLine, {
                 b.date, numberParam(number), m_type, numberParam(line.account),
                 line.maden, line.daen, line.maden2, line.daen2,
                 numberParam(LeadingNumber(b.currencyId)), rate,
                 numberParam(line.reference), b.notes, user});
+            if (added)
+                added = notices.queueNewLine(QStringLiteral("MY"),
+                                             noticeValues(m_type, b, partyLine, line.maden, line.daen,
+                                                          line.maden2, line.daen2, user));
             if (!added)
-                return {VoucherSaveResult::Failed, storeFailedMessage()};
+                return failed(added);
         }
-        if (!transaction.commit())
-            return {VoucherSaveResult::Failed, storeFailedMessage()};
+        if (const DbResult committed = transaction.commit(); !committed)
+            return failed(committed);
     }
 
     Program().DocumentDateText = b.date;
-    QueueNewLine(QStringLiteral("MY"),
-                 noticeValues(m_type, b, true, party.maden, party.daen, party.maden2, party.daen2, user));
-    QueueNewLine(QStringLiteral("MY"),
-                 noticeValues(m_type, b, false, cash.maden, cash.daen, cash.maden2, cash.daen2, user));
+    notices.send();
     return {VoucherSaveResult::Stored, QString()};
 }

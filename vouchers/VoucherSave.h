@@ -8,6 +8,7 @@
 #include <functional>
 
 class Connection;
+struct DbResult;
 
 struct VoucherSaveResult
 {
@@ -41,6 +42,8 @@ public:
     static QString storeFailedMessage();
 
 private:
+    VoucherSaveResult failed(const DbResult &failure) const;
+
     Connection &m_db;
     int m_type;
 };

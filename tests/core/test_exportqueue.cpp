@@ -4,6 +4,7 @@
 #include "Schema.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
+#include "Transaction.h"
 #include "UserSettingsStore.h"
 
 #include <QDir>
@@ -121,6 +122,110 @@ private slots:
         QCOMPARE(Program().ExportDbFilePath, folder + "/ab/Vasks.sam");
     }
 
+    void documentNoticesWaitInTheBooksUntilTheCommitThenMoveInOrder()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = makeExportTool(books);
+        ExportNotices notices(books.db());
+        {
+            Transaction t(books.db());
+            QVERIFY(notices.queueNewLine("MY", twenty({"1", "7"})));
+            QVERIFY(notices.queueDeletion("HB", "70001", "0"));
+            QVERIFY(notices.queueNewLine("HB", twenty({"70001"})));
+            QVERIFY(queuedRows(folder).isEmpty());
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(books.count("export_pending"), 3);
+        QVERIFY(queuedRows(folder).isEmpty());
+
+        QCOMPARE(notices.send(), 0);
+        const QList<QueuedRow> rows = queuedRows(folder);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[0].record.startsWith("N*MY*1*7*"));
+        QCOMPARE(rows[1].record, QString("D*HB*70001*0*0"));
+        QVERIFY(rows[2].record.startsWith("N*HB*70001*"));
+        QCOMPARE(rows[2].programNo, 101);
+        QCOMPARE(books.count("export_pending"), 0);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void noticesOfARolledBackDocumentGoNowhere()
+    {
+        TestBooks books;
+        const QString folder = makeExportTool(books);
+        {
+            Transaction t(books.db());
+            ExportNotices notices(books.db());
+            QVERIFY(notices.queueNewLine("MY", twenty({"1", "8"})));
+        }
+        QCOMPARE(books.count("export_pending"), 0);
+        QCOMPARE(MovePendingNotices(books.db()), 0);
+        QVERIFY(queuedRows(folder).isEmpty());
+    }
+
+    void withoutAnExportFolderNothingIsKeptAndEachNoticeSaysSo()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        ExportNotices notices(books.db());
+        {
+            Transaction t(books.db());
+            QVERIFY(notices.queueNewLine("MY", twenty({"1", "9"})));
+            QVERIFY(notices.queueNewLine("MY", twenty({"1", "9"})));
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(books.count("export_pending"), 0);
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(notices.send(), 1);
+        QCOMPARE(prompts.messages(), QStringList({NoToolMessage, NoToolMessage}));
+    }
+
+    void pendingNoticesMoveBeforeTheNextOnes()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = books.path("tool");
+        QDir().mkpath(folder + "/ab");
+        setExportFolder(folder);
+        for (const char *number : {"1", "2"}) {
+            ExportNotices notices(books.db());
+            Transaction t(books.db());
+            QVERIFY(notices.queueNewLine("MY", twenty({"1", number})));
+            QVERIFY(t.commit());
+            QCOMPARE(notices.send(), 1);
+        }
+        QCOMPARE(books.count("export_pending"), 2);
+
+        makeExportTool(books);
+        ExportNotices notices(books.db());
+        {
+            Transaction t(books.db());
+            QVERIFY(notices.queueNewLine("MY", twenty({"1", "3"})));
+            QVERIFY(t.commit());
+        }
+        QCOMPARE(notices.send(), 0);
+        QStringList numbers;
+        for (const QueuedRow &row : queuedRows(folder))
+            numbers << row.record.section('*', 3, 3);
+        QCOMPARE(numbers, QStringList({"1", "2", "3"}));
+        QCOMPARE(books.count("export_pending"), 0);
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void aChangedFolderTakesTheNextNotices()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString first = books.useExportTool("first");
+        QCOMPARE(QueueDeletion("HB", "1", "0"), 0);
+        const QString second = books.useExportTool("second");
+        QCOMPARE(QueueDeletion("HB", "2", "0"), 0);
+        QCOMPARE(queuedRows(first).size(), 1);
+        QCOMPARE(queuedRows(second).size(), 1);
+        QCOMPARE(queuedRows(second)[0].record, QString("D*HB*2*0*0"));
+    }
+
     void noExportFolderShowsTheMessageEveryCall_data()
     {
         QTest::addColumn<bool>("entryExists");
@@ -142,10 +247,11 @@ private slots:
         QCOMPARE(prompts.asked[0].title, QString());
         QCOMPARE(prompts.asked[0].buttons, int(vbOKOnly));
         QVERIFY(prompts.asked[0].plain);
-        QVERIFY(!Program().ExportConnection || !Program().ExportConnection->isOpen());
+        QCOMPARE(books.count("export_pending"), 0);
+        QCOMPARE(books.db().scalar("SELECT COUNT(*) FROM pragma_database_list WHERE name = 'export'").toInt(), 0);
     }
 
-    void missingExportDatabaseIsSilentAndRetried()
+    void missingExportDatabaseKeepsTheNoticeForTheNextCall()
     {
         TestBooks books;
         ScriptedPrompts prompts;
@@ -156,11 +262,16 @@ private slots:
         QCOMPARE(QueueDeletion("MY", "3", "4"), 1);
         QVERIFY(prompts.asked.isEmpty());
         QVERIFY(!QFile::exists(folder + "/ab/Vasks.sam"));
+        QCOMPARE(books.count("export_pending"), 1);
 
         makeExportTool(books);
         QCOMPARE(QueueDeletion("MY", "3", "5"), 0);
-        QCOMPARE(queuedRows(folder).size(), 1);
-        QCOMPARE(queuedRows(folder)[0].record, QString("D*MY*3*5*0"));
+        const QList<QueuedRow> rows = queuedRows(folder);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].record, QString("D*MY*3*4*0"));
+        QCOMPARE(rows[1].record, QString("D*MY*3*5*0"));
+        QCOMPARE(rows[0].programNo, 101);
+        QCOMPARE(books.count("export_pending"), 0);
     }
 
     void brokenExportDatabaseIsSilent_data()
@@ -194,6 +305,7 @@ private slots:
         QCOMPARE(QueueNewLine("HB", twenty({"70001"})), 1);
         QCOMPARE(QueueDeletion("HB", "70001", "0"), 1);
         QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(books.count("export_pending"), 2);
     }
 
     void folderIsReadAtEveryCall()
