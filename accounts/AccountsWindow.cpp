@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -316,12 +317,13 @@ void AccountsWindow::saveAccount()
     }
     const AccountRecord account{qint64(number), Text2->text(), int(LeadingNumber(Text4->text())), Text6->text(), Text7->text()};
     AccountStore::Outcome outcome;
+    DbResult failure;
     if (inNewAccountMode()) {
-        outcome = AccountStore::addNew(Program().DbConnection, account);
+        outcome = AccountStore::addNew(Program().DbConnection, account, &failure);
     } else {
         if (MsgBox(ReplaceQuestion, vbYesNo, vbQuestion, this) != vbYes)
             return;
-        outcome = AccountStore::replace(Program().DbConnection, account);
+        outcome = AccountStore::replace(Program().DbConnection, account, &failure);
     }
     switch (outcome) {
     case AccountStore::NumberRefused:
@@ -331,7 +333,7 @@ void AccountsWindow::saveAccount()
         MsgBox(DuplicateMessage, vbOKOnly, vbNoIcon, this);
         return;
     case AccountStore::Failed:
-        MsgBox(StoreFailedMessage, vbOKOnly, vbCritical, this);
+        MsgBox(SaveFailureMessage(Program().DbConnection, failure, StoreFailedMessage), vbOKOnly, vbCritical, this);
         return;
     case AccountStore::Stored:
         break;
@@ -370,7 +372,7 @@ void AccountsWindow::saveSheet()
         return;
     case AccountStore::Failed:
     case AccountStore::Duplicate:
-        MsgBox(StoreFailedMessage, vbOKOnly, vbCritical, this);
+        MsgBox(SaveFailureMessage(Program().DbConnection, result.failure, StoreFailedMessage), vbOKOnly, vbCritical, this);
         return;
     case AccountStore::Stored:
         break;

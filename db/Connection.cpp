@@ -75,7 +75,19 @@ DbResult Connection::error(const QString &sql) const
 {
     if (!m_db)
         return DbResult::failure(SQLITE_MISUSE, sql, QStringLiteral("the database is not open"));
-    return DbResult::failure(sqlite3_errcode(m_db), sql, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    DbResult result = DbResult::failure(sqlite3_errcode(m_db), sql, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    result.readOnly = (sqlite3_extended_errcode(m_db) & 0xFF) == SQLITE_READONLY || isReadOnly();
+    return result;
+}
+
+bool Connection::isReadOnly() const
+{
+    if (!m_db)
+        return false;
+    if (sqlite3_db_readonly(m_db, "main") == 1)
+        return true;
+    const QFileInfo file(m_path);
+    return !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable();
 }
 
 static int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)

@@ -32,6 +32,9 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
+    // True when the file or its folder cannot be written (a journal could
+    // not be made): every change would fail.
+    bool isReadOnly() const;
 
     // A statement that returns no rows.
     DbResult exec(const QString &sql, const QVariantList &params = {});

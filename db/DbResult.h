@@ -10,12 +10,13 @@ struct DbResult
     int code = 0;          // SQLCipher's result code
     QString statement;     // the SQL that failed
     QString message;       // SQLCipher's message
+    bool readOnly = false; // the file or its folder cannot be written
 
     explicit operator bool() const { return ok; }
 
     static DbResult success() { return {}; }
     static DbResult failure(int code, const QString &statement, const QString &message)
     {
-        return {false, code, statement, message};
+        return {false, code, statement, message, false};
     }
 };

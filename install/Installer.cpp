@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <cctype>
 
 namespace {
 
@@ -33,6 +36,47 @@ QByteArray newDatabaseKey()
     return QByteArrayLiteral("x'") + bytes.toHex().toUpper() + QByteArrayLiteral("'");
 }
 
+InstallReport refused(const QString &why)
+{
+    return {false, false, false, why};
+}
+
+void makeFolders(const QDir &folder)
+{
+    for (const char *sub : {"ab", "Backup", "PIC", "Net/S/N"})
+        folder.mkpath(QString::fromLatin1(sub));
+}
+
+void writeTitleEntry()
+{
+    const QString titleApp = QStringLiteral("Quenbarix101");
+    const QString titleSection = QStringLiteral("Quenbarix102");
+    if (UserSettingsStore::read(titleApp, titleSection, QStringLiteral("1")).isEmpty())
+        UserSettingsStore::write(titleApp, titleSection, QStringLiteral("1"), QStringLiteral("دفتر الحسابات"));
+}
+
+QString booksPath(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(QStringLiteral("ab/Vasks.sam"));
+}
+
+// Checks that the key opens the books. Books made before the pending
+// notices were kept in them get that table (read-only books go without:
+// the program says at start-up that they cannot be changed).
+DbResult openAndComplete(const QString &path, const QByteArray &key)
+{
+    Connection books;
+    const DbResult opened = books.open(path, key);
+    if (opened && !books.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'export_pending'")).toInt())
+        Schema::addPendingTable(books);
+    return opened;
+}
+
+const QString kMissingKey = QStringLiteral(
+    "the books file ab/Vasks.sam exists but install.ini with its key is missing; "
+    "nothing was written. Give the books their key with: daftar-install --books-key RECOVERY-KEY FOLDER");
+
+
 bool setPasswords(Connection &db, const InstallSettings &settings, QString &error)
 {
     const QString userPassword = Passwords::hash(settings.initialUserPassword);
@@ -54,55 +98,129 @@ bool setPasswords(Connection &db, const InstallSettings &settings, QString &erro
 
 } // namespace
 
+QString RecoveryKeyText(const QByteArray &databaseKey)
+{
+    if (!databaseKey.startsWith("x'") || !databaseKey.endsWith("'") || databaseKey.size() != 67)
+        return {};
+    const QString hex = QString::fromLatin1(databaseKey.mid(2, 64));
+    QStringList groups;
+    for (int i = 0; i < hex.size(); i += 8)
+        groups << hex.mid(i, 8);
+    return groups.join(QLatin1Char('-'));
+}
+
+QByteArray DatabaseKeyFromRecoveryKey(const QString &recoveryKey)
+{
+    QString hex = recoveryKey.trimmed();
+    if (hex.startsWith(QLatin1String("x'"), Qt::CaseInsensitive) && hex.endsWith(QLatin1Char('\'')))
+        hex = hex.mid(2, hex.size() - 3);
+    hex.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    if (hex.size() != 64)
+        return {};
+    for (const QChar c : hex) {
+        if (!isxdigit(c.toLatin1()))
+            return {};
+    }
+    return QByteArrayLiteral("x'") + hex.toUpper().toLatin1() + QByteArrayLiteral("'");
+}
+
 InstallReport InstallProgramFolder(const QString &programFolder)
 {
-    InstallReport report;
-    QDir folder(programFolder);
-    if (!folder.mkpath(QStringLiteral(".")) || !folder.mkpath(QStringLiteral("ab"))) {
-        return {false, false, false, QStringLiteral("cannot make the folder %1").arg(programFolder)};
-    }
-    for (const char *sub : {"Backup", "PIC", "Net/S/N"})
-        folder.mkpath(QString::fromLatin1(sub));
+    const QDir folder(programFolder);
+    const QString dbPath = booksPath(programFolder);
+    const bool haveIni = QFileInfo::exists(InstallSettings::fileIn(programFolder));
+    const bool haveBooks = QFileInfo::exists(dbPath);
 
     InstallSettings settings;
-    if (!InstallSettings::load(programFolder, settings)) {
-        if (QFileInfo::exists(InstallSettings::fileIn(programFolder)))
-            return {false, false, false, QStringLiteral("install.ini holds no database password")};
-        settings.databasePassword = newDatabaseKey();
-        settings.initialUserPassword = Passwords::randomSecret(10);
-        settings.initialSettingsPassword = Passwords::randomSecret(10);
-        settings.calculator = findCalculator();
-        if (!settings.save(programFolder))
-            return {false, false, false, QStringLiteral("cannot write install.ini")};
-        report.wroteSettings = true;
+    if (haveIni) {
+        // A used folder: both must be there, and the key must open the books.
+        if (!InstallSettings::load(programFolder, settings))
+            return refused(haveBooks ? kMissingKey : QStringLiteral("install.ini holds no books key; nothing was written"));
+        if (!haveBooks)
+            return refused(QStringLiteral(
+                "the books file %1 is missing; nothing was written. Restore it from a copy in %2 "
+                "(the latest exit backup) under that name, then start again.")
+                    .arg(dbPath, folder.filePath(QStringLiteral("Backup"))));
+        const DbResult opened = openAndComplete(dbPath, settings.databasePassword);
+        if (!opened)
+            return refused(QStringLiteral("the key in install.ini does not open %1: %2").arg(dbPath, opened.message));
+        makeFolders(folder);
+        writeTitleEntry();
+        return {};
     }
+    if (haveBooks)
+        return refused(kMissingKey);
 
-    const QString dbPath = folder.filePath(QStringLiteral("ab/Vasks.sam"));
-    if (!QFileInfo::exists(dbPath)) {
-        const QString partial = dbPath + QStringLiteral(".new");
-        QFile::remove(partial);
-        DbResult made = Schema::createMainDatabase(partial, settings.databasePassword);
+    // A new folder: the books are made beside, install.ini written, and only
+    // then the complete books take their name.
+    if (!folder.mkpath(QStringLiteral(".")) || !folder.mkpath(QStringLiteral("ab")))
+        return refused(QStringLiteral("cannot make the folder %1").arg(programFolder));
+    settings.databasePassword = newDatabaseKey();
+    settings.initialUserPassword = Passwords::randomSecret(10);
+    settings.initialSettingsPassword = Passwords::randomSecret(10);
+    settings.calculator = findCalculator();
+
+    InstallReport report;
+    const QString partial = dbPath + QStringLiteral(".new");
+    QFile::remove(partial);
+    DbResult made = Schema::createMainDatabase(partial, settings.databasePassword);
+    if (made) {
+        Connection db;
+        made = db.open(partial, settings.databasePassword);
         if (made) {
-            Connection db;
-            made = db.open(partial, settings.databasePassword);
-            if (made) {
-                Transaction transaction(db);
-                if (!setPasswords(db, settings, report.error))
-                    return {false, report.wroteSettings, false, report.error};
-                made = transaction.commit();
+            Transaction transaction(db);
+            if (!setPasswords(db, settings, report.error)) {
+                db.close();
+                QFile::remove(partial);
+                return refused(report.error);
             }
+            made = transaction.commit();
         }
-        // Only a complete file takes the real name.
-        if (!made || !QFile::rename(partial, dbPath)) {
-            QFile::remove(partial);
-            return {false, report.wroteSettings, false, made ? QStringLiteral("cannot place the books file") : made.message};
-        }
-        report.madeDatabase = true;
     }
+    if (!made) {
+        QFile::remove(partial);
+        return refused(made.message);
+    }
+    if (!settings.save(programFolder)) {
+        QFile::remove(partial);
+        QFile::remove(InstallSettings::fileIn(programFolder));
+        return refused(QStringLiteral("cannot write install.ini"));
+    }
+    if (!QFile::rename(partial, dbPath)) {
+        QFile::remove(partial);
+        QFile::remove(InstallSettings::fileIn(programFolder));
+        return refused(QStringLiteral("cannot place the books file"));
+    }
+    makeFolders(folder);
+    writeTitleEntry();
+    report.wroteSettings = true;
+    report.madeDatabase = true;
+    return report;
+}
 
-    const QString titleApp = QStringLiteral("Quenbarix101");
-    const QString titleSection = QStringLiteral("Quenbarix102");
-    if (UserSettingsStore::read(titleApp, titleSection, QStringLiteral("1")).isEmpty())
-        UserSettingsStore::write(titleApp, titleSection, QStringLiteral("1"), QStringLiteral("دفتر الحسابات"));
+InstallReport RestoreBooksKey(const QString &programFolder, const QString &recoveryKey)
+{
+    const QString dbPath = booksPath(programFolder);
+    if (QFileInfo::exists(InstallSettings::fileIn(programFolder)))
+        return refused(QStringLiteral("%1 exists already; the books key is written only into a new one")
+                           .arg(InstallSettings::fileIn(programFolder)));
+    if (!QFileInfo(dbPath).isFile())
+        return refused(QStringLiteral("no books file at %1: copy the backup there first").arg(dbPath));
+    InstallSettings settings;
+    settings.databasePassword = DatabaseKeyFromRecoveryKey(recoveryKey);
+    if (settings.databasePassword.isEmpty())
+        return refused(QStringLiteral("that is not a recovery key (64 hexadecimal digits); nothing was written"));
+    if (!openAndComplete(dbPath, settings.databasePassword))
+        return refused(QStringLiteral("the recovery key does not open %1; nothing was written").arg(dbPath));
+    // The restored books keep their own passwords: no first ones to tell.
+    settings.calculator = findCalculator();
+    if (!settings.save(programFolder)) {
+        QFile::remove(InstallSettings::fileIn(programFolder));
+        return refused(QStringLiteral("cannot write install.ini"));
+    }
+    makeFolders(QDir(programFolder));
+    writeTitleEntry();
+    InstallReport report;
+    report.wroteSettings = true;
     return report;
 }

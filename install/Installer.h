@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-// Prepares a program folder: install.ini with fresh secrets (written once)
-// and the books file ab/Vasks.sam (made only when absent). Neither is ever
-// overwritten.
+// Prepares a program folder. A new folder gets install.ini with fresh
+// secrets and the books file ab/Vasks.sam, made together by one run. A used
+// folder is never given new ones: when one of the two is missing the run is
+// refused and writes nothing, since books without their key, or a key
+// without its books, can only be mended by the owner (a backup and the
+// recovery key).
 struct InstallReport
 {
     bool ok = true;
@@ -15,3 +18,12 @@ struct InstallReport
 };
 
 InstallReport InstallProgramFolder(const QString &programFolder);
+
+// Gives books restored into ab/Vasks.sam of a folder without install.ini
+// their key: install.ini is written only when `recoveryKey` opens them.
+InstallReport RestoreBooksKey(const QString &programFolder, const QString &recoveryKey);
+
+// The books key as the owner keeps it (hex digits in groups), and back.
+// An empty result means the text is no books key.
+QString RecoveryKeyText(const QByteArray &databaseKey);
+QByteArray DatabaseKeyFromRecoveryKey(const QString &recoveryKey);

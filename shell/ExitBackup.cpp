@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 QString ExitBackup::stem(const QDate &day)
 {
     return QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year(), 4, 10, QLatin1Char('0'));
@@ -36,11 +38,12 @@ bool ExitBackup::copyReplacing(const QString &source, const QString &target)
     QFile::remove(partial);
     if (!QFile::copy(source, partial))
         return false;
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+    // One rename over the earlier copy: whatever fails, one of the two stays.
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(partial);
         return false;
     }
-    return QFile::rename(partial, target);
+    return true;
 }
 
 ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &dataFolder,

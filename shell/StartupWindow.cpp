@@ -1,8 +1,11 @@
 #include "StartupWindow.h"
 
 #include "BooksDatabase.h"
+#include "ExportQueue.h"
 #include "ProgramExit.h"
 #include "ProgramState.h"
+#include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "SettingsRows.h"
 #include "SignIn.h"
 #include "WindowLook.h"
@@ -174,6 +177,16 @@ void StartupWindow::databaseStep()
         return;
     }
     LoadSettingsRows(p.DbConnection, p);
+    // Notices that a crash left in the books reach the export tool first.
+    MovePendingNotices(p.DbConnection);
+    if (p.DbConnection.isReadOnly()) {
+        // The count waits while the message is up.
+        const bool ticking = Timer1->isActive();
+        Timer1->stop();
+        MsgBox(ReadOnlyBooksMessage(), vbOKOnly, vbExclamation, this);
+        if (ticking)
+            Timer1->start();
+    }
 }
 
 void StartupWindow::onSignInClicked()

@@ -4,7 +4,9 @@
 #include "Clock.h"
 #include "AccountsWindow.h"
 #include "MainWindow.h"
+#include "Immutable.h"
 #include "MainWindowHooks.h"
+#include "ReadOnlyBooks.h"
 #include "ScriptedPrompts.h"
 
 #include <QApplication>
@@ -492,6 +494,38 @@ private slots:
         QCOMPARE(b.accounts(), before);
         QVERIFY(b.queued().isEmpty());
         QCOMPARE(w.Text9->text(), QStringLiteral("40001"));
+    }
+
+    // Books that cannot be written: the editor's and the sheet's saves say
+    // so instead of asking for another try that could never work.
+    void readOnlyBooksSaySoOnSave_data()
+    {
+        QTest::addColumn<QString>("locked");
+        QTest::newRow("books file") << "ab/Vasks.sam";
+        QTest::newRow("books folder") << "ab";
+    }
+    void readOnlyBooksSaySoOnSave()
+    {
+        QFETCH(QString, locked);
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        const QStringList before = b.accounts();
+        Immutable lock(b.books.path(locked));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        b.books.db().close();
+        QVERIFY(b.books.db().open(b.books.dbPath(), TestBooks::key()));
+        AccountsWindow w;
+
+        chooseType(w.Combo2, 3);
+        w.Text2->setText(QStringLiteral("شركة الأمل"));
+        w.Command8->click();
+        chooseType(w.Combo1, 4);
+        w.MSFlexGrid2->sheet().setText(0, 1, "أ");
+        w.Command2->click();
+        QCOMPARE(prompts.messages(), (QStringList{ReadOnlySaveMessage(), ReadOnlySaveMessage()}));
+        QCOMPARE(b.accounts(), before);
+        QCOMPARE(w.Text2->text(), QStringLiteral("شركة الأمل"));
     }
 
     void mainWindowButtonOpensTheAccountsWindow()

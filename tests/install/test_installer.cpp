@@ -6,6 +6,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,17 @@ QByteArray digest(const QString &path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Every file and folder under `folder`, to show that a refused run wrote nothing.
+QStringList everything(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    out.sort();
+    return out;
 }
 } // namespace
 
@@ -92,16 +105,188 @@ private slots:
         QCOMPARE(UserSettingsStore::read("Quenbarix101", "Quenbarix102", "1"), QStringLiteral("my title"));
     }
 
-    void lostBooksFileIsMadeAgainWithTheSameKey()
+    void lostBooksFileIsRefusedAndNothingIsWritten()
+    {
+        QTemporaryDir dir;
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        const QByteArray iniBefore = digest(InstallSettings::fileIn(dir.path()));
+        QVERIFY(QFile::remove(dir.filePath("ab/Vasks.sam")));
+        const QStringList before = everything(dir.path());
+
+        const InstallReport report = InstallProgramFolder(dir.path());
+        QVERIFY(!report.ok);
+        QVERIFY(!report.madeDatabase && !report.wroteSettings);
+        QVERIFY2(report.error.contains("missing") && report.error.contains("Backup"), qPrintable(report.error));
+        QCOMPARE(everything(dir.path()), before);
+        QCOMPARE(digest(InstallSettings::fileIn(dir.path())), iniBefore);
+    }
+
+    void booksWithoutTheirKeyAreRefusedAndNothingIsWritten_data()
+    {
+        QTest::addColumn<bool>("iniLeft");
+        QTest::newRow("install.ini missing") << false;
+        QTest::newRow("install.ini without the key") << true;
+    }
+    void booksWithoutTheirKeyAreRefusedAndNothingIsWritten()
+    {
+        QFETCH(bool, iniLeft);
+        QTemporaryDir dir;
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        const QString ini = InstallSettings::fileIn(dir.path());
+        QVERIFY(QFile::remove(ini));
+        if (iniLeft) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[programs]\ncalculator=x\n");
+        }
+        QDir(dir.path()).rmdir("Backup");
+        UserSettingsStore::write("Quenbarix101", "Quenbarix102", "1", "");
+        const QByteArray books = digest(dir.filePath("ab/Vasks.sam"));
+        const QStringList before = everything(dir.path());
+
+        const InstallReport report = InstallProgramFolder(dir.path());
+        QVERIFY(!report.ok);
+        QVERIFY2(report.error.contains("key is missing"), qPrintable(report.error));
+        QCOMPARE(everything(dir.path()), before);
+        QCOMPARE(digest(dir.filePath("ab/Vasks.sam")), books);
+        QCOMPARE(QFile::exists(ini), iniLeft);
+        QVERIFY(UserSettingsStore::read("Quenbarix101", "Quenbarix102", "1").isEmpty());
+    }
+
+    void recoveryKeyTextRoundTrips()
+    {
+        const QByteArray key = "x'2DD29CA851E7B56E4697B0E1F08507293D761A05CE4D1B628663F411A8086D99'";
+        const QString text = RecoveryKeyText(key);
+        QCOMPARE(text, QString("2DD29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99"));
+        QCOMPARE(DatabaseKeyFromRecoveryKey(text), key);
+        QCOMPARE(DatabaseKeyFromRecoveryKey(text.toLower().remove('-')), key);
+        QCOMPARE(DatabaseKeyFromRecoveryKey(" " + QString::fromLatin1(key) + "\n"), key);
+        QVERIFY(DatabaseKeyFromRecoveryKey(text.left(70)).isEmpty());
+        QVERIFY(DatabaseKeyFromRecoveryKey(QString(text).replace('D', 'G')).isEmpty());
+        QVERIFY(DatabaseKeyFromRecoveryKey("").isEmpty());
+    }
+
+    // The exit backup of one installation, with its recovery key, is the
+    // books of another.
+    void aBackupIsRestoredIntoAnotherInstallation()
+    {
+        QTemporaryDir first;
+        QVERIFY(InstallProgramFolder(first.path()).ok);
+        InstallSettings firstSettings;
+        QVERIFY(InstallSettings::load(first.path(), firstSettings));
+        {
+            Connection books;
+            QVERIFY(books.open(first.filePath("ab/Vasks.sam"), firstSettings.databasePassword).ok);
+            QVERIFY(books.exec("INSERT INTO hesabat (no_hesabat, nam_hesabat, type_hesabat) VALUES (20001, 'kept', 2)").ok);
+        }
+        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), first.filePath("Backup/16-12-2026-KTW.bak")));
+
+        QTemporaryDir second;
+        QVERIFY(QDir(second.path()).mkpath("ab"));
+        QVERIFY(QFile::copy(first.filePath("Backup/16-12-2026-KTW.bak"), second.filePath("ab/Vasks.sam")));
+        const InstallReport restored = RestoreBooksKey(second.path(), RecoveryKeyText(firstSettings.databasePassword));
+        QVERIFY2(restored.ok, qPrintable(restored.error));
+
+        InstallSettings settings;
+        QVERIFY(InstallSettings::load(second.path(), settings));
+        QCOMPARE(settings.databasePassword, firstSettings.databasePassword);
+        QVERIFY(settings.initialUserPassword.isEmpty());
+        Connection books;
+        QVERIFY(books.open(second.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+        QCOMPARE(books.scalar("SELECT nam_hesabat FROM hesabat WHERE no_hesabat = 20001").toString(), QString("kept"));
+        books.close();
+        // and from then on the folder is a used one like any other
+        const InstallReport again = InstallProgramFolder(second.path());
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QVERIFY(!again.wroteSettings && !again.madeDatabase);
+        QVERIFY(QDir(second.path()).exists("Backup"));
+    }
+
+    void aWrongRecoveryKeyIsRefusedAndNothingIsWritten_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("iniThere");
+        QTest::newRow("another installation's key")
+            << "00D29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99" << false;
+        QTest::newRow("no key at all") << "my password" << false;
+        QTest::newRow("install.ini already there") << "" << true;
+    }
+    void aWrongRecoveryKeyIsRefusedAndNothingIsWritten()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, iniThere);
+        QTemporaryDir first;
+        QVERIFY(InstallProgramFolder(first.path()).ok);
+        InstallSettings settings;
+        QVERIFY(InstallSettings::load(first.path(), settings));
+        if (key.isEmpty())
+            key = RecoveryKeyText(settings.databasePassword);
+
+        QTemporaryDir second;
+        QVERIFY(QDir(second.path()).mkpath("ab"));
+        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
+        if (iniThere)
+            QVERIFY(QFile::copy(InstallSettings::fileIn(first.path()), InstallSettings::fileIn(second.path())));
+        const QByteArray books = digest(second.filePath("ab/Vasks.sam"));
+        const QStringList before = everything(second.path());
+
+        const InstallReport report = RestoreBooksKey(second.path(), key);
+        QVERIFY(!report.ok);
+        QVERIFY(!report.error.isEmpty());
+        QCOMPARE(everything(second.path()), before);
+        QCOMPARE(digest(second.filePath("ab/Vasks.sam")), books);
+    }
+
+    void booksMadeBeforeThePendingTableGetIt()
     {
         QTemporaryDir dir;
         QVERIFY(InstallProgramFolder(dir.path()).ok);
         InstallSettings settings;
-        InstallSettings::load(dir.path(), settings);
-        QVERIFY(QFile::remove(dir.filePath("ab/Vasks.sam")));
-        const InstallReport report = InstallProgramFolder(dir.path());
-        QVERIFY(report.madeDatabase && !report.wroteSettings);
-        QVERIFY(Connection().open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+        QVERIFY(InstallSettings::load(dir.path(), settings));
+        {
+            Connection books;
+            QVERIFY(books.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+            QVERIFY(books.exec("DROP TABLE export_pending").ok);
+        }
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        Connection books;
+        QVERIFY(books.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+        QCOMPARE(books.scalar("SELECT COUNT(*) FROM export_pending", {}).toInt(), 0);
+        QVERIFY(books.exec("INSERT INTO export_pending (program_no, record) VALUES (101, 'x')").ok);
+    }
+
+    // The command itself: its exit status and what it tells, once.
+    void theCommandTellsTheRecoveryKeyOnceAndFailsLoudly()
+    {
+        QTemporaryDir dir;
+        QProcess run;
+        run.start(DAFTAR_INSTALL, {dir.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        const QString told = QString::fromUtf8(run.readAllStandardOutput());
+        InstallSettings settings;
+        QVERIFY(InstallSettings::load(dir.path(), settings));
+        QVERIFY2(told.contains("Recovery key of the books: " + RecoveryKeyText(settings.databasePassword)), qPrintable(told));
+        QVERIFY(told.contains(settings.initialUserPassword));
+
+        run.start(DAFTAR_INSTALL, {dir.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(!QString::fromUtf8(run.readAllStandardOutput()).contains(RecoveryKeyText(settings.databasePassword)));
+
+        QVERIFY(QFile::remove(InstallSettings::fileIn(dir.path())));
+        run.start(DAFTAR_INSTALL, {dir.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY(run.exitCode() != 0);
+        QVERIFY(QString::fromUtf8(run.readAllStandardError()).contains("key is missing"));
+        QVERIFY(!QFile::exists(InstallSettings::fileIn(dir.path())));
+
+        run.start(DAFTAR_INSTALL, {"--books-key", RecoveryKeyText(settings.databasePassword), dir.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        InstallSettings restored;
+        QVERIFY(InstallSettings::load(dir.path(), restored));
+        QCOMPARE(restored.databasePassword, settings.databasePassword);
     }
 
     void iniWithoutAKeyIsRefused()

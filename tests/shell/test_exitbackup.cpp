@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -162,6 +165,36 @@ private slots:
         QVERIFY(!r.extraCopy);
         QVERIFY(QDir(exit.extra).entryList(QDir::Files).isEmpty());
         QVERIFY(QDir(exit.books.path("Backup")).entryList(QDir::Files).isEmpty());
+    }
+
+    // The earlier copy of a name is never deleted first: it is replaced by
+    // one rename, so no moment exists at which neither copy is there.
+    void anEarlierCopyIsReplacedByOneRename()
+    {
+        Exit exit(QDate(2024, 3, 5));
+        const QString target = exit.backup("5-3-2024-KTW.bak");
+        QDir().mkpath(exit.books.path("Backup"));
+        touch(target);
+        const int watch = inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(exit.books.path("Backup")).constData(), IN_DELETE) >= 0);
+
+        QVERIFY(ExitBackup::copyReplacing(exit.books.dbPath(), target));
+
+        QStringList deleted;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len)
+                    deleted << QString::fromUtf8(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        close(watch);
+        QVERIFY2(!deleted.contains("5-3-2024-KTW.bak"), qPrintable(deleted.join(", ")));
+        QCOMPARE(contents(target), exit.data);
+        QVERIFY(!QFile::exists(target + ".part"));
     }
 
     void backupPathTakenByAFileStopsQuietly()

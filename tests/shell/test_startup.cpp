@@ -1,8 +1,11 @@
 #include "BooksDatabase.h"
+#include "ExportQueue.h"
 #include "Fonts.h"
+#include "Immutable.h"
 #include "Passwords.h"
 #include "ProgramExit.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "ScriptedPrompts.h"
 #include "SettingsRows.h"
 #include "SignIn.h"
@@ -181,6 +184,51 @@ private slots:
             QVERIFY(!QFile::exists(books.dbPath()));
             QVERIFY(!QFile::exists(Program().DbFilePath));
         }
+    }
+
+    void readOnlyBooksAreToldAtStartUp_data()
+    {
+        QTest::addColumn<QString>("locked");
+        QTest::newRow("books file") << "ab/Vasks.sam";
+        QTest::newRow("books folder") << "ab";
+    }
+    void readOnlyBooksAreToldAtStartUp()
+    {
+        QFETCH(QString, locked);
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        Immutable lock(books.path(locked));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        StartupWindow window;
+        window.findChild<QTimer *>("Timer1")->stop();
+        for (int tick = 1; tick <= 4; ++tick)
+            window.onStartupTick();
+        QVERIFY(Program().DbConnection.isOpen());
+        QCOMPARE(prompts.messages(), QStringList{ReadOnlyBooksMessage()});
+        QVERIFY(!window.ended());
+    }
+
+    void noticesLeftPendingMoveAtStartUp()
+    {
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        books.useExportTool();
+        {
+            Connection db;
+            QVERIFY(db.open(books.dbPath(), TestBooks::key()));
+            int shift = 0;
+            for (const char *record : {"D*MY*1*4*0", "D*MY*1*5*0"})
+                QVERIFY(db.exec("INSERT INTO export_pending (program_no, record) VALUES (101, ?)",
+                                {ShiftScramble(record, shift)}));
+        }
+        StartupWindow window;
+        window.findChild<QTimer *>("Timer1")->stop();
+        for (int tick = 1; tick <= 4; ++tick)
+            window.onStartupTick();
+        QCOMPARE(books.exportedRecords(), QStringList({"D*MY*1*4*0", "D*MY*1*5*0"}));
+        QCOMPARE(books.count("export_pending"), 0);
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     void signIn_data()

@@ -1,5 +1,7 @@
 #include "DocumentNumbering.h"
+#include "Immutable.h"
 #include "NumberText.h"
+#include "ReadOnlyBooks.h"
 #include "ArabicWords.h"
 #include "RecordSet.h"
 #include "ScriptedPrompts.h"
@@ -286,22 +288,29 @@ private slots:
     void failureOfTheSecondLineLeavesNothing_data()
     {
         QTest::addColumn<int>("failingInsert");
+        QTest::addColumn<int>("failingNotice");
         QTest::addColumn<bool>("failCommit");
-        QTest::newRow("party line") << 1 << false;
-        QTest::newRow("cash-box line") << 2 << false;
-        QTest::newRow("commit") << 0 << true;
+        QTest::newRow("party line") << 1 << 0 << false;
+        QTest::newRow("cash-box line") << 2 << 0 << false;
+        QTest::newRow("party line's notice") << 0 << 1 << false;
+        QTest::newRow("cash-box line's notice") << 0 << 2 << false;
+        QTest::newRow("commit") << 0 << 0 << true;
     }
     void failureOfTheSecondLineLeavesNothing()
     {
         QFETCH(int, failingInsert);
+        QFETCH(int, failingNotice);
         QFETCH(bool, failCommit);
         VoucherBooks f;
         f.setUpExportTool();
         f.addLine(ReceiptVoucher, 4, 20001, 0, 10);
         int inserts = 0;
+        int notices = 0;
         f.books.db().setFailureHook([&](const QString &sql) {
             if (sql.startsWith("INSERT INTO moneylst"))
                 return ++inserts == failingInsert;
+            if (sql.startsWith("INSERT INTO export_pending"))
+                return ++notices == failingNotice;
             return failCommit && sql == "COMMIT";
         });
         const VoucherSaveResult r = VoucherSave(f.books.db(), ReceiptVoucher).save(goodVoucher(), {});
@@ -311,9 +320,34 @@ private slots:
         QCOMPARE(f.lines("no_money = 5"), 0);
         QCOMPARE(f.lines(), 1);
         QCOMPARE(f.queued(), QStringList());
+        QCOMPARE(f.books.count("export_pending"), 0);
         // and the books take the voucher once the fault has gone
         QCOMPARE(VoucherSave(f.books.db(), ReceiptVoucher).save(goodVoucher(), {}).outcome, VoucherSaveResult::Stored);
         QCOMPARE(f.lines("no_money = 5"), 2);
+        QCOMPARE(f.queued().size(), 2);
+    }
+
+    void readOnlyBooksSaySoWhenTheSaveFails_data()
+    {
+        QTest::addColumn<QString>("locked");
+        QTest::newRow("books file") << "ab/Vasks.sam";
+        QTest::newRow("books folder") << "ab";
+    }
+    void readOnlyBooksSaySoWhenTheSaveFails()
+    {
+        QFETCH(QString, locked);
+        VoucherBooks f;
+        f.setUpExportTool();
+        Immutable lock(f.books.path(locked));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        f.books.db().close();
+        QVERIFY(f.books.db().open(f.books.dbPath(), TestBooks::key()));
+        const VoucherSaveResult r = VoucherSave(f.books.db(), ReceiptVoucher).save(goodVoucher(), {});
+        QCOMPARE(r.outcome, VoucherSaveResult::Failed);
+        QCOMPARE(r.message, ReadOnlySaveMessage());
+        QCOMPARE(f.lines(), 0);
+        QVERIFY(f.queued().isEmpty());
     }
 
     void overdraftQuestions_data()

@@ -1,0 +1,20 @@
+#include "ReadOnlyBooks.h"
+
+#include "Connection.h"
+
+QString ReadOnlyBooksMessage()
+{
+    return QStringLiteral("لا يمكن تعديل الدفاتر: ملف البيانات أو مجلده للقراءة فقط. "
+                          "يمكن الاطلاع عليها، ولن يحفظ فيها شيء حتى يسمح بالكتابة على الملف ومجلده.");
+}
+
+QString ReadOnlySaveMessage()
+{
+    return QStringLiteral("لم يحفظ شيء: الدفاتر للقراءة فقط ولا يمكن تغييرها. "
+                          "اسمح بالكتابة على ملف البيانات ومجلده ثم احفظ من جديد.");
+}
+
+QString SaveFailureMessage(const Connection &books, const DbResult &failure, const QString &otherwise)
+{
+    return failure.readOnly || books.isReadOnly() ? ReadOnlySaveMessage() : otherwise;
+}
