@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "ProgramState.h"
+#include "RemindersWindow.h"
 #include "VoucherWindow.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 
     mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
+    mainWindowHooks().reminders = [](QWidget *parent) -> QWidget * { return new RemindersWindow(parent); };
     mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new AccountsWindow(parent); };
 
     ProgramState &program = Program();
