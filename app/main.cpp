@@ -1,6 +1,7 @@
 #include "AccountsWindow.h"
 #include "DialogPrompts.h"
 #include "Fonts.h"
+#include "HomeScreenWindow.h"
 #include "InstallSettings.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     MapProgramFonts();
     InstallDialogPrompts();
 
+    mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
     mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
     mainWindowHooks().reminders = [](QWidget *parent) -> QWidget * { return new RemindersWindow(parent); };

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 Connection::~Connection()
 {
     close();
@@ -43,7 +45,15 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA journal_mode=DELETE; PRAGMA cache_size=-65536;", nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        // A cache that holds the whole file: a statement reads its account's
+        // lines all over the journal, and every page read again is decrypted again.
+        const qint64 kib = QFileInfo(path).size() / 1024;
+        const qint64 cache = std::max<qint64>(65536, kib + kib / 4);
+        rc = sqlite3_exec(db, QByteArray("PRAGMA cache_size=-" + QByteArray::number(cache) + ";").constData(),
+                          nullptr, nullptr, nullptr);
+    }
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -212,6 +222,64 @@ DbResult Connection::query(const QString &sql, const QVariantList &params, Recor
     rows.moveFirst();
     out = std::move(rows);
     return DbResult::success();
+}
+
+DbResult Connection::forEachRow(const QString &sql, const QVariantList &params,
+                                const std::function<bool(const RowReader &)> &take)
+{
+    sqlite3_stmt *statement = nullptr;
+    DbResult result = prepare(sql, params, &statement);
+    if (!result)
+        return result;
+    const RowReader row(statement);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (!take(row)) {
+            rc = SQLITE_DONE;
+            break;
+        }
+    }
+    if (rc != SQLITE_DONE)
+        result = error(sql);
+    sqlite3_reset(statement);
+    return result;
+}
+
+bool Connection::hasTable(const QString &name)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {name})
+               .toLongLong() > 0;
+}
+
+bool RowReader::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 RowReader::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double RowReader::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QByteArrayView RowReader::bytes(int column) const
+{
+    const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QByteArrayView(text, text ? sqlite3_column_bytes(m_statement, column) : 0);
+}
+
+QString RowReader::text(int column) const
+{
+    return QString::fromUtf8(bytes(column));
+}
+
+QVariant RowReader::value(int column) const
+{
+    return columnValue(m_statement, column);
 }
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &params, DbResult *result)

@@ -4,6 +4,7 @@
 #include "RecordSet.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -13,6 +14,23 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// The current row of a query in Connection::forEachRow, valid inside the call.
+class RowReader
+{
+public:
+    explicit RowReader(sqlite3_stmt *statement) : m_statement(statement) {}
+    bool isNull(int column) const;
+    qint64 integer(int column) const;     // 0 for null
+    double real(int column) const;        // 0 for null
+    QString text(int column) const;       // empty for null
+    // The UTF-8 bytes of a text column, valid until the next row.
+    QByteArrayView bytes(int column) const;
+    QVariant value(int column) const;     // as Connection::query stores it
+
+private:
+    sqlite3_stmt *m_statement;
+};
 
 // One keyed SQLCipher database file. Every value reaches SQL as a bound
 // parameter; statements are prepared once per connection and reused.
@@ -41,6 +59,12 @@ public:
     // A query whose rows are fetched whole into `out` (which is replaced).
     DbResult query(const QString &sql, const QVariantList &params, RecordSet &out);
     DbResult query(const QString &sql, RecordSet &out) { return query(sql, {}, out); }
+    // A query whose rows are handed to `take` one at a time, for results too
+    // large to copy into a RecordSet first. `take` returns false to stop.
+    DbResult forEachRow(const QString &sql, const QVariantList &params,
+                        const std::function<bool(const RowReader &)> &take);
+    // Whether the books hold a table of that name.
+    bool hasTable(const QString &name);
     // First column of the first row, or an invalid QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &params = {}, DbResult *result = nullptr);
     // Several statements separated by ";" with no parameters (schema scripts).

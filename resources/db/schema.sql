@@ -23,6 +23,44 @@ CREATE INDEX moneylst_by_account ON moneylst (hesab_money, maden_money, daen_mon
 CREATE INDEX moneylst_by_document ON moneylst (type_money, no_money);
 CREATE INDEX moneylst_by_reference ON moneylst (hoaleh_money);
 CREATE INDEX moneylst_by_date ON moneylst (date1_money);
+-- An account's statement in its order (date, then insertion), without a sort.
+CREATE INDEX moneylst_by_statement ON moneylst (hesab_money, date1_money);
+
+-- The journal summed per account and currency, kept by the triggers below so
+-- that balances need not read every line. An absent account or currency is
+-- kept under 0; a group is removed with its last line.
+CREATE TABLE moneylst_totals (
+    hesab_money INTEGER NOT NULL,
+    umlah_money INTEGER NOT NULL,
+    lines       INTEGER NOT NULL,
+    total       REAL NOT NULL,
+    PRIMARY KEY (hesab_money, umlah_money)
+) WITHOUT ROWID;
+CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst
+BEGIN
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, total)
+    VALUES (IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, IFNULL(NEW.maden_money - NEW.daen_money, 0))
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, total = total + excluded.total;
+END;
+CREATE TRIGGER moneylst_totals_remove AFTER DELETE ON moneylst
+BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1, total = total - IFNULL(OLD.maden_money - OLD.daen_money, 0)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0);
+    DELETE FROM moneylst_totals
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
+END;
+CREATE TRIGGER moneylst_totals_change AFTER UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
+BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1, total = total - IFNULL(OLD.maden_money - OLD.daen_money, 0)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0);
+    DELETE FROM moneylst_totals
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, total)
+    VALUES (IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, IFNULL(NEW.maden_money - NEW.daen_money, 0))
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, total = total + excluded.total;
+END;
 
 CREATE TABLE moneylst000 (
     id_money       INTEGER PRIMARY KEY AUTOINCREMENT,

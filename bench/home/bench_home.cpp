@@ -1,0 +1,191 @@
+// The home screen on large books (10,000 accounts, 1,200,000 lines, one
+// account of about 176,000): the overview, the wrong-side lists, the
+// statement of the busiest account built and painted, the picker's list and
+// a voucher's save, each beside the bare SQL of the same result.
+// A books file named on the command line is kept for the next run.
+
+#include "AccountBalances.h"
+#include "AccountSearch.h"
+#include "AccountStatement.h"
+#include "BenchBooks.h"
+#include "Connection.h"
+#include "HomeScreenWindow.h"
+#include "ProgramState.h"
+#include "RecordSet.h"
+#include "VoucherSave.h"
+#include "WrongSideBalances.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double medianMs(int runs, const std::function<void()> &f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void plan(Connection &db, const char *what, const QString &sql, const QVariantList &params = {})
+{
+    RecordSet rows;
+    db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params, rows);
+    std::printf("plan of %s:\n", what);
+    for (int i = 0; i < rows.recordCount(); ++i)
+        std::printf("  %s\n", qPrintable(rows.text(i, QStringLiteral("detail"))));
+}
+
+bool report(const char *what, double ours, double bare, double limit)
+{
+    std::printf("%-34s %8.1f ms   bare SQL %8.1f ms   ratio %5.2f   limit %5.0f ms: %s\n", what, ours, bare,
+                ours / bare, limit, ours <= limit ? "met" : "MISSED");
+    std::fflush(stdout);
+    return ours <= limit;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Vasks.sam"));
+    Connection &db = Program().DbConnection;
+    if (!BenchBooks::open(path, db)) {
+        std::fprintf(stderr, "books not made or opened\n");
+        return 1;
+    }
+    const qint64 busiest = db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE hesab_money = ?"),
+                                     {BenchBooks::BusiestAccount}).toLongLong();
+    std::printf("%d accounts, %lld journal lines, %lld on the busiest account, %d cores\n", BenchBooks::Accounts,
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst")).toLongLong(), busiest,
+                QThread::idealThreadCount());
+    const int runs = 7;
+    bool ok = true;
+    RecordSet rows;
+
+    // The overview as the lines give it: grouped over the whole journal.
+    const QString bareOverview = QStringLiteral(
+        "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
+        "SUM(maden_money - daen_money) AS tttoottl, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
+        "umlaat.rmz_umlat FROM ((moneylst INNER JOIN hesabat ON moneylst.hesab_money = hesabat.no_hesabat) "
+        "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
+        "INNER JOIN umlaat ON moneylst.umlah_money = umlaat.id_umlat "
+        "GROUP BY hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
+        "hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, umlaat.rmz_umlat "
+        "ORDER BY hesabat.nam_hesabat, umlaat.rmz_umlat");
+    QVariantList params;
+    plan(db, "the overview", AccountBalances::query(db, {}, &params));
+    QVector<BalanceRow> balances;
+    double journal = 0;
+    db.query(bareOverview, {}, rows);
+    const double overview = medianMs(runs, [&] {
+        AccountBalances::list(db, {}, balances);
+        AccountBalances::journalTotal(db, journal);
+    });
+    const double overviewBare = medianMs(3, [&] { db.query(bareOverview, {}, rows); });
+    std::printf("overview rows: %lld (bare %d)\n", qint64(balances.size()), rows.recordCount());
+    ok &= report("overview of all accounts", overview, overviewBare, 150);
+
+    const QString bareWrongSide = QStringLiteral(
+        "SELECT hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, HesabatType.no01_HesabatType, "
+        "SUM(maden_money - daen_money) AS tttoottl, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat "
+        "FROM (hesabat INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
+        "INNER JOIN moneylst ON hesabat.no_hesabat = moneylst.hesab_money "
+        "GROUP BY hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, HesabatType.no01_HesabatType, "
+        "hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat "
+        "HAVING HesabatType.no01_HesabatType = ? AND SUM(maden_money - daen_money) * ? > 0");
+    QVector<WrongSideRow> wrong;
+    const double wrongSide = medianMs(runs, [&] { WrongSideBalances::list(db, wrong); });
+    int bareCount = 0;
+    const double wrongSideBare = medianMs(3, [&] {
+        db.query(bareWrongSide, {2, 1}, rows);
+        bareCount = rows.recordCount();
+        db.query(bareWrongSide, {1, -1}, rows);
+        bareCount += rows.recordCount();
+    });
+    std::printf("wrong-side rows: %lld (bare %d)\n", qint64(wrong.size()), bareCount);
+    ok &= report("wrong-side lists", wrongSide, wrongSideBare, 150);
+
+    // The statement of the busiest account, built, totalled and painted.
+    HomeScreenWindow window;
+    window.resize(1600, 900);
+    window.show();
+    QCoreApplication::processEvents();
+    const StatementRequest request{double(BenchBooks::BusiestAccount), QString(), 0};
+    plan(db, "the statement", AccountStatement::query(request, &params), params);
+    const auto showBusiest = [&] {
+        window.Text1->clear();
+        window.Text1->setText(QString::number(BenchBooks::BusiestAccount));
+        window.MSFlexGrid2->viewport()->repaint();
+        window.Text11->repaint();
+    };
+    showBusiest();
+    const double statement = medianMs(runs, showBusiest);
+    qint64 stepped = 0;
+    const QString statementSql = AccountStatement::query(request, &params);
+    const double statementBare = medianMs(runs, [&] {
+        stepped = 0;
+        db.forEachRow(statementSql, params, [&](const RowReader &row) {
+            stepped += row.integer(0) != 0;
+            return true;
+        });
+    });
+    std::printf("statement lines: %lld (bare %lld), export rows %d, balance %s\n",
+                qint64(window.statement().lines.size()), stepped, Program().StatementExportRs.recordCount(),
+                qPrintable(window.Text11->text()));
+    ok &= report("statement of the busiest account", statement, statementBare, 300);
+    const double built = medianMs(runs, [&] {
+        Statement s;
+        AccountStatement::build(db, request, s);
+    });
+    std::printf("  of which the statement read and totalled: %.1f ms\n", built);
+
+    const QString bareSums = QStringLiteral("SELECT hesab_money, SUM(maden_money - daen_money) FROM moneylst GROUP BY hesab_money");
+    const double picker = medianMs(runs, [&] { AccountSearch::loadList(db, rows); });
+    const int listed = rows.recordCount();
+    const double pickerBare = medianMs(3, [&] { db.query(bareSums, {}, rows); });
+    std::printf("picker rows: %d\n", listed);
+    ok &= report("picker's list", picker, pickerBare, 100);
+
+    // A voucher's save (two lines, the kept totals and every index) on these books.
+    std::vector<double> saves;
+    qint64 number = db.scalar(QStringLiteral("SELECT MAX(no_money) FROM moneylst WHERE type_money = 1")).toLongLong();
+    VoucherBoxes b;
+    b.date = QStringLiteral("2026/12/30");
+    b.partyAccount = QStringLiteral("20002");
+    b.cashAccount = QString::number(BenchBooks::BusiestAccount);
+    b.currencyId = QStringLiteral("1");
+    b.currencySymbol = QStringLiteral("محلي");
+    b.rate = QStringLiteral("1");
+    b.amount = b.baseAmount = QStringLiteral("100");
+    for (int i = 0; i < 101; ++i) {
+        b.number = QString::number(++number);
+        QElapsedTimer timer;
+        timer.start();
+        VoucherSave(db, 1).save(b, {});
+        saves.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(saves.begin(), saves.end());
+    std::printf("%-34s %8.2f ms p50, %.2f ms p90 (limit 2 ms p50): %s\n", "voucher save", saves[50], saves[90],
+                saves[50] <= 2 ? "met" : "MISSED");
+    ok &= saves[50] <= 2;
+    db.exec(QStringLiteral("DELETE FROM moneylst WHERE date1_money = '2026/12/30'"));
+    return ok ? 0 : 2;
+}

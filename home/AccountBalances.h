@@ -1,0 +1,43 @@
+#pragma once
+
+#include "DbResult.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class Connection;
+
+// The overview's filter: a picked account wins over an account type; 0 is none.
+struct BalanceFilter
+{
+    int type = 0;            // no_HesabatType
+    double account = 0;      // no_hesabat
+};
+
+// One account's balance in the base currency over its lines of one currency symbol.
+struct BalanceRow
+{
+    QVariant id, number, type;
+    QString name, typeName, mobile, code, symbol;
+    double total = 0;        // sum of maden_money - daen_money, rounded to 4 decimals
+};
+
+// The accounts overview: a balance per account and currency symbol, by name
+// and symbol, and whether the books balance.
+class AccountBalances
+{
+public:
+    static QStringList headings();
+    enum Column { Number, Name, TypeName, Balance, Type, Mobile, Code, Symbol, ColumnCount };
+
+    static QString query(Connection &db, const BalanceFilter &filter, QVariantList *params);
+    static DbResult list(Connection &db, const BalanceFilter &filter, QVector<BalanceRow> &rows);
+
+    // The whole journal's debits minus credits, whatever the overview shows.
+    static DbResult journalTotal(Connection &db, double &total);
+    // Sums of doubles leave residues such as 1e-12 on balanced books.
+    static bool isBalanced(double journalTotal);
+
+    static QString cellText(const BalanceRow &row, int column);
+};

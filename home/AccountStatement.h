@@ -1,0 +1,65 @@
+#pragma once
+
+#include "DbResult.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class Connection;
+class RecordSet;
+
+// Which statement to show: the boxes of the statement header, read once.
+struct StatementRequest
+{
+    double account = 0;        // 0 matches no account
+    QString currencySymbol;    // empty: every currency
+    double reference = 0;      // applied only above 0
+
+    // The header's box texts as the statement reads them.
+    static StatementRequest fromBoxes(const QString &accountText, const QString &currencyText,
+                                      const QString &referenceText);
+};
+
+// One journal line of a statement. Plain columns keep the stored value (null
+// stays null, so its cell stays empty).
+struct StatementLine
+{
+    QVariant id, number, type, account, rate, currencyId, reference;
+    QString date, typeName, symbol, notes;
+    double debit = 0, credit = 0;      // base currency
+    double debit2 = 0, credit2 = 0;    // the line's currency
+    double runningBalance = 0;         // after this line, rounded to 4 decimals
+};
+
+struct Statement
+{
+    QVector<StatementLine> lines;
+    bool byCurrency = false;   // totals in the chosen currency, else in the base one
+    double debitTotal = 0;
+    double creditTotal = 0;
+    double balance() const;    // debit minus credit, rounded to 4 decimals
+};
+
+// The statement of one account: its lines in date order (insertion order
+// within a date), each with the running balance after it, and the totals.
+class AccountStatement
+{
+public:
+    enum Column {
+        Id, Date, Number, TypeName, Account, Debit2, Credit2, RunningBalance, CurrencyId, Symbol,
+        Rate, Debit, Credit, Reference, Notes, Type, ColumnCount
+    };
+    static QStringList headings();
+
+    // The query text and its parameters: one of four forms, by which filters apply.
+    static QString query(const StatementRequest &request, QVariantList *params);
+    // Fails (and leaves `out` empty) when the query cannot run.
+    static DbResult build(Connection &db, const StatementRequest &request, Statement &out);
+
+    // A cell of the statement grid as it is shown.
+    static QString cellText(const StatementLine &line, int column);
+    // The rows that the printed and the exported statement read (fields t0-t6).
+    static void fillExportRows(const Statement &statement, RecordSet &rows);
+};

@@ -1,0 +1,373 @@
+// The home screen's lists without the window: the statement and its totals,
+// the accounts overview, the warning decision, the wrong-side lists, the
+// totals kept beside the journal and the resize formulas.
+
+#include "AccountBalances.h"
+#include "AccountStatement.h"
+#include "HomeFixture.h"
+#include "HomeScreenLayout.h"
+#include "NumberText.h"
+#include "RecordSet.h"
+#include "WrongSideBalances.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+QStringList column(const Statement &s, int c)
+{
+    QStringList out;
+    for (const StatementLine &line : s.lines)
+        out.append(AccountStatement::cellText(line, c));
+    return out;
+}
+
+Statement statementOf(HomeBooks &h, const QString &account, const QString &currency = {}, const QString &reference = {})
+{
+    Statement s;
+    const DbResult r = AccountStatement::build(h.db(), StatementRequest::fromBoxes(account, currency, reference), s);
+    if (!r)
+        qFatal("statement: %s", qPrintable(r.message));
+    return s;
+}
+
+} // namespace
+
+class HomeLogicTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statementForms_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<int>("parameters");
+        QTest::newRow("account") << "" << "" << QStringList{"a", "b", "c", "d", "e"} << 1;
+        QTest::newRow("account and currency") << "$" << "" << QStringList{"b", "d"} << 2;
+        QTest::newRow("account and reference") << "" << "7" << QStringList{"a", "d"} << 2;
+        QTest::newRow("all three") << "$" << "7" << QStringList{"d"} << 3;
+        QTest::newRow("reference 0 applies none") << "" << "0" << QStringList{"a", "b", "c", "d", "e"} << 1;
+        QTest::newRow("negative reference applies none") << "" << "-7" << QStringList{"a", "b", "c", "d", "e"} << 1;
+        QTest::newRow("reference without a number") << "" << "x7" << QStringList{"a", "b", "c", "d", "e"} << 1;
+    }
+    void statementForms()
+    {
+        QFETCH(QString, currency);
+        QFETCH(QString, reference);
+        QFETCH(QStringList, notes);
+        QFETCH(int, parameters);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        // Stored out of date order; same-date lines keep the order stored.
+        h.line(20001, 10, 0, 1, 1, "2026/02/01", 1, 1, 0, "c");
+        h.line(20001, 10, 0, 1, 1, "2026/01/05", 2, 1, 7, "a");
+        h.line(20001, 0, 4, 2, 4, "2026/01/20", 3, 2, 0, "b");
+        h.line(20001, 8, 0, 2, 4, "2026/02/01", 4, 3, 7, "d");
+        h.line(20001, 1, 0, 1, 1, "2026/03/01", 5, 3, 0, "e");
+        h.line(20002, 99, 0, 1, 1, "2026/01/01", 6, 3, 7, "other account");
+        QVariantList params;
+        AccountStatement::query(StatementRequest::fromBoxes("20001", currency, reference), &params);
+        QCOMPARE(params.size(), parameters);
+        QCOMPARE(column(statementOf(h, "20001", currency, reference), AccountStatement::Notes), notes);
+    }
+
+    void workedExampleOfTotals()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.baseLine(20001, 100, 0, 100, 0, 1, 1, "2026/01/01");
+        h.baseLine(20001, 0, 37.5, 0, 10, 2, 3.75, "2026/01/02");
+        const Statement all = statementOf(h, "20001");
+        // Without a currency the running balance follows the base amounts, as the totals do.
+        QCOMPARE(column(all, AccountStatement::RunningBalance), (QStringList{"100", "62.5"}));
+        QCOMPARE(all.debitTotal, 100.0);
+        QCOMPARE(all.creditTotal, 37.5);
+        QCOMPARE(all.balance(), 62.5);
+        const Statement dollars = statementOf(h, "20001", "$");
+        QCOMPARE(column(dollars, AccountStatement::RunningBalance), QStringList{"-10"});
+        QCOMPARE(dollars.debitTotal, 0.0);
+        QCOMPARE(dollars.creditTotal, 10.0);
+        QCOMPARE(FormatAmount(dollars.balance()), QStringLiteral("-10"));
+    }
+
+    void statementCells()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        const qint64 id = h.line(20001, 1234567.5, 0, 2, 4, "2026/04/09", 17, 2, 55, "نص");
+        const Statement s = statementOf(h, "20001");
+        QCOMPARE(s.lines.size(), 1);
+        QStringList cells;
+        for (int c = 0; c < AccountStatement::ColumnCount; ++c)
+            cells.append(AccountStatement::cellText(s.lines[0], c));
+        QCOMPARE(cells, (QStringList{QString::number(id), "2026/04/09", "17", "سند صرف", "20001", "1,234,567.5", "0",
+                                     "308,641.88", "2", "$", "4", "308,641.88", "0", "55", "نص", "2"}));
+        QCOMPARE(AccountStatement::headings().size(), int(AccountStatement::ColumnCount));
+    }
+
+    void residuesNeverShowAsMinusZero()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.line(20001, 100.1, 0);
+        h.line(20001, 0, 100);
+        h.line(20001, 0, 0.1);
+        const Statement s = statementOf(h, "20001");
+        QCOMPARE(column(s, AccountStatement::RunningBalance), (QStringList{"100.1", "0.1", "0"}));
+        QCOMPARE(FormatAmount(s.balance()), QStringLiteral("0"));
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), {}, rows));
+        QCOMPARE(AccountBalances::cellText(rows[0], AccountBalances::Balance), QStringLiteral("0"));
+    }
+
+    void lineWithoutItsCurrencyRowStillCounts()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.line(20001, 5, 0, 1);
+        h.line(20001, 7, 0, 9);   // no currency 9
+        const Statement s = statementOf(h, "20001");
+        QCOMPARE(column(s, AccountStatement::CurrencyId), (QStringList{"1", "9"}));
+        QCOMPARE(column(s, AccountStatement::Symbol), (QStringList{"محلي", ""}));
+        QCOMPARE(s.debitTotal, 12.0);
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), {}, rows));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].symbol, QString());
+        QCOMPARE(rows[0].total, 7.0);
+        QCOMPARE(rows[1].symbol, QStringLiteral("محلي"));
+    }
+
+    void exportRowsKeepWholeTexts()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        const QString longNotes = QString(300, QChar(0x0628));
+        h.line(20001, 1500, 0, 1, 1, "2026/01/01", 4, 1, 0, longNotes);
+        h.line(20001, 0, 250.25, 1, 1, "2026/01/02", 5, 2, 0, "قصير");
+        RecordSet rows;
+        AccountStatement::fillExportRows(statementOf(h, "20001"), rows);
+        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.position(), 0);
+        QCOMPARE(rows.fields(), (QStringList{"t0", "t1", "t2", "t3", "t4", "t5", "t6"}));
+        QCOMPARE(rows.text(0, "t6"), longNotes);
+        QStringList second;
+        for (const QString &f : rows.fields())
+            second.append(rows.text(1, f));
+        QCOMPARE(second, (QStringList{"2026/01/02", "سند صرف", "5", "0", "250.25", "1,249.75", "قصير"}));
+        AccountStatement::fillExportRows(Statement(), rows);
+        QCOMPARE(rows.recordCount(), 0);
+        QVERIFY(rows.eof());
+    }
+
+    void overviewFilters_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("account");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("none") << 0 << 0.0 << QStringList{"20002 $", "20002 محلي", "30001 محلي", "20001 محلي"};
+        QTest::newRow("type") << 2 << 0.0 << QStringList{"20002 $", "20002 محلي", "20001 محلي"};
+        QTest::newRow("account wins over type") << 3 << 20002.0 << QStringList{"20002 $", "20002 محلي"};
+        QTest::newRow("account without lines") << 0 << 20003.0 << QStringList{};
+    }
+    void overviewFilters()
+    {
+        QFETCH(int, type);
+        QFETCH(double, account);
+        QFETCH(QStringList, listed);
+        HomeBooks h;
+        h.books.addAccount(20001, "ياسر", 2);
+        h.books.addAccount(20002, "أحمد", 2);
+        h.books.addAccount(20003, "بلا حركة", 2);
+        h.books.addAccount(30001, "مورد", 3);
+        h.line(20001, 10, 0);
+        h.line(20002, 0, 5);
+        h.line(20002, 7.5, 0, 2, 3.75);
+        h.line(30001, 0, 12.5);
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), {type, account}, rows));
+        QStringList got;
+        for (const BalanceRow &r : rows)
+            got.append(AccountBalances::cellText(r, AccountBalances::Number) + " " + r.symbol);
+        QCOMPARE(got, listed);
+        if (!rows.isEmpty() && type == 0 && account == 0) {
+            // Each row's balance is in the base currency; credits show with "-".
+            QCOMPARE(AccountBalances::cellText(rows[0], AccountBalances::Balance), QStringLiteral("2"));
+            QCOMPARE(AccountBalances::cellText(rows[1], AccountBalances::Balance), QStringLiteral("-5"));
+            QCOMPARE(AccountBalances::cellText(rows[0], AccountBalances::TypeName), QStringLiteral("العملاء"));
+        }
+    }
+
+    void warningJudgesTheWholeJournal_data()
+    {
+        QTest::addColumn<QList<double>>("amounts");   // debit positive, credit negative
+        QTest::addColumn<bool>("balanced");
+        QTest::newRow("no lines") << QList<double>{} << true;
+        QTest::newRow("balanced") << QList<double>{100, -60, -40} << true;
+        QTest::newRow("unbalanced") << QList<double>{100, -60} << false;
+        QTest::newRow("residue") << QList<double>{0.1, 0.2, -0.3} << true;
+        QTest::newRow("a hundredth off") << QList<double>{100, -99.99} << false;
+    }
+    void warningJudgesTheWholeJournal()
+    {
+        QFETCH(QList<double>, amounts);
+        QFETCH(bool, balanced);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        for (double a : amounts)
+            h.line(20001, a > 0 ? a : 0, a < 0 ? -a : 0);
+        double total = 0;
+        QVERIFY(AccountBalances::journalTotal(h.db(), total));
+        QCOMPARE(AccountBalances::isBalanced(total), balanced);
+        QVERIFY(AccountBalances::isBalanced(1e-12));
+        QVERIFY(AccountBalances::isBalanced(-1e-12));
+    }
+
+    void wrongSideGroups()
+    {
+        HomeBooks h;
+        HomeBooks::check(h.db().exec(QStringLiteral(
+            "INSERT INTO HesabatType (no_HesabatType, name_HesabatType, no01_HesabatType, no02_HesabatType) VALUES (31, 'أخرى', 0, 2)")));
+        h.books.addAccount(30002, "مورد مدين", 3, "0555", "S2");
+        h.books.addAccount(30001, "مورد مدين قليلا", 3);
+        h.books.addAccount(30003, "مورد دائن", 3);
+        h.books.addAccount(30004, "مورد بعملتين", 3);
+        h.books.addAccount(20001, "عميل دائن", 2, "0501", "C1");
+        h.books.addAccount(20002, "عميل مدين", 2);
+        h.books.addAccount(20003, "عميل صفر", 2);
+        h.books.addAccount(20004, "عميل بقايا", 2);
+        h.books.addAccount(310001, "طبيعة أخرى", 31);
+        h.line(30002, 50, 0);
+        h.line(30001, 0.004, 0);                // above 0 by less than half a hundredth
+        h.line(30003, 0, 50);
+        h.line(30004, 15, 0, 2, 3.75);          // a debit of 4 in dollars
+        h.line(30004, 0, 10);                   // and a larger credit in the local currency
+        h.line(20001, 0, 1000.5);
+        h.line(20002, 30, 0);
+        h.line(20003, 30, 0);
+        h.line(20003, 0, 30);
+        h.line(20004, 0.3, 0);
+        h.line(20004, 0, 0.1);
+        h.line(20004, 0, 0.2);                  // a residue of about -2.8e-17
+        h.line(310001, 0, 80);
+        QVector<WrongSideRow> rows;
+        QVERIFY(WrongSideBalances::list(h.db(), rows));
+        QStringList got;
+        for (const WrongSideRow &r : rows) {
+            QStringList cells;
+            for (int c = 0; c < WrongSideBalances::ColumnCount; ++c)
+                cells.append(WrongSideBalances::cellText(r, c));
+            got.append(cells.join('|'));
+        }
+        QCOMPARE(got, (QStringList{"30001|مورد مدين قليلا|الموردون|0|3||", "30002|مورد مدين|الموردون|50|3|0555|S2",
+                                   "20001|عميل دائن|العملاء|-1,000.5|2|0501|C1"}));
+    }
+
+    void wrongSideWithoutLines()
+    {
+        HomeBooks h;
+        h.books.addAccount(30001, "مورد", 3);
+        QVector<WrongSideRow> rows;
+        QVERIFY(WrongSideBalances::list(h.db(), rows));
+        QVERIFY(rows.isEmpty());
+    }
+
+    void keptTotalsMatchTheLines()
+    {
+        HomeBooks h;
+        Connection &db = h.db();
+        QRandomGenerator random(7);
+        QList<qint64> ids;
+        const qint64 accounts[] = {20001, 20002, 30001, 60001};
+        for (int i = 0; i < 400; ++i) {
+            const double amount = random.bounded(1000000) / 100.0;
+            ids.append(h.line(accounts[random.bounded(4)], i % 2 ? amount : 0, i % 2 ? 0 : amount,
+                              1 + random.bounded(2), i % 3 ? 1 : 3.75));
+        }
+        // Lines moved, changed and deleted, as replacing and deleting documents do.
+        for (int i = 0; i < 60; ++i)
+            HomeBooks::check(db.exec(QStringLiteral("UPDATE moneylst SET hesab_money = ?, maden_money = maden_money + 1 WHERE id_money = ?"),
+                                     {accounts[random.bounded(4)], ids[random.bounded(ids.size())]}));
+        HomeBooks::check(db.exec(QStringLiteral("UPDATE moneylst SET umlah_money = 2 WHERE id_money % 7 = 0")));
+        HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE id_money % 5 = 0")));
+        HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE hesab_money = 60001")));
+        HomeBooks::check(db.exec(QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (NULL, 5, NULL, NULL)")));
+        RecordSet kept, full;
+        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total, lines FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
+        QVERIFY(db.query(QStringLiteral("SELECT COALESCE(hesab_money, 0), COALESCE(umlah_money, 0), "
+                                        "SUM(maden_money - daen_money), COUNT(*) FROM moneylst GROUP BY 1, 2 ORDER BY 1, 2"),
+                         {}, full));
+        QCOMPARE(kept.recordCount(), full.recordCount());
+        for (int i = 0; i < full.recordCount(); ++i) {
+            QCOMPARE(kept.row(i)[0].toLongLong(), full.row(i)[0].toLongLong());
+            QCOMPARE(kept.row(i)[1].toLongLong(), full.row(i)[1].toLongLong());
+            QCOMPARE(RoundHalfUp(kept.row(i)[2].toDouble(), 4), RoundHalfUp(full.row(i)[2].toDouble(), 4));
+            QCOMPARE(kept.row(i)[3].toLongLong(), full.row(i)[3].toLongLong());
+        }
+        QCOMPARE(kept.text(0, "hesab_money"), QStringLiteral("0"));   // the line without an account
+        QCOMPARE(h.books.count("moneylst_totals", "hesab_money = 60001"), 0);
+    }
+
+    void resizeFormulas_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<int>("expected");   // -1: not set
+        QTest::newRow("panel grid width") << 20000 << true << "MSFlexGrid2" << int(HomeScreenLayout::Width) << 12100;
+        QTest::newRow("panel Label1") << 20000 << true << "Label1" << int(HomeScreenLayout::Left) << 10700;
+        QTest::newRow("panel Label6") << 20000 << true << "Label6" << int(HomeScreenLayout::Left) << 10900;
+        QTest::newRow("panel Text7") << 20000 << true << "Text7" << int(HomeScreenLayout::Left) << 6900;
+        QTest::newRow("panel Image5") << 20000 << true << "Image5" << int(HomeScreenLayout::Left) << 19200;
+        QTest::newRow("panel Text2") << 20000 << true << "Text2" << int(HomeScreenLayout::Width) << 6800;
+        QTest::newRow("narrow panel Text2 kept") << 13000 << true << "Text2" << int(HomeScreenLayout::Width) << -1;
+        QTest::newRow("wide grid width") << 20000 << false << "MSFlexGrid2" << int(HomeScreenLayout::Width) << 19400;
+        QTest::newRow("wide Label1") << 20000 << false << "Label1" << int(HomeScreenLayout::Left) << 16200;
+        QTest::newRow("wide Label6") << 20000 << false << "Label6" << int(HomeScreenLayout::Left) << 16200;
+        QTest::newRow("wide Text2") << 13000 << false << "Text2" << int(HomeScreenLayout::Width) << 5000;
+        QTest::newRow("wide Text6") << 13000 << false << "Text6" << int(HomeScreenLayout::Left) << 7500;
+        QTest::newRow("wide Image5 stays") << 20000 << false << "Image5" << int(HomeScreenLayout::Left) << -1;
+        QTest::newRow("Frame1 left") << 16000 << false << "Frame1" << int(HomeScreenLayout::Left) << 8400;
+        QTest::newRow("Frame3 left") << 16000 << true << "Frame3" << int(HomeScreenLayout::Left) << 8400;
+    }
+    void resizeFormulas()
+    {
+        QFETCH(int, w);
+        QFETCH(bool, panel);
+        QFETCH(QString, control);
+        QFETCH(int, property);
+        QFETCH(int, expected);
+        int got = -1;
+        for (const HomeScreenLayout::Assignment &a : HomeScreenLayout::resize(w, 10000, panel)) {
+            if (a.control == control && a.property == property)
+                got = a.twips;
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void resizeHeights()
+    {
+        QHash<QString, int> heights, tops;
+        for (const HomeScreenLayout::Assignment &a : HomeScreenLayout::resize(16000, 9000, true)) {
+            if (a.property == HomeScreenLayout::Height)
+                heights.insert(a.control, a.twips);
+            if (a.property == HomeScreenLayout::Top)
+                tops.insert(a.control, a.twips);
+        }
+        QCOMPARE(heights.value("Frame1"), 6700);
+        QCOMPARE(heights.value("MSFlexGrid1"), 5300);
+        QCOMPARE(heights.value("MSFlexGrid2"), 5500);
+        QCOMPARE(tops.value("Frame3"), 6800);
+        QCOMPARE(tops.value("Frame2"), 6900);
+        // Too low a window keeps the grids' heights.
+        for (const HomeScreenLayout::Assignment &a : HomeScreenLayout::resize(16000, 3000, true))
+            QVERIFY(a.property != HomeScreenLayout::Height || a.control == "Frame1");
+    }
+};
+
+QTEST_MAIN(HomeLogicTest)
+#include "test_home_logic.moc"

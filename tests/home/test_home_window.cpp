@@ -1,0 +1,360 @@
+// The home screen driven as a user drives it: the overview and its filters,
+// the warning, the statement from each way of choosing an account, the
+// wrong-side list, the panel and the resize, inside the main window.
+
+#include "HomeFixture.h"
+#include "HomeGridModel.h"
+#include "HomeScreenWindow.h"
+#include "MainWindow.h"
+#include "MainWindowHooks.h"
+#include "PictureButton.h"
+#include "ProgramState.h"
+#include "RecordSet.h"
+#include "WindowLook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+struct Screen
+{
+    HomeBooks h;
+    std::unique_ptr<HomeScreenWindow> window;
+
+    Screen()
+    {
+        h.books.addAccount(20001, "عميل أول", 2, "0551234567", "C1");
+        h.books.addAccount(30001, "مورد", 3, "0559999999", "S1");
+        h.books.addAccount(60001 + 1, "صندوق فرعي", 6);
+    }
+    // Two balanced documents: a receipt and a dollar entry.
+    void addBalancedBooks()
+    {
+        h.line(20001, 0, 100, 1, 1, "2026/01/02", 1, 1, 0, "قبض");
+        h.line(60001, 100, 0, 1, 1, "2026/01/02", 1, 1, 0, "قبض");
+        h.line(20001, 30, 0, 2, 3.75, "2026/01/03", 1, 3, 7, "قيد");
+        h.line(30001, 0, 30, 2, 3.75, "2026/01/03", 1, 3, 7, "قيد");
+    }
+    HomeScreenWindow &open()
+    {
+        window = std::make_unique<HomeScreenWindow>();
+        window->resize(TwipsToPixels(18000, window.get()), TwipsToPixels(10000, window.get()));
+        window->show();
+        return *window;
+    }
+    template<typename T = QWidget> T *find(const char *name) { return window->findChild<T *>(name); }
+    QString text(const char *name) { return find<QLineEdit>(name)->text(); }
+    QTableView *grid(const char *name) { return find<QTableView>(name); }
+    QString cell(const char *gridName, int row, int column)
+    {
+        return grid(gridName)->model()->index(row, column).data().toString();
+    }
+    void clickRow(const char *gridName, int row, int column = 1)
+    {
+        QTableView *view = grid(gridName);
+        const QRect r = view->visualRect(view->model()->index(row, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    void choose(QComboBox *combo, const QString &text)
+    {
+        const int index = combo->findText(text);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    int twips(int pixels) { return qRound(pixels * 1440.0 / TwipsToPixels(1440, window.get())); }
+    int px(int twips) { return TwipsToPixels(twips, window.get()); }
+};
+
+} // namespace
+
+class HomeWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+
+    void freshScreen()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        HomeScreenWindow &w = s.open();
+        QCOMPARE(w.objectName(), QStringLiteral("Form6677"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("الرئيسية"));
+        QVERIFY(s.find("Frame1")->isVisible());
+        // The overview: four rows and two empty ones under them.
+        QCOMPARE(s.grid("MSFlexGrid1")->model()->rowCount(), 6);
+        QCOMPARE(s.grid("MSFlexGrid1")->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("الرقم "));
+        QVERIFY(s.grid("MSFlexGrid1")->isColumnHidden(4));
+        QCOMPARE(s.grid("MSFlexGrid1")->currentIndex().row(), 4);
+        // The statement: headings and two empty rows, totals 0.
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->columnCount(), 16);
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->headerData(10, Qt::Horizontal).toString(), QStringLiteral("الصرف "));
+        for (const char *total : {"Text8", "Text10", "Text11", "Text110", "Text111", "Text112"})
+            QCOMPARE(s.text(total), QStringLiteral("0"));
+        QVERIFY(!s.find<QLineEdit>("Text8")->isEnabled());
+        // 20001 is debit-natured with a credit balance; 30001 credit-natured, credit: only one wrong side.
+        QCOMPARE(s.grid("MSFlexGrid3")->model()->rowCount(), 1);
+        QCOMPARE(s.cell("MSFlexGrid3", 0, 0), QStringLiteral("20001"));
+        QCOMPARE(s.find<QComboBox>("Combo2")->count(), 30);
+        QCOMPARE(s.find<QComboBox>("Combo1")->count(), 2);
+        QCOMPARE(s.find<QComboBox>("Combo1")->currentText(), QString());
+        QVERIFY(!w.warningRunning());
+        QVERIFY(s.h.prompts.asked.isEmpty());
+    }
+
+    void overviewRowShowsItsStatement()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        s.open();
+        // Rows by name: صندوق الرئيسي (60001), عميل أول $ , عميل أول محلي, مورد $.
+        QCOMPARE(s.cell("MSFlexGrid1", 1, 0), QStringLiteral("20001"));
+        QCOMPARE(s.cell("MSFlexGrid1", 1, 7), QStringLiteral("$"));
+        QCOMPARE(s.cell("MSFlexGrid1", 1, 3), QStringLiteral("8"));
+        s.clickRow("MSFlexGrid1", 1);
+        QCOMPARE(s.text("Text1"), QStringLiteral("20001"));
+        QCOMPARE(s.text("Text2"), QStringLiteral("عميل أول"));
+        QCOMPARE(s.text("Text6"), QStringLiteral("0551234567"));
+        QCOMPARE(s.text("Text7"), QStringLiteral("C1"));
+        QCOMPARE(s.find<QComboBox>("Combo1")->currentText(), QStringLiteral("$"));
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 3);
+        QCOMPARE(s.cell("MSFlexGrid2", 0, 5), QStringLiteral("30"));
+        QCOMPARE(s.cell("MSFlexGrid2", 0, 7), QStringLiteral("30"));
+        QCOMPARE(s.text("Text8"), QStringLiteral("30"));
+        QCOMPARE(s.text("Text11"), QStringLiteral("30"));
+        QCOMPARE(s.window->currentStatementRow(), 1);
+        QCOMPARE(s.grid("MSFlexGrid2")->currentIndex().column(), 15);
+        QCOMPARE(Program().StatementExportRs.recordCount(), 1);
+        // An empty row under the list leaves the statement without an account.
+        s.clickRow("MSFlexGrid1", 4);
+        QCOMPARE(s.text("Text1"), QString());
+        QCOMPARE(s.text("Text2"), QString());
+        QCOMPARE(s.find<QComboBox>("Combo1")->currentText(), QString());
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
+        QCOMPARE(s.text("Text11"), QStringLiteral("0"));
+        QCOMPARE(Program().StatementExportRs.recordCount(), 0);
+    }
+
+    void statementForAllCurrenciesAndReference()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        s.open();
+        s.clickRow("MSFlexGrid3", 0);   // all currencies
+        QCOMPARE(s.text("Text1"), QStringLiteral("20001"));
+        QCOMPARE(s.find<QComboBox>("Combo1")->currentText(), QString());
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 4);
+        QCOMPARE(s.cell("MSFlexGrid2", 0, 7), QStringLiteral("-100"));
+        QCOMPARE(s.cell("MSFlexGrid2", 1, 7), QStringLiteral("-92"));
+        QCOMPARE(s.text("Text8"), QStringLiteral("8"));
+        QCOMPARE(s.text("Text10"), QStringLiteral("100"));
+        QCOMPARE(s.text("Text11"), QStringLiteral("-92"));
+        QCOMPARE(s.text("Text112"), QStringLiteral("-92"));
+        // A reference applies on Enter only.
+        QLineEdit *reference = s.find<QLineEdit>("Text9");
+        QTest::keyClicks(reference, "7");
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 4);
+        QTest::keyClick(reference, Qt::Key_Return);
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 3);
+        QCOMPARE(s.cell("MSFlexGrid2", 0, 14), QStringLiteral("قيد"));
+        // Choosing a currency rebuilds with the reference still on.
+        s.choose(s.find<QComboBox>("Combo1"), QStringLiteral("محلي"));
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
+    }
+
+    void typingIntoTheListsChangesNothing()
+    {
+        Screen s;
+        s.open();
+        for (const char *name : {"Combo1", "Combo2"}) {
+            QComboBox *combo = s.find<QComboBox>(name);
+            QTest::keyClicks(combo->lineEdit(), "ab");
+            QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString(QChar(0x0628)), Qt::NoModifier);
+            QCOMPARE(combo->currentText(), QString());
+        }
+    }
+
+    void warningBlinksOnlyWhenTheBooksDoNotBalance()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        HomeScreenWindow &w = s.open();
+        QVERIFY(!w.warningRunning());
+        // A type filter lists unbalanced rows of balanced books: no warning.
+        s.choose(s.find<QComboBox>("Combo2"), QStringLiteral("العملاء"));
+        QCOMPARE(w.TypeFilter(), 2);
+        QCOMPARE(s.grid("MSFlexGrid1")->model()->rowCount(), 4);
+        QVERIFY(!w.warningRunning());
+        s.h.line(20001, 0.01, 0);
+        w.ListAccountBalances();
+        QVERIFY(w.warningRunning());
+        QTRY_VERIFY(s.find<QLabel>("Label10")->isVisible());
+        const QColor first = s.find<QLabel>("Label10")->palette().color(QPalette::WindowText);
+        QTRY_VERIFY(s.find<QLabel>("Label10")->palette().color(QPalette::WindowText) != first);
+        QTest::mouseClick(s.find<QLabel>("Label10"), Qt::LeftButton);
+        QCOMPARE(s.h.prompts.messages().size(), 1);
+        QVERIFY(s.h.prompts.messages()[0].startsWith(QStringLiteral("لمعرفة القيود الغير متزنة")));
+        s.h.line(20001, 0, 0.01);
+        w.ListAccountBalances();
+        QVERIFY(!w.warningRunning());
+        QVERIFY(!s.find<QLabel>("Label10")->isVisible());
+    }
+
+    void pickerNarrowsThePanel()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        HomeScreenWindow &w = s.open();
+        s.choose(s.find<QComboBox>("Combo2"), QStringLiteral("الموردون"));
+        ChosenAccount account;
+        account.number = 20001;
+        account.name = QStringLiteral("عميل أول");
+        account.mobile = QStringLiteral("0551234567");
+        account.code = QStringLiteral("C1");
+        {
+            FixedChooser chooser(account);
+            QTest::mouseClick(s.find<PictureButton>("Image2"), Qt::LeftButton);
+            QCOMPARE(chooser.asked, 1);
+        }
+        QCOMPARE(w.TypeFilter(), 0);
+        QCOMPARE(w.PickedAccountNo(), 20001.0);
+        QCOMPARE(s.text("Text3"), QStringLiteral("عميل أول"));
+        QCOMPARE(s.find<QComboBox>("Combo2")->currentText(), QString());
+        QCOMPARE(s.text("Text1"), QStringLiteral("20001"));
+        QCOMPARE(s.text("Text7"), QStringLiteral("C1"));
+        QCOMPARE(s.grid("MSFlexGrid1")->model()->rowCount(), 4);
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 4);
+        // Delete in the name box brings every account back.
+        QTest::keyClick(s.find<QLineEdit>("Text3"), Qt::Key_Delete);
+        QCOMPARE(s.text("Text3"), QString());
+        QCOMPARE(w.PickedAccountNo(), 0.0);
+        QCOMPARE(s.grid("MSFlexGrid1")->model()->rowCount(), 6);
+        QCOMPARE(s.text("Text1"), QStringLiteral("20001"));
+        // A search that matched nothing: no account, every account listed.
+        {
+            FixedChooser nothing(std::nullopt);
+            QTest::keyClick(s.find<QLineEdit>("Text3"), Qt::Key_Return);
+            QCOMPARE(nothing.asked, 1);
+        }
+        QCOMPARE(s.text("Text1"), QString());
+        QCOMPARE(s.text("Text2"), QStringLiteral("عميل أول"));
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
+        QCOMPARE(s.grid("MSFlexGrid1")->model()->rowCount(), 6);
+    }
+
+    void copyOfTheOverview()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        s.open();
+        QTableView *view = s.grid("MSFlexGrid1");
+        view->setFocus();
+        view->selectionModel()->select(QItemSelection(view->model()->index(0, 0), view->model()->index(1, 1)),
+                                       QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("60001\tالصندوق الرئيسي\r20001\tعميل أول"));
+    }
+
+    void failedReadingSaysSoOnce()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        s.h.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("ORDER BY moneylst.date1_money")); });
+        s.open();
+        s.clickRow("MSFlexGrid3", 0);
+        QCOMPARE(s.h.prompts.messages(), QStringList{QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص.")});
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
+        s.clickRow("MSFlexGrid3", 0);
+        QCOMPARE(s.h.prompts.messages().size(), 1);
+        s.h.db().setFailureHook({});
+    }
+
+    void panelHidesAndShows()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.open();
+        const int W = s.twips(w.width());
+        QCOMPARE(s.find("MSFlexGrid2")->width(), s.px(W - 7900));
+        QCOMPARE(s.find("Label1")->x(), s.px(W - 9300));
+        QCOMPARE(s.find("Frame1")->x(), s.px(W - 7600));
+        QCOMPARE(s.find("Image5")->x(), s.px(W - 800));
+        QTest::mouseClick(s.find<PictureButton>("Image3"), Qt::LeftButton);
+        QVERIFY(!w.panelShown());
+        QVERIFY(!s.find("Frame1")->isVisible());
+        QVERIFY(s.find("Frame3")->isVisible());
+        QCOMPARE(s.find("MSFlexGrid2")->width(), s.px(W - 600));
+        QCOMPARE(s.find("Label6")->x(), s.px(W - 3800));
+        // A resize while hidden keeps the wide layout and leaves Image5 in place.
+        const int image5 = s.find("Image5")->x();
+        w.resize(TwipsToPixels(15000, &w), w.height());
+        QTRY_COMPARE(s.find("MSFlexGrid2")->width(), s.px(s.twips(w.width()) - 600));
+        QCOMPARE(s.find("Image5")->x(), image5);
+        QTest::mouseClick(s.find<PictureButton>("Image5"), Qt::LeftButton);
+        QVERIFY(w.panelShown());
+        QVERIFY(s.find("Frame1")->isVisible());
+        QCOMPARE(s.find("Label1")->x(), s.px(s.twips(w.width()) - 9300));
+        QCOMPARE(s.find("Text2")->width(), s.px(s.twips(w.width()) - 13200));
+    }
+
+    void screenshot()
+    {
+        const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("set DAFTAR_SHOT_DIR to a folder to look at the windows");
+        Screen s;
+        s.addBalancedBooks();
+        s.h.line(20001, 1234.5, 0, 1, 1, "2026/01/04", 2, 2, 0, "دفعة من الحساب Invoice 12");
+        HomeScreenWindow &w = s.open();
+        w.resize(1600, 860);
+        s.clickRow("MSFlexGrid1", 2);
+        QCoreApplication::processEvents();
+        w.grab().save(shots + QStringLiteral("/home-statement.png"));
+        QTest::mouseClick(s.find<PictureButton>("Image3"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        w.grab().save(shots + QStringLiteral("/home-wide.png"));
+    }
+
+    void mainWindowOpensTheHomeScreen()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.line(20001, 5, 0);
+        h.line(60001, 0, 5);
+        mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
+        {
+            MainWindow main;
+            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
+            auto *home = main.findChild<HomeScreenWindow *>("Form6677");
+            QVERIFY(home);
+            QVERIFY(home->isVisible());
+            QCOMPARE(main.clientArea()->subWindowList().size(), 1);
+            QVERIFY(main.clientArea()->subWindowList()[0]->isMaximized());
+            QCOMPARE(home->overviewModel()->dataRows(), 2);
+            const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+            if (!shots.isEmpty()) {
+                QCoreApplication::processEvents();
+                main.grab().save(shots + QStringLiteral("/home-screen.png"));
+            }
+        }
+        mainWindowHooks().homeScreen = nullptr;
+    }
+};
+
+QTEST_MAIN(HomeWindowTest)
+#include "test_home_window.moc"
