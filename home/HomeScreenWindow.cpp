@@ -109,11 +109,12 @@ void copySelection(QTableView *view)
         left = std::min(left, index.column());
         right = std::max(right, index.column());
     }
+    const auto *model = static_cast<const HomeGridModel *>(view->model());
     QStringList rows;
     for (int r = top; r <= bottom; ++r) {
         QStringList cells;
         for (int c = left; c <= right; ++c)
-            cells.append(view->model()->index(r, c).data().toString());
+            cells.append(model->cellText(r, c));
         rows.append(cells.join(QLatin1Char('\t')));
     }
     clipboard->setText(rows.join(QLatin1Char('\r')));

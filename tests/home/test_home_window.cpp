@@ -59,7 +59,7 @@ struct Screen
     QTableView *grid(const char *name) { return find<QTableView>(name); }
     QString cell(const char *gridName, int row, int column)
     {
-        return grid(gridName)->model()->index(row, column).data().toString();
+        return static_cast<HomeGridModel *>(grid(gridName)->model())->cellText(row, column);
     }
     void clickRow(const char *gridName, int row, int column = 1)
     {
