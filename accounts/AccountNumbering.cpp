@@ -8,7 +8,9 @@ AccountNumbering::Next AccountNumbering::next(Connection &db, int type, DbResult
     next.number = base(type) + 1;
     RecordSet highest;
     const DbResult r = db.query(
-        QStringLiteral("SELECT no_hesabat FROM hesabat WHERE type_hesabat = ? ORDER BY no_hesabat DESC"), {type}, highest);
+        QStringLiteral("SELECT no_hesabat FROM hesabat WHERE type_hesabat = ? AND no_hesabat > ? AND no_hesabat <= ? "
+                       "ORDER BY no_hesabat DESC"),
+        {type, base(type), base(type) + 9999}, highest);
     if (result)
         *result = r;
     if (r && !highest.isEmpty())

@@ -7,7 +7,9 @@
 class Connection;
 
 // The account number rule: the first account of type T is T x 10000 + 1,
-// every later one the highest number stored for T plus one.
+// every later one the highest number stored for T within T x 10000 + 1 to
+// T x 10000 + 9999 plus one. A number typed by hand outside that range is
+// stored, but the proposals do not follow it, so it cannot lock the type out.
 class AccountNumbering
 {
 public:

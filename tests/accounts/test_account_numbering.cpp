@@ -21,8 +21,10 @@ private slots:
         QTest::newRow("highest plus one") << QList<qint64>{30001, 30017, 30005} << qint64(30018) << false;
         QTest::newRow("last serial") << QList<qint64>{39998} << qint64(39999) << false;
         QTest::newRow("serial would pass 9999") << QList<qint64>{39999} << qint64(40000) << true;
-        QTest::newRow("typed far below the range") << QList<qint64>{12} << qint64(13) << false;
-        QTest::newRow("typed far above the range") << QList<qint64>{99999} << qint64(100000) << true;
+        QTest::newRow("typed far below the range") << QList<qint64>{12} << qint64(30001) << false;
+        QTest::newRow("typed far above the range") << QList<qint64>{99999} << qint64(30001) << false;
+        QTest::newRow("typed by hand among the type's") << QList<qint64>{30001, 99999, 30004, -5} << qint64(30005) << false;
+        QTest::newRow("the base itself is outside") << QList<qint64>{30000} << qint64(30001) << false;
     }
 
     void nextNumber()
@@ -45,6 +47,21 @@ private slots:
         QVERIFY(AccountNumbering::taken(books.db(), 60001));   // a reference row
         QVERIFY(!AccountNumbering::taken(books.db(), 30002));
     }
+    void handTypedNumberDoesNotLockTheType()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        books.addAccount(30001, "مورد", 3);
+        QCOMPARE(AccountStore::addNew(books.db(), {99999, "رقم باليد", 3, "1", "1"}), AccountStore::Stored);
+        QCOMPARE(AccountNumbering::next(books.db(), 3).number, qint64(30002));
+        const AccountSheetSave::Result sheet = AccountSheetSave::save(books.db(), 3, {{"أ", "", ""}, {"ب", "", ""}});
+        QCOMPARE(sheet.outcome, AccountStore::Stored);
+        QCOMPARE(sheet.stored.size(), 2);
+        QCOMPARE(sheet.stored.at(0).number, qint64(30002));
+        QCOMPARE(sheet.nextNumber, qint64(30004));
+        QCOMPARE(AccountStore::addNew(books.db(), {30004, "ج", 3, "2", "2"}), AccountStore::Stored);
+    }
+
     // Rows as "name|mobile|code"; stored accounts as "number|name|mobile|code".
     void sheetSaveTakesRowsInOrder_data()
     {

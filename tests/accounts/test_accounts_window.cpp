@@ -92,6 +92,16 @@ private slots:
         w.Command8->click();
         QCOMPARE(w.Text1->text(), QStringLiteral("39991"));
         QVERIFY(b.accounts().contains("39990|O'Neil|3|39990|39990"));
+
+        // One outside the type's range is stored, but the proposals keep to the range.
+        w.Text1->setText(QStringLiteral("99999"));
+        w.Text2->setText(QStringLiteral("رقم باليد"));
+        w.Command8->click();
+        QVERIFY(b.accounts().contains("99999|رقم باليد|3|99999|99999"));
+        QCOMPARE(w.Text1->text(), QStringLiteral("39991"));
+        chooseType(w.Combo1, 3);
+        QCOMPARE(w.Text9->text(), QStringLiteral("39991"));
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     void editorMessages_data()
