@@ -15,6 +15,7 @@ public:
     struct Range
     {
         int top = 0, left = 1, bottom = 0, right = 1;
+        bool operator==(const Range &) const = default;
     };
 
     AccountSheet();

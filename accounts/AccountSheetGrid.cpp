@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 AccountSheetGrid::AccountSheetGrid(QWidget *parent)
     : QTableWidget(parent)
@@ -55,6 +56,10 @@ void AccountSheetGrid::showCell(int row, int column)
 
 void AccountSheetGrid::syncFromSheet()
 {
+    // A paste, F7, Delete or the sheet's growth leaves the selected block as
+    // the user made it, also in the middle of a mouse drag.
+    const bool selected = !selectedRanges().isEmpty();
+    const AccountSheet::Range block = selection();
     m_syncing = true;
     if (m_lookRow >= 0)
         setLeftLook(m_lookRow, m_lookColumn);
@@ -64,7 +69,18 @@ void AccountSheetGrid::syncFromSheet()
         for (int column = 0; column < AccountSheet::Columns; ++column)
             showCell(row, column);
     }
-    setCurrentCell(m_sheet.currentRow(), m_sheet.currentColumn());
+    const QModelIndex current = model()->index(m_sheet.currentRow(), m_sheet.currentColumn());
+    if (selected) {
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        const int bottom = qMin(block.bottom, rowCount() - 1);
+        if (block.top <= bottom
+            && selection() != AccountSheet::Range{block.top, block.left, bottom, block.right}) {
+            clearSelection();
+            setRangeSelected(QTableWidgetSelectionRange(block.top, block.left, bottom, block.right), true);
+        }
+    } else {
+        setCurrentCell(current.row(), current.column());
+    }
     setCurrentLook(m_sheet.currentRow(), m_sheet.currentColumn());
     m_syncing = false;
 }
@@ -135,8 +151,33 @@ AccountSheet::Range AccountSheetGrid::selection() const
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty())
         return {currentRow(), currentColumn(), currentRow(), currentColumn()};
-    const QTableWidgetSelectionRange &r = ranges.first();
-    return {r.topRow(), r.leftColumn(), r.bottomRow(), r.rightColumn()};
+    // The whole block, however the grid holds it in ranges.
+    AccountSheet::Range block{ranges.first().topRow(), ranges.first().leftColumn(), ranges.first().bottomRow(),
+                              ranges.first().rightColumn()};
+    for (const QTableWidgetSelectionRange &r : ranges) {
+        block.top = qMin(block.top, r.topRow());
+        block.left = qMin(block.left, r.leftColumn());
+        block.bottom = qMax(block.bottom, r.bottomRow());
+        block.right = qMax(block.right, r.rightColumn());
+    }
+    // The number column is never part of it.
+    block.left = qMax(block.left, int(AccountSheet::NameColumn));
+    block.right = qMax(block.right, block.left);
+    return block;
+}
+
+QItemSelectionModel::SelectionFlags AccountSheetGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    const QItemSelectionModel::SelectionFlags command = QTableWidget::selectionCommand(index, event);
+    // A press on a cell already selected starts a new block, as on any other
+    // cell; the grid would otherwise keep the old one and drop the drag on release.
+    if (event && event->type() == QEvent::MouseButtonPress && command == QItemSelectionModel::NoUpdate
+        && index.isValid()) {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            return QItemSelectionModel::ClearAndSelect;
+    }
+    return command;
 }
 
 void AccountSheetGrid::keyPressEvent(QKeyEvent *event)

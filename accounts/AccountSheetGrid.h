@@ -17,12 +17,15 @@ public:
     // Shows the sheet's cells and current cell again.
     void syncFromSheet();
     void RenumberSheetRows();
+    // The bounding block of every selected range (name to code columns).
     AccountSheet::Range selection() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Text that an input method commits (Arabic through ibus, say) is typed too.
     void inputMethodEvent(QInputMethodEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     void cellEntered(int row, int column);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -52,6 +53,29 @@ QStringList listColumn(QAbstractItemView *grid, int column)
     for (int row = 0; row < grid->model()->rowCount(); ++row)
         out << grid->model()->index(row, column).data().toString();
     return out;
+}
+
+// A mouse drag over the sheet, as a user makes it: press on one cell, move
+// through the cells of the way, release on the last.
+void dragOver(QTableWidget *grid, const QList<QPoint> &cells)
+{
+    auto centre = [grid](const QPoint &cell) { return grid->visualRect(grid->model()->index(cell.x(), cell.y())).center(); };
+    QWidget *port = grid->viewport();
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, centre(cells.first()));
+    for (const QPoint &cell : cells.mid(1)) {
+        const QPoint at = centre(cell);
+        QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, centre(cells.last()));
+}
+
+QString selectedBlock(QTableWidget *grid)
+{
+    QStringList out;
+    for (const QTableWidgetSelectionRange &r : grid->selectedRanges())
+        out << QStringLiteral("%1,%2-%3,%4").arg(r.topRow()).arg(r.leftColumn()).arg(r.bottomRow()).arg(r.rightColumn());
+    return out.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -375,6 +399,83 @@ private slots:
         w.Command2->click();
         QCOMPARE(b.queued().size(), 3);
         QCOMPARE(w.Text9->text(), QStringLiteral("60009"));
+    }
+
+    void sheetDragSelectsOneBlock_data()
+    {
+        QTest::addColumn<int>("rowsBefore");   // rows the sheet has when the drag starts
+        QTest::addColumn<int>("lastRow");      // the row the drag ends on
+        QTest::newRow("ends inside the sheet") << 7 << 5;
+        QTest::newRow("ends on the row that grows the sheet") << 6 << 5;
+        QTest::newRow("grows the sheet on the way") << 2 << 1;
+    }
+
+    void sheetDragSelectsOneBlock()
+    {
+        QFETCH(int, rowsBefore);
+        QFETCH(int, lastRow);
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        AccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        chooseType(w.Combo1, 3);
+        AccountSheetGrid *grid = w.MSFlexGrid2;
+        grid->setFocus();
+        for (int row = 1; row < rowsBefore - 1; ++row)
+            grid->setCurrentCell(row, 1);
+        grid->setCurrentCell(0, 1);
+        QCOMPARE(grid->rowCount(), rowsBefore);
+
+        QList<QPoint> way;
+        for (int row = 0; row <= lastRow; ++row)
+            way << QPoint(row, 1);
+        way << QPoint(lastRow, 2) << QPoint(lastRow, 3);
+        dragOver(grid, way);
+        const QString block = QStringLiteral("0,1-%1,3").arg(lastRow);
+        QCOMPARE(selectedBlock(grid), block);
+        QCOMPARE(grid->rowCount(), qMax(rowsBefore, lastRow + 2));
+
+        QStringList copied;
+        for (int row = 0; row < 6; ++row)
+            copied << QStringLiteral("مورد %1\t050%1\tC%1").arg(row + 1);
+        QApplication::clipboard()->setText(copied.join("\r\n") + "\r\n");
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(selectedBlock(grid), block);
+        const int filled = qMin(6, lastRow + 1);
+        for (int row = 0; row < filled; ++row)
+            QCOMPARE(grid->item(row, 3)->text(), QStringLiteral("C%1").arg(row + 1));
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), copied.mid(0, filled).join("\r"));
+
+        w.Command2->click();
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(b.accounts().filter("|3|").size(), filled);
+        QCOMPARE(b.accounts().filter("|3|").last(), QStringLiteral("%1|مورد %2|3|050%2|C%2").arg(30000 + filled).arg(filled));
+        QCOMPARE(selectedBlock(grid), block);
+    }
+
+    void sheetKeysKeepTheSelection()
+    {
+        AccountsBooks b;
+        AccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        AccountSheetGrid *grid = w.MSFlexGrid2;
+        grid->setFocus();
+        for (int row = 1; row < 4; ++row)
+            grid->setCurrentCell(row, 1);
+        dragOver(grid, {{1, 1}, {2, 1}, {2, 2}});
+        QCOMPARE(selectedBlock(grid), QStringLiteral("1,1-2,2"));
+        QCOMPARE(grid->currentRow(), 2);
+        QTest::keyClick(grid, Qt::Key_F7);
+        QCOMPARE(grid->rowCount(), 6);
+        QCOMPARE(selectedBlock(grid), QStringLiteral("1,1-2,2"));
+        QCOMPARE(grid->currentRow(), 2);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(grid->rowCount(), 5);
+        QCOMPARE(selectedBlock(grid), QStringLiteral("1,1-2,2"));
+        QCOMPARE(grid->currentRow(), 2);
     }
 
     void sheetTakesNumbersStoredMeanwhileIntoAccount()
