@@ -1,0 +1,183 @@
+// The final accounts and the users report on large books: 10,000 accounts
+// and 1,200,000 journal lines stored by three users (the busiest holds half)
+// in a fresh keyed books file. Prints the query plans, then the times of the
+// bare queries and of the statements and the users report on screen, all on
+// the same connection.
+
+#include "BalanceSheet.h"
+#include "Connection.h"
+#include "IncomeStatement.h"
+#include "ProgramState.h"
+#include "RecordSet.h"
+#include "Schema.h"
+#include "Transaction.h"
+#include "UsersReport.h"
+#include "UsersReportModel.h"
+#include "UsersReportWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QByteArray key = QByteArrayLiteral("x'3A1C2A0B9E8D7C6B5A4938271605F4E3D2C1B0A99887766554433221100FFEED1'");
+constexpr int Accounts = 10000;
+constexpr int Lines = 1200000;
+constexpr int Runs = 9;
+
+bool fill(Connection &db)
+{
+    QRandomGenerator random(20261216);
+    std::vector<qint64> numbers;
+    Transaction t(db);
+    if (!db.exec(QStringLiteral("DELETE FROM hesabat")))
+        return false;
+    const QString addAccount = QStringLiteral(
+        "INSERT INTO hesabat (no_hesabat, nam_hesabat, type_hesabat, tel_hesabat, code_hesabat) VALUES (?, ?, ?, '', '')");
+    for (int i = 0; i < Accounts; ++i) {
+        const int type = 1 + i % 30;
+        const qint64 number = type * 10000LL + 1 + i / 30;
+        numbers.push_back(number);
+        if (!db.exec(addAccount, {number, QStringLiteral("حساب رقم %1").arg(i), type}))
+            return false;
+    }
+    const QString addLine = QStringLiteral(
+        "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+        "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, 1, 0, ?, ?)");
+    // Two-line documents; one in a thousand is left a little off balance.
+    for (int i = 0; i < Lines; i += 2) {
+        const int document = i / 2 + 1;
+        const int type = 1 + document % 3;
+        const int user = document % 4 < 2 ? 1 : 2 + document % 2;
+        const double amount = random.bounded(10000000) / 10000.0;
+        const double off = document % 1000 == 0 ? 0.01 : 0.0;
+        const QString date = QStringLiteral("2026/%1/%2").arg(1 + document % 12, 2, 10, QLatin1Char('0'))
+                                 .arg(1 + document % 28, 2, 10, QLatin1Char('0'));
+        const QString notes = QStringLiteral("بيان القيد");
+        if (!db.exec(addLine, {date, document, type, numbers[random.bounded(Accounts)], amount, 0.0, amount, 0.0, notes, user})
+            || !db.exec(addLine, {date, document, type, numbers[random.bounded(Accounts)], 0.0, amount + off, 0.0, amount + off, notes, user}))
+            return false;
+    }
+    return t.commit().ok;
+}
+
+struct Figures
+{
+    double min = 0, median = 0;
+};
+
+template<typename F>
+Figures timeIt(F f)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms.front(), ms[ms.size() / 2]};
+}
+
+void printPlan(Connection &db, const char *what, const QString &sql, const QVariantList &params = {})
+{
+    RecordSet plan;
+    db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params, plan);
+    std::printf("query plan of %s:\n", what);
+    for (int i = 0; i < plan.recordCount(); ++i)
+        std::printf("  %s\n", qPrintable(plan.text(i, QStringLiteral("detail"))));
+}
+
+void print(const char *what, const Figures &f)
+{
+    std::printf("%-52s min %7.1f ms, median %7.1f ms\n", what, f.min, f.median);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    // A file named on the command line is kept, and filled only when absent.
+    const QString named = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool reuse = !named.isEmpty() && QFile::exists(named);
+    const QString path = !named.isEmpty() ? named : dir.filePath(QStringLiteral("Vasks.sam"));
+    if (!reuse) {
+        if (!Schema::createMainDatabase(path, key)) {
+            std::fprintf(stderr, "books file not made\n");
+            return 1;
+        }
+        Connection filler;
+        if (!filler.open(path, key) || !filler.exec(QStringLiteral("PRAGMA cache_size = -1000000")) || !fill(filler)) {
+            std::fprintf(stderr, "books file not filled\n");
+            return 1;
+        }
+    }
+    Connection &db = Program().DbConnection;
+    if (!db.open(path, key)) {
+        std::fprintf(stderr, "books file not opened\n");
+        return 1;
+    }
+    std::printf("%d accounts, %d journal lines\n", Accounts, Lines);
+    printPlan(db, "the income statement", IncomeStatement::querySql());
+    printPlan(db, "the balance sheet", BalanceSheet::querySql());
+    printPlan(db, "the user's lines", UsersReport::userLinesSql(), {1});
+    printPlan(db, "the user's unbalanced documents", UsersReport::unbalancedDocumentsSql(), {1});
+    std::fflush(stdout);
+
+    RecordSet rows;
+    const QString bare = QStringLiteral("SELECT hesab_money, SUM(maden_money), SUM(daen_money) FROM moneylst GROUP BY hesab_money");
+    const QString bareUser = QStringLiteral(
+        "SELECT type_money, no_money, date1_money, maden_money, daen_money FROM moneylst WHERE user_money = ? ORDER BY id_money DESC");
+    // One warm-up of each, so all find the pages in the cache alike.
+    db.query(bare, {}, rows);
+    IncomeStatement::build(db);
+    BalanceSheet::build(db);
+    db.query(bareUser, {1}, rows);
+    UsersReport::userLines(db, 1);
+
+    const Figures bareSums = timeIt([&] { db.query(bare, {}, rows); });
+    const Figures income = timeIt([&] { IncomeStatement::build(db); });
+    const Figures balance = timeIt([&] { BalanceSheet::build(db); });
+    const Figures both = timeIt([&] { IncomeStatement::build(db); BalanceSheet::build(db); });
+    const Figures bareLines = timeIt([&] { db.query(bareUser, {1}, rows); });
+    const int userLines = rows.recordCount();
+    const Figures lines = timeIt([&] { UsersReport::userLines(db, 1); });
+    const Figures documents = timeIt([&] { UsersReport::unbalancedDocuments(db, 1); });
+
+    UsersReportWindow window;
+    window.show();
+    QApplication::processEvents();
+    const Figures onScreen = timeIt([&] {
+        window.Command1->click();
+        window.MSFlexGrid1->viewport()->repaint();
+        window.MSFlexGrid2->viewport()->repaint();
+    });
+
+    print("bare sums per account over the journal:", bareSums);
+    print("income statement built:", income);
+    print("balance sheet built:", balance);
+    print("both statements built:", both);
+    std::printf("busiest user: %d lines, %d unbalanced documents\n", userLines, window.documentsModel()->listedCount());
+    print("bare query of the busiest user's lines:", bareLines);
+    print("the user's lines with their totals:", lines);
+    print("the user's unbalanced documents:", documents);
+    print("users report of the busiest user on screen:", onScreen);
+    const bool ok = both.median < 300 && onScreen.median < 500;
+    std::printf("both statements under 300 ms: %s; users report under 500 ms: %s\n",
+                both.median < 300 ? "yes" : "no", onScreen.median < 500 ? "yes" : "no");
+    return ok ? 0 : 2;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class UsersReportModel;
+
+// One user's journal lines, newest first, with the debit and credit totals
+// and their difference, and below them the user's unbalanced documents.
+class UsersReportWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UsersReportWindow(QWidget *parent = nullptr);
+
+    // Opens the window, or only brings it forward when it is open already.
+    static UsersReportWindow *ShowWindow();
+
+    int reportUserNo() const { return ReportUserNo; }
+    UsersReportModel *linesModel() const { return m_lines; }
+    UsersReportModel *documentsModel() const { return m_documents; }
+
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QLineEdit *Text9 = nullptr;
+    QTableView *MSFlexGrid1 = nullptr;
+    QTableView *MSFlexGrid2 = nullptr;
+    QFrame *Frame2 = nullptr;
+    QLineEdit *Text8 = nullptr;
+    QLineEdit *Text10 = nullptr;
+    QLineEdit *Text11 = nullptr;
+
+private slots:
+    void onUserClicked(int userNo);
+    void onTotalChanged();
+
+private:
+    void ShowUserLines();
+    void ShowUnbalancedDocuments();
+
+    int ReportUserNo = 0;
+    UsersReportModel *m_lines = nullptr;
+    UsersReportModel *m_documents = nullptr;
+};

@@ -1,0 +1,223 @@
+#include "JournalFixture.h"
+#include "ProgramState.h"
+#include "ScriptedPrompts.h"
+#include "Transaction.h"
+#include "UsersReport.h"
+#include "UsersReportModel.h"
+#include "UsersReportWindow.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+QStringList rowOf(const UsersReportModel *model, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < UsersReportModel::ColumnCount; ++c)
+        cells << model->cellText(row, c);
+    return cells;
+}
+
+void shoot(QWidget *w, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+        w->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/" + name + ".png");
+}
+
+// Receipt 7 of 500 by user 2, a payment and an unbalanced entry by user 1,
+// and lines the report never shows.
+void postDay(TestBooks &books)
+{
+    books.setSetting(1101, "s5", "أحمد");
+    books.setSetting(1102, "s5", "Sara K.");
+    const qint64 customer = books.addAccount(20001, "شركة النور", 2);
+    addLine(books, customer, 0, 500, 1, 7, 2, "2026/03/05");
+    addLine(books, 60001, 500, 0, 1, 7, 2, "2026/03/05");
+    addLine(books, customer, 1500, 0, 2, 3, 1, "2026/03/06");
+    addLine(books, 60001, 0, 1500, 2, 3, 1, "2026/03/06");
+    addLine(books, customer, 250, 0, 3, 4, 1, "2026/03/07");
+    addLine(books, 60001, 0, 249.5, 3, 4, 1, "2026/03/07");
+    addLine(books, customer, 99, 0, 9, 1, 2);     // a document type the books do not have
+    addLine(books, customer, 99, 0, 1, 8, 4);     // no such user
+}
+
+} // namespace
+
+class TestUsersReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The connection outlives each case; a failing query is for its own case only.
+    void cleanup() { Program().DbConnection.setFailureHook({}); }
+
+    void listsEachUsersLinesNewestFirstWithTheirTotals()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        postDay(books);
+        UsersReportWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.objectName(), "Form6");
+        QCOMPARE(w.windowTitle(), "تقرير المستخدمين");
+        QCOMPARE(w.linesModel()->rowCount(), 2);
+        QCOMPARE(w.MSFlexGrid1->model()->headerData(1, Qt::Horizontal).toString(), "نوع المستند");
+        QCOMPARE(w.Text8->text(), "0");
+
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(w.reportUserNo(), 2);
+        QCOMPARE(w.Text9->text(), "Sara K.");
+        QCOMPARE(w.linesModel()->rowCount(), 4);
+        QCOMPARE(rowOf(w.linesModel(), 0), (QStringList{"1", "سند قبض", "7", "05/03/2026", "500", "0"}));
+        QCOMPARE(rowOf(w.linesModel(), 1), (QStringList{"2", "سند قبض", "7", "05/03/2026", "0", "500"}));
+        QCOMPARE(rowOf(w.linesModel(), 2), QStringList(6, QString()));
+        QCOMPARE(w.Text8->text(), "500");
+        QCOMPARE(w.Text10->text(), "500");
+        QCOMPARE(w.Text11->text(), "0");
+        QCOMPARE(w.documentsModel()->listedCount(), 0);
+        QCOMPARE(w.documentsModel()->rowCount(), 2);
+
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Text9->text(), "أحمد");
+        QCOMPARE(w.linesModel()->listedCount(), 4);
+        QCOMPARE(rowOf(w.linesModel(), 0), (QStringList{"1", "قيد يومية", "4", "07/03/2026", "0", "249.5"}));
+        QCOMPARE(rowOf(w.linesModel(), 3), (QStringList{"4", "سند صرف", "3", "06/03/2026", "1500", "0"}));
+        QCOMPARE(w.Text8->text(), "1750");
+        QCOMPARE(w.Text10->text(), "1749.5");
+        QCOMPARE(w.Text11->text(), "0.5");
+        QCOMPARE(w.documentsModel()->listedCount(), 1);
+        QCOMPARE(rowOf(w.documentsModel(), 0), (QStringList{"1", "قيد يومية", "4", "07/03/2026", "250", "249.5"}));
+        shoot(&w, "UsersReportWindow");
+
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Text8->text(), "1750");
+        QCOMPARE(w.linesModel()->listedCount(), 4);
+
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QCOMPARE(w.Text9->text(), "");
+        QCOMPARE(w.linesModel()->rowCount(), 2);
+        QCOMPARE(w.documentsModel()->rowCount(), 2);
+        QCOMPARE(w.Text8->text(), "0");
+        QCOMPARE(w.Text10->text(), "0");
+        QCOMPARE(w.Text11->text(), "0");
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void theBalanceIsDebitLessCredit_data()
+    {
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("more debit") << 1500.0 << 1000.0 << "500";
+        QTest::newRow("more credit") << 1000.0 << 1500.0 << "-500";
+    }
+    void theBalanceIsDebitLessCredit()
+    {
+        QFETCH(double, debit);
+        QFETCH(double, credit);
+        QFETCH(QString, balance);
+        TestBooks books;
+        addLine(books, 60001, debit, 0, 3, 1, 3);
+        addLine(books, 60001, 0, credit, 3, 1, 3);
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QCOMPARE(w.Text11->text(), balance);
+        QCOMPARE(w.Text11->isReadOnly(), true);
+        QCOMPARE(w.Text11->focusPolicy(), Qt::NoFocus);
+    }
+
+    void onlyDocumentsThatDoNotBalanceAreListed_data()
+    {
+        QTest::addColumn<QVariantList>("lines");   // debit, credit pairs of one document
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("balanced") << QVariantList{500.0, 0.0, 0.0, 500.0} << false;
+        QTest::newRow("debits 0.1 + 0.2 against 0.3") << QVariantList{0.1, 0.0, 0.2, 0.0, 0.0, 0.3} << false;
+        QTest::newRow("a residue below half of 0.0001") << QVariantList{100.00004, 0.0, 0.0, 100.0} << false;
+        QTest::newRow("0.0001 more debit") << QVariantList{100.0001, 0.0, 0.0, 100.0} << true;
+        QTest::newRow("0.0001 more credit") << QVariantList{100.0, 0.0, 0.0, 100.0001} << true;
+        QTest::newRow("one side only") << QVariantList{75.0, 0.0} << true;
+    }
+    void onlyDocumentsThatDoNotBalanceAreListed()
+    {
+        QFETCH(QVariantList, lines);
+        QFETCH(bool, listed);
+        TestBooks books;
+        for (int i = 0; i + 1 < lines.size(); i += 2)
+            addLine(books, 60001, lines[i], lines[i + 1], 3, 12, 1);
+        const UsersReport::Listing documents = UsersReport::unbalancedDocuments(books.db(), 1);
+        QVERIFY(documents.result.ok);
+        QCOMPARE(documents.rows.recordCount(), listed ? 1 : 0);
+        QVERIFY(UsersReport::unbalancedDocuments(books.db(), 2).rows.isEmpty());
+    }
+
+    // More lines than a 16-bit row counter reaches: every one is listed and totalled.
+    void everyLineIsListedAndTotalled()
+    {
+        TestBooks books;
+        {
+            Transaction t(books.db());
+            for (int n = 1; n <= 40000; ++n) {
+                addLine(books, 60001, 1.25, 0, 1, n, 1);
+                addLine(books, 60001, 0, 1.25, 1, n, 1);
+            }
+            QVERIFY(t.commit().ok);
+        }
+        ScriptedPrompts prompts;
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.linesModel()->listedCount(), 80000);
+        QCOMPARE(w.linesModel()->rowCount(), 80002);
+        QCOMPARE(w.linesModel()->cellText(79999, 0), "80000");
+        QCOMPARE(w.linesModel()->cellText(0, 2), "40000");
+        QCOMPARE(w.Text8->text(), "50000");
+        QCOMPARE(w.Text10->text(), "50000");
+        QCOMPARE(w.Text11->text(), "0");
+        QCOMPARE(w.documentsModel()->listedCount(), 0);
+    }
+
+    void aFailedQuerySaysSo()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        postDay(books);
+        books.db().setFailureHook([](const QString &sql) { return sql.contains("moneyType"); });
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Text9->text(), "أحمد");
+        QCOMPARE(w.linesModel()->listedCount(), 0);
+        QCOMPARE(w.Text8->text(), "0");
+        QCOMPARE(w.Text11->text(), "0");
+        QCOMPARE(prompts.messages().size(), 2);
+        QVERIFY(prompts.messages().at(0).contains("قيود المستخدم"));
+        QVERIFY(prompts.messages().at(1).contains("المستندات غير المتوازنة"));
+        QVERIFY(prompts.unexpected.isEmpty());
+    }
+
+    void showingItAgainOnlyBringsItForward()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        postDay(books);
+        QPointer<UsersReportWindow> w = UsersReportWindow::ShowWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(UsersReportWindow::ShowWindow(), w.data());
+        QCOMPARE(w->reportUserNo(), 2);
+        QCOMPARE(w->Text8->text(), "500");
+        w->close();
+        QTRY_VERIFY(!w);
+        w = UsersReportWindow::ShowWindow();
+        QCOMPARE(w->reportUserNo(), 0);
+        QCOMPARE(w->Text8->text(), "0");
+        w->close();
+        QTRY_VERIFY(!w);
+    }
+};
+
+QTEST_MAIN(TestUsersReport)
+#include "test_users_report.moc"
