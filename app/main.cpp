@@ -1,4 +1,5 @@
 #include "AccountsWindow.h"
+#include "CurrenciesWindow.h"
 #include "DialogPrompts.h"
 #include "Fonts.h"
 #include "HomeScreenWindow.h"
@@ -7,9 +8,11 @@
 #include "MainWindowHooks.h"
 #include "ProgramState.h"
 #include "RemindersWindow.h"
+#include "SettingsHooks.h"
 #include "VoucherWindow.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char **argv)
 {
@@ -23,6 +26,15 @@ int main(int argc, char **argv)
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
     mainWindowHooks().reminders = [](QWidget *parent) -> QWidget * { return new RemindersWindow(parent); };
     mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new AccountsWindow(parent); };
+
+    settingsHooks().currencies = [] {
+        static QPointer<CurrenciesWindow> window;
+        if (!window)
+            window = new CurrenciesWindow;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
 
     ProgramState &program = Program();
     program.ProgramFolder = QApplication::applicationDirPath();

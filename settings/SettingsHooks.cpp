@@ -1,0 +1,7 @@
+#include "SettingsHooks.h"
+
+SettingsHooks &settingsHooks()
+{
+    static SettingsHooks hooks;
+    return hooks;
+}
