@@ -9,6 +9,7 @@
 #include "ProgramState.h"
 #include "RemindersWindow.h"
 #include "SettingsHooks.h"
+#include "SettingsWindow.h"
 #include "VoucherWindow.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
     mainWindowHooks().reminders = [](QWidget *parent) -> QWidget * { return new RemindersWindow(parent); };
     mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new AccountsWindow(parent); };
+    mainWindowHooks().settings = &SettingsWindow::NewSettingsWindow;
 
     settingsHooks().currencies = [] {
         static QPointer<CurrenciesWindow> window;

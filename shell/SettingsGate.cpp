@@ -1,6 +1,7 @@
 #include "SettingsGate.h"
 
 #include "MainWindowLook.h"
+#include "PasswordBox.h"
 #include "Passwords.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -10,34 +11,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-
-namespace {
-
-// The box shows "*" for every typed character, whatever the style's own mark.
-class StarPasswordStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return '*';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-void setColor(QWidget *widget, QPalette::ColorRole role, const QString &setting, const QColor &designed)
-{
-    const QColor fromSetting = ColorFromSetting(setting);
-    QPalette pal = widget->palette();
-    pal.setColor(role, fromSetting.isValid() ? fromSetting : designed);
-    widget->setPalette(pal);
-}
-
-} // namespace
 
 SettingsGate::SettingsGate(QWidget *parent, std::function<void()> showSettings)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -53,10 +28,7 @@ SettingsGate::SettingsGate(QWidget *parent, std::function<void()> showSettings)
 
     Text7 = new QLineEdit(this);
     Text7->setObjectName(QStringLiteral("Text7"));
-    auto *stars = new StarPasswordStyle;
-    stars->setParent(Text7);
-    Text7->setStyle(stars);
-    Text7->setEchoMode(QLineEdit::Password);
+    ShowPasswordAsStars(Text7);
     Text7->setAlignment(Qt::AlignCenter);
     Text7->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 12, true));
     PlaceTwips(Text7, 360, 240, 1935, 375);
@@ -81,11 +53,11 @@ SettingsGate::SettingsGate(QWidget *parent, std::function<void()> showSettings)
     PlaceTwips(cmdcancl, 360, 960, 1455, 735);
 
     const ProgramState &p = Program();
-    setColor(Label5, QPalette::WindowText, p.ColorLabelFore, QColor(0x80, 0x80, 0xFF));
-    setColor(Text7, QPalette::Base, p.ColorTextBack, Text7->palette().color(QPalette::Base));
-    setColor(Text7, QPalette::Text, p.ColorTextFore, QColor(0x00, 0x00, 0xC0));
+    ApplySettingColor(Label5, QPalette::WindowText, p.ColorLabelFore, QColor(0x80, 0x80, 0xFF));
+    ApplySettingColor(Text7, QPalette::Base, p.ColorTextBack, Text7->palette().color(QPalette::Base));
+    ApplySettingColor(Text7, QPalette::Text, p.ColorTextFore, QColor(0x00, 0x00, 0xC0));
     for (QPushButton *button : {cmdok, cmdcancl})
-        setColor(button, QPalette::Button, p.ColorButtonBack, button->palette().color(QPalette::HighlightedText));
+        ApplySettingColor(button, QPalette::Button, p.ColorButtonBack, button->palette().color(QPalette::HighlightedText));
 
     connect(cmdok, &QPushButton::clicked, this, &SettingsGate::onOkClicked);
     connect(Text7, &QLineEdit::returnPressed, this, &SettingsGate::onOkClicked);

@@ -89,3 +89,11 @@ void CentreOnScreen(QWidget *window)
     if (const QScreen *screen = window->screen())
         window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
 }
+
+void ApplySettingColor(QWidget *widget, QPalette::ColorRole role, const QString &setting, const QColor &designed)
+{
+    const QColor fromSetting = ColorFromSetting(setting);
+    QPalette pal = widget->palette();
+    pal.setColor(role, fromSetting.isValid() ? fromSetting : designed);
+    widget->setPalette(pal);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QWidget;
@@ -26,3 +28,6 @@ void SetForeColorSetting(QWidget *widget, const QString &colorNumber);
 // its caption, the main window's icon and background colour.
 void PrepareWindow(QWidget *window, const QString &caption);
 void CentreOnScreen(QWidget *window);
+// Gives the widget's colour role the colour of a settings row, or the
+// designed colour when the row's text is not a colour number.
+void ApplySettingColor(QWidget *widget, QPalette::ColorRole role, const QString &setting, const QColor &designed);

@@ -1,0 +1,161 @@
+#include "DeletionTools.h"
+
+#include "Clock.h"
+#include "Connection.h"
+#include "ExportQueue.h"
+#include "NumberText.h"
+#include "RecordSet.h"
+#include "Transaction.h"
+#include "VoucherPicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace DeletionTools {
+
+namespace {
+
+// Arabic-Indic digits read as the digits they are.
+QString withLatinDigits(QString text)
+{
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669)
+            c = QChar(u'0' + (u - 0x0660));
+        else if (u >= 0x06F0 && u <= 0x06F9)
+            c = QChar(u'0' + (u - 0x06F0));
+    }
+    return text;
+}
+
+bool isWhole(double number)
+{
+    return number >= 1 && number < 9e15 && std::floor(number) == number;
+}
+
+void setPictureAside(const QString &dataFolder, int documentType, double number)
+{
+    if (!isWhole(number))
+        return;
+    const QString picture = VoucherPicture::FileFor(dataFolder, documentType, PlainNumber(number));
+    if (picture.isEmpty() || !QFileInfo::exists(picture))
+        return;
+    const QString aside = SetAsidePictureFor(dataFolder, documentType, number);
+    if (QDir().mkpath(QFileInfo(aside).absolutePath()))
+        QFile::rename(picture, aside);
+}
+
+} // namespace
+
+double ReadNumberAnswer(const QString &answer)
+{
+    bool ok = false;
+    const double number = withLatinDigits(answer.trimmed()).toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return 0;
+    return number;
+}
+
+int DocumentLines(Connection &connection, int documentType, double number)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
+                {number, documentType})
+        .toInt();
+}
+
+QString SetAsidePictureFor(const QString &dataFolder, int documentType, double number)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("PIC/deleted/%1-%2-%3.jpg")
+                                         .arg(documentType)
+                                         .arg(PlainNumber(number))
+                                         .arg(Clock::now().toString(QStringLiteral("yyyyMMdd-hhmmss"))));
+}
+
+Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int documentType, double number)
+{
+    Transaction transaction(connection);
+    if (!transaction.begun())
+        return Outcome::Failed;
+    if (!connection.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = ?"),
+                         {number, documentType}))
+        return Outcome::Failed;
+    if (connection.changes() == 0)
+        return Outcome::NothingFound;
+    if (!transaction.commit())
+        return Outcome::Failed;
+
+    setPictureAside(dataFolder, documentType, number);
+    QueueDeletion(QStringLiteral("MY"), QString::number(documentType), PlainNumber(number));
+    return Outcome::Deleted;
+}
+
+int AccountLines(Connection &connection, qint64 accountNumber)
+{
+    DbResult counted;
+    const QVariant lines = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE hesab_money = ?"),
+                                             {accountNumber}, &counted);
+    return counted && lines.isValid() ? lines.toInt() : -1;
+}
+
+bool IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber)
+{
+    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stng WHERE no_stng = 3001 AND s1 = ?"),
+                             {accountNumber})
+               .toInt()
+        > 0;
+}
+
+Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName)
+{
+    if (IsExchangeDifferenceAccount(connection, accountNumber))
+        return Outcome::ExchangeDifferenceAccount;
+    Transaction transaction(connection);
+    if (!transaction.begun())
+        return Outcome::Failed;
+    const int lines = AccountLines(connection, accountNumber);
+    if (lines != 0)
+        return lines > 0 ? Outcome::HasLines : Outcome::Failed;
+    if (!connection.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ? AND nam_hesabat = ?"),
+                         {accountNumber, accountName}))
+        return Outcome::Failed;
+    if (connection.changes() == 0)
+        return Outcome::NothingFound;
+    if (!transaction.commit())
+        return Outcome::Failed;
+
+    QueueDeletion(QStringLiteral("HB"), PlainNumber(double(accountNumber)), QStringLiteral("0"));
+    return Outcome::Deleted;
+}
+
+QStringList TemplateNames(Connection &connection)
+{
+    QStringList names;
+    RecordSet groups;
+    if (!connection.query(
+            QStringLiteral("SELECT NAM_money, SUM(user_money) AS users FROM moneylst000 GROUP BY NAM_money"), groups))
+        return names;
+    for (groups.moveFirst(); !groups.eof(); groups.moveNext()) {
+        const QVariant name = groups.value(QStringLiteral("NAM_money"));
+        if (!name.isNull() && !name.toString().isEmpty())
+            names.append(name.toString());
+    }
+    return names;
+}
+
+Outcome DeleteTemplate(Connection &connection, const QString &name)
+{
+    Transaction transaction(connection);
+    if (!transaction.begun())
+        return Outcome::Failed;
+    if (!connection.exec(QStringLiteral("DELETE FROM moneylst000 WHERE NAM_money = ?"), {name}))
+        return Outcome::Failed;
+    if (connection.changes() == 0)
+        return Outcome::NothingFound;
+    return transaction.commit() ? Outcome::Deleted : Outcome::Failed;
+}
+
+} // namespace DeletionTools

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Connection;
+
+// The deletion tools of the settings window: stored documents by type and
+// number, accounts that no journal line uses, and entry templates. Each
+// deletion is one transaction; a document's or an account's notice goes to
+// the export queue only when rows were deleted.
+namespace DeletionTools {
+
+// The number prompt's answer converted as a whole (blanks around it
+// allowed); 0 when the answer is not wholly a number.
+double ReadNumberAnswer(const QString &answer);
+
+enum class Outcome {
+    Deleted,
+    NothingFound,               // no document of that type and number, no such account
+    HasLines,                   // the account has journal lines
+    ExchangeDifferenceAccount,  // the account settings row 3001 names
+    Failed,                     // the database refused; nothing changed
+};
+
+int DocumentLines(Connection &connection, int documentType, double number);
+// Deletes every line of the document, then moves its picture aside under
+// PIC/ so that a later document of that number does not show it.
+Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int documentType, double number);
+
+// Where a deleted document's picture is kept: PIC/deleted/<type>-<number>-<moment>.jpg.
+QString SetAsidePictureFor(const QString &dataFolder, int documentType, double number);
+
+// Lines of the account; -1 when they cannot be counted.
+int AccountLines(Connection &connection, qint64 accountNumber);
+bool IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber);
+// Checks again, inside the deletion's transaction, that no line uses the account.
+Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName);
+
+// The stored template names, in the order the database groups them.
+QStringList TemplateNames(Connection &connection);
+Outcome DeleteTemplate(Connection &connection, const QString &name);
+
+} // namespace DeletionTools

@@ -1,0 +1,54 @@
+#include "SettingsChoices.h"
+
+#include "NumberText.h"
+#include "StoredSettings.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+bool hasValue(const QVariant &column)
+{
+    return column.isValid() && !column.isNull();
+}
+
+} // namespace
+
+int CheckStateOf(const QVariant &column)
+{
+    if (!hasValue(column))
+        return -1;
+    const double whole = std::nearbyint(LeadingNumber(column.toString()));
+    if (whole == 0 || whole == 1 || whole == 2)
+        return int(whole);
+    return -1;
+}
+
+int ExchangeRateMethodOf(const QVariant &column)
+{
+    if (!hasValue(column))
+        return 0;
+    return LeadingNumber(column.toString()) == 2 ? 2 : 0;
+}
+
+SettingsChoices SettingsChoices::FromStored(const StoredSettings &stored)
+{
+    SettingsChoices shown;
+    shown.userNames = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+
+    const QVariant folder = stored.row(1001).name;
+    if (hasValue(folder))
+        shown.backupFolder = folder.toString();
+    shown.exchangeRateMethod = ExchangeRateMethodOf(stored.row(1003).s1);
+    const int editState = CheckStateOf(stored.row(9002).s4);
+    if (editState >= 0)
+        shown.entryEditState = editState;
+    for (int n = 0; n < 3; ++n) {
+        const QVariant name = stored.row(1101 + n).s5;
+        if (hasValue(name))
+            shown.userNames[n] = name.toString();
+    }
+    return shown;
+}
