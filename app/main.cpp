@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "HomeScreenWindow.h"
 #include "InstallSettings.h"
+#include "JournalEntryWindow.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "ProgramState.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
     mainWindowHooks().reminders = [](QWidget *parent) -> QWidget * { return new RemindersWindow(parent); };
+    mainWindowHooks().journalEntry = &JournalEntryWindow::NewJournalEntryWindow;
     mainWindowHooks().accounts = [](QWidget *parent) -> QWidget * { return new AccountsWindow(parent); };
     mainWindowHooks().settings = &SettingsWindow::NewSettingsWindow;
 

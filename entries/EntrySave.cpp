@@ -1,0 +1,268 @@
+#include "EntrySave.h"
+
+#include "Connection.h"
+#include "EntryAmounts.h"
+#include "ExportQueue.h"
+#include "NumberText.h"
+#include "ProgramState.h"
+#include "RecordSet.h"
+#include "Transaction.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+const QString kInsertLine = QStringLiteral(
+    "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+    "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money, "
+    "hoaleh2_money, hoaleh3_money) VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
+
+// Whole numbers are bound as integers so they are stored as such.
+QVariant numberParam(double value)
+{
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15)
+        return QVariant(qlonglong(value));
+    return QVariant(value);
+}
+
+struct Currency
+{
+    qint64 id = 0;
+    QString symbol;
+    double rate = 0;
+};
+
+EntrySaveResult refused(int messageNo, QVector<QPair<int, qint64>> resolved = {})
+{
+    EntrySaveResult r;
+    r.outcome = messageNo == EntrySave::CancelledMessage ? EntrySaveResult::Cancelled
+        : messageNo == EntrySave::StoreFailedMessage    ? EntrySaveResult::Failed
+                                                        : EntrySaveResult::Refused;
+    r.messageNo = messageNo;
+    r.message = EntrySave::message(messageNo);
+    r.resolved = std::move(resolved);
+    return r;
+}
+
+bool named(const EntrySheet::Line &line)
+{
+    return !line.cells[EntrySheet::AccountNameColumn].isEmpty();
+}
+
+} // namespace
+
+QString EntrySave::message(int messageNo)
+{
+    switch (messageNo) {
+    case NumberMessage: return QStringLiteral("يرجى التأكد من رقم القيد !! ");
+    case AmountsMessage: return QStringLiteral("يرجى التأكد من الحسابات او المبالغ او العملة وسعر الصرف !! ");
+    case MissingAccountMessage:
+        return QStringLiteral("توجد بعض الحسابات لم يتم اضافتها للدليل المحاسبي يجب حفظ الحسابات في الدليل ثم اعادة المحاولة !! ");
+    case ReplaceQuestion: return QStringLiteral("هذا القيد موجود من سابق هل تريد تعديله ؟ ");
+    case CancelledMessage: return QStringLiteral("تم الغاء عملية الحفظ !! ");
+    case NumberTakenMessage: return QStringLiteral("رقم القيد موجود من سابق يرجى تغييره !! ");
+    case DateMessage: return QStringLiteral("تأكد من التاريخ !! ");
+    case AmbiguousNameMessage: return QStringLiteral("الاسم يطابق اكثر من حساب، اختر الحساب من القائمة !! ");
+    case NamelessAccountMessage:
+        return QStringLiteral("يوجد سطر برقم حساب غير موجود في الدليل المحاسبي، يرجى اختيار الحساب ثم اعادة المحاولة !! ");
+    case MissingCurrencyMessage:
+        return QStringLiteral("يوجد سطر بعملة غير موجودة في جدول العملات، يرجى اختيار العملة ثم اعادة المحاولة !! ");
+    case StoreFailedMessage: return QStringLiteral("تعذر حفظ القيد ولم يحفظ منه شيء، حاول مرة أخرى !! ");
+    default: return QString();
+    }
+}
+
+EntrySave::EntrySave(Connection &db) : m_db(db) {}
+
+QStringList EntrySave::noticeValues(qint64 number, const QString &date, const StoredLine &l, int user)
+{
+    return {QStringLiteral("3"),
+            PlainNumber(double(number)),
+            date,
+            PlainNumber(double(l.account)),
+            PlainNumber(l.maden2),
+            PlainNumber(l.daen2),
+            PlainNumber(double(l.currency)),
+            PlainNumber(l.rate),
+            PlainNumber(l.maden),
+            PlainNumber(l.daen),
+            PlainNumber(l.reference),
+            l.notes,
+            QStringLiteral("0"),
+            QString::number(user),
+            QStringLiteral("0"),
+            QStringLiteral("0"),
+            QStringLiteral("_"),
+            QStringLiteral("_"),
+            QStringLiteral("0"),
+            QStringLiteral("0")};
+}
+
+EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askReplace)
+{
+    using EntryAmounts::ReadNumber;
+    using E = EntrySheet;
+
+    // Only a whole number can be found, deleted and given a picture again.
+    const double numberValue = LeadingNumber(doc.number);
+    if (!(numberValue >= 1 && numberValue == std::floor(numberValue) && numberValue < 1e15))
+        return refused(NumberMessage);
+    const qint64 number = qint64(numberValue);
+
+    if (LeadingNumber(doc.totalDebit) < 0.00000001 || LeadingNumber(doc.totalCredit) < 0.00000001)
+        return refused(AmountsMessage);
+    const double difference = LeadingNumber(doc.difference);
+    if (difference != 0 && !doc.differenceAccount.exists())
+        return refused(AmountsMessage);
+
+    RecordSet currencyRows;
+    QVector<Currency> currencies;
+    if (m_db.query(QStringLiteral("SELECT id_umlat, rmz_umlat, sarf_umlat FROM umlaat ORDER BY id_umlat"), {},
+                   currencyRows)) {
+        for (int i = 0; i < currencyRows.recordCount(); ++i)
+            currencies.append({currencyRows.value(i, QStringLiteral("id_umlat")).toLongLong(),
+                               currencyRows.text(i, QStringLiteral("rmz_umlat")),
+                               currencyRows.value(i, QStringLiteral("sarf_umlat")).toDouble()});
+    }
+    qint64 baseCurrency = 1;
+    for (const Currency &c : currencies) {
+        if (c.rate == 1 && c.id > 0) {
+            baseCurrency = c.id;
+            break;
+        }
+    }
+
+    // Every named line is read once here; what is stored and queued comes
+    // from these values.
+    QVector<StoredLine> stored;
+    QVector<int> rows;
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        const E::Line &line = doc.lines[i];
+        if (!named(line)) {
+            // A stored line whose account row is gone: storing it again
+            // would drop it from the entry.
+            if (LeadingNumber(line.cells[E::AccountNumberColumn]) != 0)
+                return refused(NamelessAccountMessage);
+            continue;
+        }
+        if (line.missingCurrency > 0)
+            return refused(MissingCurrencyMessage);
+        StoredLine s;
+        bool readable = true;
+        auto read = [&](int column) {
+            const EntryAmounts::Reading r = ReadNumber(line.cells[column]);
+            readable = readable && r.readable;
+            return r.value;
+        };
+        s.maden = read(E::BaseDebitColumn);
+        s.daen = read(E::BaseCreditColumn);
+        s.maden2 = read(E::DebitColumn);
+        s.daen2 = read(E::CreditColumn);
+        s.rate = read(E::RateColumn);
+        s.reference = read(E::ReferenceColumn);
+        if (!readable || !(s.rate > 0))
+            return refused(AmountsMessage);
+        const QString &symbol = line.cells[E::CurrencyColumn];
+        auto currency = std::find_if(currencies.cbegin(), currencies.cend(),
+                                     [&](const Currency &c) { return c.symbol == symbol; });
+        if (symbol.isEmpty() || currency == currencies.cend())
+            return refused(AmountsMessage);
+        s.currency = currency->id > 0 ? currency->id : 1;
+        s.notes = line.cells[E::DescriptionColumn];
+        stored.append(s);
+        rows.append(i + 1);
+    }
+    if (!QDate::fromString(doc.date, QStringLiteral("yyyy/MM/dd")).isValid())
+        return refused(DateMessage);
+
+    // Accounts by name; a picked account stays when its name is the row's.
+    QVector<QPair<int, qint64>> resolved;
+    for (int k = 0; k < stored.size(); ++k) {
+        const E::Line &line = doc.lines[rows[k] - 1];
+        const QString &name = line.cells[E::AccountNameColumn];
+        const double picked = LeadingNumber(line.cells[E::AccountNumberColumn]);
+        qint64 account = 0;
+        if (picked > 0) {
+            DbResult read;
+            const QVariant pickedName = m_db.scalar(
+                QStringLiteral("SELECT nam_hesabat FROM hesabat WHERE no_hesabat = ?"), {numberParam(picked)}, &read);
+            if (read && pickedName.isValid() && pickedName.toString() == name)
+                account = qint64(picked);
+        }
+        if (account == 0) {
+            RecordSet matches;
+            if (!m_db.query(QStringLiteral("SELECT no_hesabat FROM hesabat WHERE nam_hesabat = ? ORDER BY id_hesabat"),
+                            {name}, matches) || matches.isEmpty())
+                return refused(MissingAccountMessage, resolved);
+            if (matches.recordCount() > 1)
+                return refused(AmbiguousNameMessage, resolved);
+            account = matches.value(0, QStringLiteral("no_hesabat")).toLongLong();
+        }
+        stored[k].account = account;
+        resolved.append({rows[k], account});
+    }
+
+    DbResult counted;
+    const QString countSql = QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = 3");
+    const QVariant existing = m_db.scalar(countSql, {number}, &counted);
+    // A lookup that fails counts as an entry that exists.
+    const bool exists = !counted || !existing.isValid() || existing.toLongLong() > 0;
+    bool replace = false;
+    if (exists) {
+        if (doc.entryEditAllowed != 1)
+            return refused(NumberTakenMessage, resolved);
+        if (!askReplace || !askReplace(message(ReplaceQuestion)))
+            return refused(CancelledMessage, resolved);
+        replace = true;
+    }
+
+    if (difference != 0) {
+        const ExchangeDifferenceLine d = ExchangeDifferenceLine::For(doc.differenceAccount, difference);
+        StoredLine s;
+        s.account = qint64(d.account);
+        s.maden = s.maden2 = d.maden;
+        s.daen = s.daen2 = d.daen;
+        s.currency = baseCurrency;
+        s.rate = 1;
+        s.reference = 0;
+        s.notes = ExchangeDifferenceLine::description();
+        stored.append(s);
+    }
+
+    {
+        Transaction transaction(m_db);
+        if (!transaction.begun())
+            return refused(StoreFailedMessage, resolved);
+        if (replace) {
+            if (!m_db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = 3"), {number}))
+                return refused(StoreFailedMessage, resolved);
+        } else {
+            // Nothing may have taken the number since it was looked at.
+            DbResult again;
+            const QVariant now = m_db.scalar(countSql, {number}, &again);
+            if (!again || !now.isValid() || now.toLongLong() > 0)
+                return refused(NumberTakenMessage, resolved);
+        }
+        for (const StoredLine &s : stored) {
+            const DbResult added = m_db.exec(kInsertLine, {
+                doc.date, number, s.account, s.maden, s.daen, s.maden2, s.daen2,
+                s.currency, s.rate, numberParam(s.reference), s.notes, doc.user});
+            if (!added)
+                return refused(StoreFailedMessage, resolved);
+        }
+        if (!transaction.commit())
+            return refused(StoreFailedMessage, resolved);
+    }
+
+    Program().DocumentDateText = doc.date;
+    for (const StoredLine &s : stored)
+        QueueNewLine(QStringLiteral("MY"), noticeValues(number, doc.date, s, doc.user));
+
+    EntrySaveResult done;
+    done.resolved = resolved;
+    done.number = number;
+    done.storedLines = int(stored.size());
+    return done;
+}

@@ -1,0 +1,342 @@
+#include "EntrySheet.h"
+
+#include "EntryAmounts.h"
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+bool positive(const QString &text)
+{
+    return EntryAmounts::ReadNumber(text).value > 0;
+}
+
+// A rate that reads as nothing (empty, 0, or text without a number) is 1;
+// a rate with text after its number is kept for the save to refuse.
+bool rateIsUnset(const QString &text)
+{
+    const EntryAmounts::Reading r = EntryAmounts::ReadNumber(text);
+    return r.readable ? r.value == 0 : LeadingNumber(text) == 0;
+}
+
+} // namespace
+
+EntrySheet::EntrySheet()
+{
+    LayOut();
+}
+
+QStringList EntrySheet::headings()
+{
+    return {QStringLiteral("م"), QStringLiteral("رقم الحساب"), QStringLiteral("اسم الحساب"), QStringLiteral("عليه"),
+            QStringLiteral("له"), QStringLiteral("العملة"), QStringLiteral("الصرف "), QStringLiteral("عليه اساسي"),
+            QStringLiteral("له اساسي"), QStringLiteral("المرجع"), QStringLiteral("البيان")};
+}
+
+QVector<int> EntrySheet::columnWidths()
+{
+    return {500, 2, 2500, 1200, 1200, 800, 800, 1200, 1200, 800, 2500};
+}
+
+QString EntrySheet::text(int row, int column) const
+{
+    if (row < 1 || row > lineCount() || column < 0 || column >= Columns)
+        return QString();
+    return m_lines[row - 1].cells[column];
+}
+
+void EntrySheet::setText(int row, int column, const QString &text)
+{
+    if (row < 1 || row > lineCount() || column < 0 || column >= Columns)
+        return;
+    m_lines[row - 1].cells[column] = text;
+}
+
+void EntrySheet::setLineCount(int count)
+{
+    count = qBound(1, count, MaxLines);
+    m_lines.resize(count);
+    if (m_row > count)
+        m_row = count;
+}
+
+void EntrySheet::LayOut()
+{
+    m_lines = QVector<Line>(2);
+    m_row = 1;
+    m_column = AccountNameColumn;
+    RenumberRows();
+}
+
+void EntrySheet::addLine()
+{
+    if (lineCount() < MaxLines)
+        m_lines.append(Line());
+}
+
+void EntrySheet::moveTo(int row, int column)
+{
+    row = qBound(1, row, lineCount());
+    column = qBound(0, column, Columns - 1);
+    if (row == m_row && column == m_column)
+        return;
+    leaveCell(m_row, m_column);
+    m_row = row;
+    m_column = column;
+    enterCell(row, column);
+}
+
+void EntrySheet::enterCell(int row, int)
+{
+    if (row == lineCount() && lineCount() < MaxLines) {
+        addLine();
+        RenumberRows();
+    }
+}
+
+void EntrySheet::leaveCell(int row, int column)
+{
+    if (row < 1 || row > lineCount())
+        return;
+    Line &l = m_lines[row - 1];
+    switch (column) {
+    case CurrencyColumn:
+        leaveCurrency(row);
+        break;
+    case AccountNameColumn:
+        l.nameTyped = !l.cells[AccountNameColumn].isEmpty() && LeadingNumber(l.cells[AccountNumberColumn]) == 0;
+        break;
+    case DebitColumn:
+    case CreditColumn:
+    case RateColumn:
+        RecomputeEntry();
+        break;
+    default:
+        break;
+    }
+}
+
+void EntrySheet::leaveCurrency(int row)
+{
+    Line &l = m_lines[row - 1];
+    QString &symbol = l.cells[CurrencyColumn];
+    // A line whose stored currency is gone keeps its empty symbol until a
+    // currency is typed, so it is never taken for the base currency.
+    if (symbol.isEmpty() && l.missingCurrency > 0) {
+        RecomputeEntry();
+        return;
+    }
+    std::optional<EntryCurrency> found;
+    if (!symbol.isEmpty() && m_lookup)
+        found = m_lookup(symbol);
+    if (found) {
+        symbol = found->symbol;
+        l.cells[RateColumn] = PlainNumber(found->rate);
+    } else {
+        symbol = m_baseSymbol;
+        l.cells[RateColumn] = QStringLiteral("1");
+    }
+    l.missingCurrency = 0;
+    RecomputeEntry();
+}
+
+void EntrySheet::keyPressed()
+{
+    if (m_column == AccountNameColumn)
+        m_lines[m_row - 1].cells[AccountNumberColumn].clear();
+}
+
+void EntrySheet::typeText(const QString &text)
+{
+    m_lines[m_row - 1].cells[m_column] += text;
+}
+
+void EntrySheet::backspace()
+{
+    QString &cell = m_lines[m_row - 1].cells[m_column];
+    if (!cell.isEmpty())
+        cell.chop(1);
+}
+
+EntrySheet::EnterResult EntrySheet::enter()
+{
+    const int row = m_row;
+    const QString cell = text(row, m_column);
+    switch (m_column) {
+    case AccountNameColumn:
+        return EnterResult::OpenPicker;
+    case DebitColumn:
+        moveTo(row, positive(cell) ? CurrencyColumn : CreditColumn);
+        return EnterResult::Moved;
+    case CreditColumn:
+        moveTo(row, positive(cell) ? CurrencyColumn : DebitColumn);
+        return EnterResult::Moved;
+    case CurrencyColumn:
+        moveTo(row, RateColumn);
+        return EnterResult::Moved;
+    case RateColumn:
+        if (cell.isEmpty())
+            setText(row, RateColumn, QStringLiteral("1"));
+        moveTo(row, ReferenceColumn);
+        return EnterResult::Moved;
+    case BaseDebitColumn:
+    case BaseCreditColumn:
+        if (positive(cell)) {
+            deriveRate(m_column);
+            return EnterResult::Moved;
+        }
+        break;
+    case ReferenceColumn:
+        moveTo(row, DescriptionColumn);
+        return EnterResult::Moved;
+    case DescriptionColumn:
+        return EnterResult::OpenDescriptionEditor;
+    default:
+        break;
+    }
+    if (row == lineCount()) {
+        addLine();
+        RenumberRows();
+    }
+    moveTo(row + 1, m_column);
+    return EnterResult::Moved;
+}
+
+void EntrySheet::deriveRate(int baseColumn)
+{
+    const int row = m_row;
+    const int amountColumn = baseColumn == BaseDebitColumn ? DebitColumn : CreditColumn;
+    const double base = EntryAmounts::ReadNumber(text(row, baseColumn)).value;
+    moveTo(row, amountColumn);
+    const double amount = EntryAmounts::ReadNumber(text(row, amountColumn)).value;
+    moveTo(row, RateColumn);
+    double rate = 0;
+    if (EntryAmounts::DerivedRate(amount, base, m_method, rate))
+        setText(row, RateColumn, PlainNumber(rate));
+    moveTo(row, ReferenceColumn);
+}
+
+void EntrySheet::pickAccount(qint64 number, const QString &name)
+{
+    const int row = m_row;
+    moveTo(row, AccountNumberColumn);
+    setText(row, AccountNumberColumn, PlainNumber(double(number)));
+    moveTo(row, AccountNameColumn);
+    setText(row, AccountNameColumn, name);
+    moveTo(row, DebitColumn);
+}
+
+void EntrySheet::finishDescription(int row, const QString &text)
+{
+    if (row < 1 || row > lineCount())
+        return;
+    setText(row, DescriptionColumn, text);
+    if (row == lineCount()) {
+        addLine();
+        RenumberRows();
+    }
+    moveTo(row + 1, AccountNameColumn);
+}
+
+void EntrySheet::deleteRow()
+{
+    if (lineCount() > 1) {
+        m_lines.removeAt(m_row - 1);
+        if (m_row > lineCount())
+            m_row = lineCount();
+    }
+    RenumberRows();
+}
+
+void EntrySheet::insertRow()
+{
+    if (lineCount() < MaxLines)
+        m_lines.insert(m_row - 1, Line());
+    RenumberRows();
+}
+
+void EntrySheet::paste(const QString &clipboard, const Range &selection)
+{
+    QString block = clipboard;
+    block.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    const QChar rowEnd = block.contains(QLatin1Char('\r')) ? QLatin1Char('\r') : QLatin1Char('\n');
+    QStringList rows = block.split(rowEnd);
+    // The line end after the last row opens no row of its own.
+    if (rows.size() > 1 && rows.last().isEmpty())
+        rows.removeLast();
+    const int left = qMax(int(AccountNumberColumn), selection.left);
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = selection.top + i;
+        if (row > selection.bottom || row > lineCount())
+            break;
+        const QStringList values = rows[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < values.size(); ++j) {
+            const int column = left + j;
+            if (column > selection.right || column >= Columns)
+                break;
+            m_lines[row - 1].cells[column] = values[j];
+        }
+    }
+}
+
+QString EntrySheet::copy(const Range &selection) const
+{
+    QStringList rows;
+    for (int row = qMax(1, selection.top); row <= selection.bottom && row <= lineCount(); ++row) {
+        QStringList cells;
+        for (int column = qMax(0, selection.left); column <= selection.right && column < Columns; ++column)
+            cells << text(row, column);
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows.join(QLatin1Char('\r'));
+}
+
+void EntrySheet::RenumberRows()
+{
+    for (int row = 1; row <= lineCount(); ++row)
+        m_lines[row - 1].cells[LineNumberColumn] = QString::number(row);
+    RecomputeEntry();
+}
+
+void EntrySheet::RecomputeEntry()
+{
+    using EntryAmounts::ReadNumber;
+    double debit = 0, credit = 0;
+    for (Line &l : m_lines) {
+        QString &symbol = l.cells[CurrencyColumn];
+        if (symbol.isEmpty() && l.missingCurrency == 0)
+            symbol = m_baseSymbol;
+        QString &rateText = l.cells[RateColumn];
+        if (rateIsUnset(rateText))
+            rateText = QStringLiteral("1");
+        const EntryAmounts::Reading rate = ReadNumber(rateText);
+        for (const auto [amountColumn, baseColumn] : {std::pair{int(DebitColumn), int(BaseDebitColumn)},
+                                                      std::pair{int(CreditColumn), int(BaseCreditColumn)}}) {
+            const EntryAmounts::Reading amount = ReadNumber(l.cells[amountColumn]);
+            // Unreadable text has no base amount; the save refuses it.
+            const double base = amount.readable && rate.readable
+                ? EntryAmounts::BaseAmount(amount.value, rate.value, m_method)
+                : 0.0;
+            if (std::isfinite(base))
+                l.cells[baseColumn] = PlainNumber(base);
+        }
+        // The totals are kept as the boxes show them, 15 significant digits.
+        const double d = debit + LeadingNumber(l.cells[BaseDebitColumn]);
+        if (std::isfinite(d))
+            debit = LeadingNumber(PlainNumber(d));
+        const double c = credit + LeadingNumber(l.cells[BaseCreditColumn]);
+        if (std::isfinite(c))
+            credit = LeadingNumber(PlainNumber(c));
+    }
+    m_totalDebit = PlainNumber(debit);
+    m_totalCredit = PlainNumber(credit);
+    UpdateDifference();
+}
+
+void EntrySheet::UpdateDifference()
+{
+    const double d = EntryAmounts::Difference(LeadingNumber(m_totalDebit), LeadingNumber(m_totalCredit));
+    if (std::isfinite(d))
+        m_difference = PlainNumber(d);
+}

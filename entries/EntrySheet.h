@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// A currency as a typed currency cell resolves to it.
+struct EntryCurrency
+{
+    qint64 id = 0;
+    QString symbol;
+    double rate = 1;
+};
+
+// The journal entry's grid without widgets: its cells, the current cell,
+// the keys, and the amounts and totals. Rows count from 1 as the lines do
+// (row 0 is the heading row, which holds no line); columns are the grid's.
+// Moving the current cell runs the leave checks of the cell left and adds a
+// line when the cell enters the last one, whether the user or code moves it.
+class EntrySheet
+{
+public:
+    enum Column {
+        LineNumberColumn = 0,
+        AccountNumberColumn = 1,
+        AccountNameColumn = 2,
+        DebitColumn = 3,
+        CreditColumn = 4,
+        CurrencyColumn = 5,
+        RateColumn = 6,
+        BaseDebitColumn = 7,
+        BaseCreditColumn = 8,
+        ReferenceColumn = 9,
+        DescriptionColumn = 10,
+        Columns = 11
+    };
+    static constexpr int MaxLines = 32766;
+
+    struct Line
+    {
+        std::array<QString, Columns> cells;
+        bool nameTyped = false;          // an account name left without a picked number: shown green
+        qint64 missingCurrency = 0;      // a stored currency id that no currency has any more
+    };
+
+    // A block of cells, rows and columns inclusive.
+    struct Range
+    {
+        int top = 1, left = AccountNameColumn, bottom = 1, right = AccountNameColumn;
+    };
+
+    enum class EnterResult { Moved, OpenPicker, OpenDescriptionEditor };
+
+    // Finds the currency whose id is the text's leading number or whose
+    // symbol is the text.
+    using CurrencyLookup = std::function<std::optional<EntryCurrency>(const QString &text)>;
+
+    EntrySheet();
+
+    static QStringList headings();
+    static QVector<int> columnWidths();   // twips
+
+    void setExchangeRateMethod(int method) { m_method = method; }
+    int exchangeRateMethod() const { return m_method; }
+    void setBaseCurrencySymbol(const QString &symbol) { m_baseSymbol = symbol; }
+    void setCurrencyLookup(CurrencyLookup lookup) { m_lookup = std::move(lookup); }
+
+    int lineCount() const { return int(m_lines.size()); }
+    QString text(int row, int column) const;
+    // Writes a cell as it is: no check and no recompute run.
+    void setText(int row, int column, const QString &text);
+    const Line &line(int row) const { return m_lines[row - 1]; }
+    const QVector<Line> &lines() const { return m_lines; }
+    bool nameTyped(int row) const { return line(row).nameTyped; }
+    void setMissingCurrency(int row, qint64 currencyId) { m_lines[row - 1].missingCurrency = currencyId; }
+    // Lines added empty at the bottom or taken off it; nothing renumbered.
+    void setLineCount(int count);
+
+    // A fresh grid: two empty lines, the first line's account name current,
+    // renumbered and recomputed.
+    void LayOut();
+
+    int currentRow() const { return m_row; }
+    int currentColumn() const { return m_column; }
+    void moveTo(int row, int column);
+
+    // Every typed character first empties the picked account number when
+    // the account name is current.
+    void keyPressed();
+    void typeText(const QString &text);
+    void backspace();
+    EnterResult enter();
+    // The account the picker handed back for the current line.
+    void pickAccount(qint64 number, const QString &name);
+    // The description editor closed over the given line.
+    void finishDescription(int row, const QString &text);
+    void deleteRow();
+    void insertRow();
+    // CR LF reads as CR; CR ends a row and Tab a cell. A block without any
+    // CR (a spreadsheet's copy here) ends its rows at LF.
+    void paste(const QString &clipboard, const Range &selection);
+    QString copy(const Range &selection) const;
+
+    void RenumberRows();
+    void RecomputeEntry();
+
+    QString totalDebitText() const { return m_totalDebit; }
+    QString totalCreditText() const { return m_totalCredit; }
+    QString differenceText() const { return m_difference; }
+
+private:
+    void enterCell(int row, int column);
+    void leaveCell(int row, int column);
+    void leaveCurrency(int row);
+    void addLine();
+    void deriveRate(int baseColumn);
+    void UpdateDifference();
+
+    QVector<Line> m_lines;
+    int m_row = 1;
+    int m_column = AccountNameColumn;
+    int m_method = 0;
+    QString m_baseSymbol;
+    CurrencyLookup m_lookup;
+    QString m_totalDebit = QStringLiteral("0");
+    QString m_totalCredit = QStringLiteral("0");
+    QString m_difference = QStringLiteral("0");
+};

@@ -1,0 +1,23 @@
+#include "ExchangeDifference.h"
+
+#include "Connection.h"
+#include "RecordSet.h"
+
+ExchangeDifferenceRow ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Connection &db)
+{
+    ExchangeDifferenceRow found;
+    RecordSet rows;
+    const DbResult read = db.query(QStringLiteral(
+        "SELECT stng.id_stng, stng.no_stng, stng.name_stng, stng.s1, stng.s2, stng.s3, stng.s4, "
+        "hesabat.nam_hesabat AS nam1, moneyType.id_moneyType "
+        "FROM (stng INNER JOIN hesabat ON stng.s1 = hesabat.no_hesabat) "
+        "INNER JOIN moneyType ON stng.name_stng = moneyType.name_moneyType "
+        "WHERE stng.no_stng = ? AND moneyType.id_moneyType = ? ORDER BY stng.id_stng"),
+        {3001, 3}, rows);
+    if (!read || rows.isEmpty())
+        return found;
+    rows.moveFirst();
+    found.accountNo = LeadingNumber(rows.text(QStringLiteral("s1")));
+    found.accountName = rows.text(QStringLiteral("nam1"));
+    return found;
+}

@@ -1,0 +1,340 @@
+#include "EntriesFixture.h"
+#include "EntrySave.h"
+#include "ScriptedPrompts.h"
+
+#include <QTest>
+
+namespace {
+
+using E = EntrySheet;
+
+struct Row
+{
+    QString name, debit, credit, currency, rate, reference, description, number;
+};
+
+// An entry as the window hands it to the save: the sheet recomputed.
+EntryDocument document(const QList<Row> &rows, const QString &number = QStringLiteral("7"))
+{
+    EntrySheet sheet;
+    sheet.setExchangeRateMethod(Program().ExchangeRateMethod);
+    sheet.setBaseCurrencySymbol(Program().BaseCurrencySymbol);
+    sheet.setLineCount(int(rows.size()) + 1);
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &r = rows[i];
+        sheet.setText(i + 1, E::AccountNumberColumn, r.number);
+        sheet.setText(i + 1, E::AccountNameColumn, r.name);
+        sheet.setText(i + 1, E::DebitColumn, r.debit);
+        sheet.setText(i + 1, E::CreditColumn, r.credit);
+        sheet.setText(i + 1, E::CurrencyColumn, r.currency);
+        sheet.setText(i + 1, E::RateColumn, r.rate);
+        sheet.setText(i + 1, E::ReferenceColumn, r.reference);
+        sheet.setText(i + 1, E::DescriptionColumn, r.description);
+    }
+    sheet.RenumberRows();
+    EntryDocument d;
+    d.number = number;
+    d.date = QStringLiteral("2026/03/04");
+    d.lines = sheet.lines();
+    d.totalDebit = sheet.totalDebitText();
+    d.totalCredit = sheet.totalCreditText();
+    d.difference = sheet.differenceText();
+    d.differenceAccount = {240001, QStringLiteral("فارق سعر الصرف")};
+    d.entryEditAllowed = Program().EntryEditAllowed;
+    d.user = Program().CurrentUserNo;
+    return d;
+}
+
+// A balanced two-line entry in the base currency.
+QList<Row> balanced()
+{
+    return {{QStringLiteral("محمد علي"), QStringLiteral("100"), {}, {}, {}, QStringLiteral("55"), QStringLiteral("اول")},
+            {QStringLiteral("شركة النور"), {}, QStringLiteral("100"), {}, {}, {}, QStringLiteral("ثاني")}};
+}
+
+struct SaveFixture : EntryBooks
+{
+    ScriptedPrompts prompts;
+    SaveFixture() { books.useExportTool(); }
+
+    EntrySaveResult save(const EntryDocument &d)
+    {
+        EntrySave save(db());
+        return save.SaveEntry(d, [this](const QString &question) {
+            return ArabicMsgBox(nullptr, question, Program().ProgramTitle, vbYesNo) == vbYes;
+        });
+    }
+    QStringList queued() { return books.exportedRecords(); }
+};
+
+} // namespace
+
+class TestEntrySave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storesTheLinesInGridOrderWithTheDifferenceLineLast()
+    {
+        SaveFixture f;
+        // 100 $ at 3.75 against 370 in base: 5 more on the debit side.
+        const EntryDocument d = document({
+            {QStringLiteral("محمد علي"), QStringLiteral("100"), {}, QStringLiteral("$"), QStringLiteral("3.75"), QStringLiteral("1,234"), QStringLiteral("12 دفعة")},
+            {QStringLiteral("شركة النور"), {}, QStringLiteral("300"), {}, {}, {}, {}},
+            {QStringLiteral("صندوق الفرع"), {}, QStringLiteral("70"), {}, {}, {}, QStringLiteral("نقد")},
+        });
+        QCOMPARE(d.difference, QStringLiteral("5"));
+        const EntrySaveResult r = f.save(d);
+        QCOMPARE(r.outcome, EntrySaveResult::Stored);
+        QCOMPARE(r.storedLines, 4);
+        QCOMPARE(f.stored(), QStringList({
+            "7|20001|375|0|100|0|2|3.75|1234|12 دفعة|2",
+            "7|30001|0|300|0|300|1|1|0||2",
+            "7|60002|0|70|0|70|1|1|0|نقد|2",
+            "7|240001|0|5|0|5|1|1|0|فارق سعر صرف عمله|2"}));
+        QCOMPARE(f.queued(), QStringList({
+            "N*MY*3*7*2026*20001*100*0*2*3.75*375*0*1234*12*0*2*0*0*0*0*0*0*0",
+            "N*MY*3*7*2026*30001*0*300*1*1*0*300*0*0*0*2*0*0*0*0*0*0*0",
+            "N*MY*3*7*2026*60002*0*70*1*1*0*70*0*0*0*2*0*0*0*0*0*0*0",
+            "N*MY*3*7*2026*240001*0*5*1*1*0*5*0*0*0*2*0*0*0*0*0*0*0"}));
+        QCOMPARE(Program().DocumentDateText, QStringLiteral("2026/03/04"));
+        QVERIFY(f.prompts.messages().isEmpty());
+    }
+
+    void theDifferenceLineTakesTheOtherSide_data()
+    {
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("+0.5: credited") << "100.5" << "100" << "240001|0|0.5|0|0.5|1|1";
+        QTest::newRow("-0.5: debited") << "100" << "100.5" << "240001|0.5|0|0.5|0|1|1";
+    }
+    void theDifferenceLineTakesTheOtherSide()
+    {
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, line);
+        SaveFixture f;
+        QList<Row> rows = balanced();
+        rows[0].debit = debit;
+        rows[1].credit = credit;
+        QCOMPARE(f.save(document(rows)).outcome, EntrySaveResult::Stored);
+        const QStringList stored = f.stored();
+        QCOMPARE(stored.size(), 3);
+        QVERIFY2(stored.last().startsWith(QStringLiteral("7|") + line), qPrintable(stored.last()));
+        const QStringList parts = line.split(QLatin1Char('|'));
+        QVERIFY(f.queued().last().startsWith(QStringLiteral("N*MY*3*7*2026*240001*%1*%2*1*1*%3*%4*")
+                                                 .arg(parts[3], parts[4], parts[1], parts[2])));
+    }
+
+    void aBalancedEntryHasNoDifferenceLine()
+    {
+        SaveFixture f;
+        EntryDocument d = document(balanced());
+        d.differenceAccount = {};
+        QCOMPARE(f.save(d).outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.lines(), 2);
+        QCOMPARE(f.queued().size(), 2);
+    }
+
+    void refusalsLeaveTheBooksAlone_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("messageNo");
+        QTest::newRow("empty number") << "number=" << 1;
+        QTest::newRow("number 0") << "number=0" << 1;
+        QTest::newRow("number begins with a letter") << "number=a12" << 1;
+        QTest::newRow("negative number") << "number=-4" << 1;
+        QTest::newRow("fraction") << "number=2.5" << 1;
+        QTest::newRow("16 digits") << "number=1234567890123456" << 1;
+        QTest::newRow("one side only") << "credit=" << 2;
+        QTest::newRow("no difference account") << "unbalanced" << 2;
+        QTest::newRow("text after an amount") << "debit=100abc" << 2;
+        QTest::newRow("negative rate") << "rate=-2" << 2;
+        QTest::newRow("text after the rate") << "rate=3x" << 2;
+        QTest::newRow("unknown symbol") << "currency=XYZ" << 2;
+        QTest::newRow("text after the reference") << "reference=12abc" << 2;
+        QTest::newRow("unknown account") << "name=حساب مجهول" << 3;
+        QTest::newRow("two accounts of the name") << "twins" << 8;
+        QTest::newRow("number without a name") << "nameless" << 9;
+        QTest::newRow("missing currency") << "missing currency" << 10;
+        QTest::newRow("no date") << "date=2026/02/30" << 7;
+        QTest::newRow("number taken") << "taken" << 6;
+    }
+    void refusalsLeaveTheBooksAlone()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, messageNo);
+        SaveFixture f;
+        f.books.db().exec(QStringLiteral(
+            "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+            "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
+            "VALUES ('2026/01/05', 3, 3, 20001, 1, 0, 1, 0, 1, 1, 0, 'x', 1)"));
+        QList<Row> rows = balanced();
+        const QString value = what.section(QLatin1Char('='), 1);
+        if (what.startsWith(QStringLiteral("credit=")))
+            rows[1].credit = value;
+        else if (what == QStringLiteral("unbalanced"))
+            rows[1].credit = QStringLiteral("90");
+        else if (what.startsWith(QStringLiteral("currency=")))
+            rows[1].currency = value;
+        else if (what.startsWith(QStringLiteral("reference=")))
+            rows[0].reference = value;
+        else if (what.startsWith(QStringLiteral("name=")))
+            rows[1].name = value;
+        else if (what == QStringLiteral("twins")) {
+            f.books.addAccount(20002, QStringLiteral("شركة النور"), 2);
+        } else if (what == QStringLiteral("nameless"))
+            rows.append({{}, {}, {}, {}, {}, {}, {}, QStringLiteral("50009")});
+        EntryDocument d = document(rows, what.startsWith(QStringLiteral("number=")) ? value
+                                         : what == QStringLiteral("taken") ? QStringLiteral("3") : QStringLiteral("7"));
+        if (what == QStringLiteral("unbalanced"))
+            d.differenceAccount = {};
+        if (what == QStringLiteral("missing currency")) {
+            d.lines[1].cells[E::CurrencyColumn].clear();
+            d.lines[1].missingCurrency = 9;
+        }
+        if (what.startsWith(QStringLiteral("date=")))
+            d.date = value;
+        // Texts the recompute would not leave standing, as a stale grid would show them.
+        if (what.startsWith(QStringLiteral("debit=")))
+            d.lines[0].cells[E::DebitColumn] = value;
+        if (what.startsWith(QStringLiteral("rate=")))
+            d.lines[1].cells[E::RateColumn] = value;
+        const int before = f.lines();
+        const EntrySaveResult r = f.save(d);
+        QCOMPARE(r.messageNo, messageNo);
+        QCOMPARE(r.message, EntrySave::message(messageNo));
+        QVERIFY(r.outcome != EntrySaveResult::Stored);
+        QCOMPARE(f.lines(), before);
+        QVERIFY(f.queued().isEmpty());
+    }
+
+    void anEntryNumberIsReadByItsLeadingNumber()
+    {
+        SaveFixture f;
+        QCOMPARE(f.save(document(balanced(), QStringLiteral("12abc"))).outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.lines(QStringLiteral("no_money = 12")), 2);
+    }
+
+    void aDebitTotalOfOneHundredMillionthPasses()
+    {
+        SaveFixture f;
+        QList<Row> rows = balanced();
+        rows[0].debit = rows[1].credit = QStringLiteral("0.00000001");
+        EntryDocument d = document(rows);
+        // The base columns keep four decimals; the totals as the boxes show them.
+        d.totalDebit = d.totalCredit = QStringLiteral("0.00000001");
+        d.difference = QStringLiteral("0");
+        QCOMPARE(f.save(d).outcome, EntrySaveResult::Stored);
+        d.totalDebit = QStringLiteral("0.000000009");
+        d.number = QStringLiteral("8");
+        QCOMPARE(f.save(d).messageNo, int(EntrySave::AmountsMessage));
+    }
+
+    void aPickedAccountStaysWhenItsNameIsTheRows()
+    {
+        SaveFixture f;
+        f.books.addAccount(20002, QStringLiteral("شركة النور"), 2);
+        QList<Row> rows = balanced();
+        rows[1].number = QStringLiteral("20002");
+        rows[0].number = QStringLiteral("30001");   // a number whose name is another: the name decides
+        const EntrySaveResult r = f.save(document(rows));
+        QCOMPARE(r.outcome, EntrySaveResult::Stored);
+        QCOMPARE(r.resolved, (QVector<QPair<int, qint64>>{{1, 20001}, {2, 20002}}));
+        QCOMPARE(f.lines(QStringLiteral("hesab_money = 20002")), 1);
+    }
+
+    void rowsWithoutANameAreSkippedAndNamedZerosStored()
+    {
+        SaveFixture f;
+        QList<Row> rows = balanced();
+        rows.insert(1, {{}, QStringLiteral("50"), {}, {}, {}, QStringLiteral("9"), QStringLiteral("لا شيء")});
+        rows.append({QStringLiteral("صندوق الفرع"), {}, {}, {}, {}, {}, {}});
+        EntryDocument d = document(rows);
+        // The unnamed row's 50 is in the totals; balance them by hand.
+        d.totalCredit = QStringLiteral("150");
+        d.difference = QStringLiteral("0");
+        QCOMPARE(f.save(d).outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.stored().size(), 3);
+        QVERIFY(f.stored().at(2).startsWith(QStringLiteral("7|60002|0|0|0|0|1|1|0|")));
+    }
+
+    void replacingAsksAndNeedsThePermission()
+    {
+        SaveFixture f;
+        QList<Row> first = balanced();
+        first[0].debit = QStringLiteral("100.5");
+        QCOMPARE(f.save(document(first)).outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.lines(), 3);
+        const int notices = int(f.queued().size());
+        const QStringList before = f.stored();
+
+        Program().EntryEditAllowed = 1;
+        f.prompts.answer(vbNo);
+        EntrySaveResult r = f.save(document(balanced()));
+        QCOMPARE(r.messageNo, int(EntrySave::CancelledMessage));
+        QCOMPARE(f.prompts.asked.last().prompt, EntrySave::message(EntrySave::ReplaceQuestion));
+        QCOMPARE(f.stored(), before);
+
+        f.prompts.answer(vbYes);
+        r = f.save(document(balanced()));
+        QCOMPARE(r.outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.lines(), 2);   // the old difference line went with the rest
+        const QStringList queued = f.queued();
+        QCOMPARE(queued.size(), notices + 2);
+        for (const QString &n : queued)
+            QVERIFY(!n.startsWith(QStringLiteral("D*")));
+
+        Program().EntryEditAllowed = 0;
+        r = f.save(document(first));
+        QCOMPARE(r.messageNo, int(EntrySave::NumberTakenMessage));
+        QCOMPARE(f.lines(), 2);
+        QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
+    void aFailedInsertLeavesNoLineAndNoNotice()
+    {
+        SaveFixture f;
+        int inserts = 0;
+        f.db().setFailureHook([&inserts](const QString &sql) {
+            return sql.startsWith(QStringLiteral("INSERT INTO moneylst")) && ++inserts == 3;
+        });
+        const EntryDocument d = document({
+            {QStringLiteral("محمد علي"), QStringLiteral("100"), {}, {}, {}, {}, {}},
+            {QStringLiteral("شركة النور"), {}, QStringLiteral("60"), {}, {}, {}, {}},
+            {QStringLiteral("صندوق الفرع"), {}, QStringLiteral("40"), {}, {}, {}, {}},
+        });
+        const EntrySaveResult r = f.save(d);
+        f.db().setFailureHook({});
+        QCOMPARE(r.outcome, EntrySaveResult::Failed);
+        QCOMPARE(r.messageNo, int(EntrySave::StoreFailedMessage));
+        QCOMPARE(f.lines(), 0);
+        QVERIFY(f.queued().isEmpty());
+    }
+
+    void withoutTheExportToolEachLineSaysSoAndTheEntryIsStored()
+    {
+        EntryBooks books;
+        ScriptedPrompts prompts;
+        EntrySave save(books.db());
+        const EntrySaveResult r = save.SaveEntry(document(balanced()), {});
+        QCOMPARE(r.outcome, EntrySaveResult::Stored);
+        QCOMPARE(books.lines(), 2);
+        QCOMPARE(prompts.messages().size(), 2);
+    }
+
+    void theDifferenceAccountComesFromTheSettingsRow()
+    {
+        EntryBooks books;
+        ExchangeDifferenceRow row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db());
+        QCOMPARE(row.accountNo, 240001.0);
+        QCOMPARE(row.accountName, QStringLiteral("فارق سعر الصرف"));
+        books.db().exec(QStringLiteral("UPDATE stng SET s1 = 99999 WHERE no_stng = 3001"));
+        row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db());
+        QVERIFY(!row.exists());
+    }
+};
+
+QTEST_MAIN(TestEntrySave)
+#include "test_entry_save.moc"

@@ -1,0 +1,274 @@
+#include "EntriesFixture.h"
+#include "EntryGrid.h"
+#include "EntrySave.h"
+#include "JournalEntryWindow.h"
+#include "ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+using E = EntrySheet;
+
+struct WindowFixture : EntryBooks
+{
+    ScriptedPrompts prompts;
+    FakeChooser chooser;
+    QPointer<JournalEntryWindow> window;
+
+    WindowFixture()
+    {
+        books.useExportTool();
+        window = static_cast<JournalEntryWindow *>(JournalEntryWindow::NewJournalEntryWindow(nullptr));
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("window not active");
+        grid()->setFocus();
+    }
+    ~WindowFixture() { delete window; }
+
+    EntryGrid *grid() const { return window->findChild<EntryGrid *>(QStringLiteral("MSFlexGrid1")); }
+    const EntrySheet &sheet() const { return grid()->sheet(); }
+    QString text(const char *name) const { return window->findChild<QLineEdit *>(QLatin1String(name))->text(); }
+    QTextEdit *editor() const { return window->findChild<QTextEdit *>(QStringLiteral("TextNots")); }
+    void click(const char *name) const
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) const { QTest::keyClick(grid(), k, m); }
+    void enter() const { key(Qt::Key_Return); }
+    void type(const QString &text) const
+    {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, grid(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    QPoint current() const { return {sheet().currentRow(), sheet().currentColumn()}; }
+
+    // Account name, amount on the given side, currency, rate, reference,
+    // description: one line walked with Enter as a user walks it.
+    void walkLine(qint64 number, const QString &name, const QString &debit, const QString &credit,
+                  const QString &currency = {})
+    {
+        chooser.queue(number, name);
+        enter();   // the picker, then the debit
+        if (debit.isEmpty()) {
+            enter();   // to the credit
+            type(credit);
+        } else {
+            type(debit);
+        }
+        enter();       // to the currency
+        if (!currency.isEmpty()) {
+            for (int i = 0; i < 8; ++i)
+                key(Qt::Key_Backspace);
+            type(currency);
+        }
+        enter();       // to the rate
+        enter();       // to the reference
+        enter();       // to the description
+        enter();       // its editor
+        QTest::keyClick(editor(), Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+class TestEntryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensReadyForANewEntry()
+    {
+        WindowFixture f;
+        QCOMPARE(f.window->objectName(), QStringLiteral("Form13"));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("اشعار قيد"));
+        QCOMPARE(f.text("Text10"), QStringLiteral("1"));
+        QCOMPARE(f.sheet().lineCount(), 2);
+        QCOMPARE(f.current(), QPoint(1, E::AccountNameColumn));
+        QCOMPARE(f.grid()->rowCount(), 2);
+        QCOMPARE(f.grid()->horizontalHeaderItem(E::RateColumn)->text(), QStringLiteral("الصرف "));
+        QCOMPARE(f.grid()->item(0, E::CurrencyColumn)->text(), QStringLiteral("محلي"));
+        for (const char *name : {"Text110", "Text111", "Text112"})
+            QCOMPARE(f.text(name), QStringLiteral("0"));
+        QCOMPARE(f.window->exchangeDifferenceAccount().accountNo, 240001.0);
+        for (const char *name : {"Command8", "Command2", "Command4", "cmdclose", "Command1", "Command3"})
+            QVERIFY(f.window->findChild<QPushButton *>(QLatin1String(name)));
+    }
+
+    void threeLinesInTwoCurrenciesAreSavedWithTheDifference()
+    {
+        WindowFixture f;
+        f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("100"), {}, QStringLiteral("2"));
+        QCOMPARE(f.current(), QPoint(2, E::AccountNameColumn));
+        QCOMPARE(f.sheet().text(1, E::BaseDebitColumn), QStringLiteral("375"));
+        QCOMPARE(f.text("Text110"), QStringLiteral("375"));
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("300"));
+        f.walkLine(60002, QStringLiteral("صندوق الفرع"), {}, QStringLiteral("70"));
+        QCOMPARE(f.chooser.calls, 3);
+        QCOMPARE(f.text("Text110"), QStringLiteral("375"));
+        QCOMPARE(f.text("Text111"), QStringLiteral("370"));
+        QCOMPARE(f.text("Text112"), QStringLiteral("5"));
+        QCOMPARE(f.grid()->item(0, E::RateColumn)->text(), QStringLiteral("3.75"));
+        QCOMPARE(f.grid()->item(1, E::BaseCreditColumn)->text(), QStringLiteral("300"));
+
+        f.click("Command8");
+        QVERIFY2(f.prompts.messages().isEmpty(), qPrintable(f.prompts.messages().join(QLatin1Char('\n'))));
+        QCOMPARE(f.stored(), QStringList({
+            "1|20001|375|0|100|0|2|3.75|0||2",
+            "1|30001|0|300|0|300|1|1|0||2",
+            "1|60002|0|70|0|70|1|1|0||2",
+            "1|240001|0|5|0|5|1|1|0|فارق سعر صرف عمله|2"}));
+        const QStringList notices = f.books.exportedRecords();
+        QCOMPARE(notices.size(), 4);
+        QVERIFY(notices[0].startsWith(QStringLiteral("N*MY*3*1*")));
+        QVERIFY(notices[3].contains(QStringLiteral("*240001*")));
+        // A new entry: the next number, a fresh grid.
+        QCOMPARE(f.text("Text10"), QStringLiteral("2"));
+        QCOMPARE(f.sheet().lineCount(), 2);
+        QCOMPARE(f.text("Text110"), QStringLiteral("0"));
+    }
+
+    void aStoredEntryIsReplacedOnlyWithPermissionAndAYes()
+    {
+        WindowFixture f;
+        f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("100"), {});
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("100"));
+        f.click("Command8");
+        QCOMPARE(f.lines(), 2);
+
+        auto fillAndSave = [&](const QString &number) {
+            f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("40"), {});
+            f.walkLine(60002, QStringLiteral("صندوق الفرع"), {}, QStringLiteral("40"));
+            QLineEdit *box = f.window->findChild<QLineEdit *>(QStringLiteral("Text10"));
+            box->setText(number);
+            f.click("Command8");
+        };
+        Program().EntryEditAllowed = 0;
+        fillAndSave(QStringLiteral("1"));
+        QCOMPARE(f.prompts.messages().last(), EntrySave::message(EntrySave::NumberTakenMessage));
+        QCOMPARE(f.sheet().text(1, E::DebitColumn), QStringLiteral("40"));   // the grid is kept
+        QCOMPARE(f.lines(QStringLiteral("maden_money = 40")), 0);
+
+        Program().EntryEditAllowed = 1;
+        f.prompts.answer(vbNo);
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages().last(), EntrySave::message(EntrySave::CancelledMessage));
+        QCOMPARE(f.lines(QStringLiteral("maden_money = 40")), 0);
+
+        f.prompts.answer(vbYes);
+        f.click("Command8");
+        QCOMPARE(f.lines(), 2);
+        QCOMPARE(f.lines(QStringLiteral("maden_money = 40")), 1);
+        QCOMPARE(f.text("Text10"), QStringLiteral("2"));
+        QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
+    void anAmountTypedAndSavedInItsCellIsRecomputedFirst()
+    {
+        WindowFixture f;
+        f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("100"), {});
+        f.chooser.queue(30001, QStringLiteral("شركة النور"));
+        f.enter();
+        f.enter();
+        f.type(QStringLiteral("100"));   // still in the credit cell
+        QCOMPARE(f.text("Text111"), QStringLiteral("0"));
+        f.click("Command8");
+        QVERIFY(f.prompts.messages().isEmpty());
+        QCOMPARE(f.stored(), QStringList({"1|20001|100|0|100|0|1|1|0||2", "1|30001|0|100|0|100|1|1|0||2"}));
+    }
+
+    void aPastedBlockIsSavedWithItsBaseAmounts()
+    {
+        WindowFixture f;
+        QApplication::clipboard()->setText(QStringLiteral("محمد علي\t1,500\r\nشركة النور\t\t1500\r\n"));
+        f.grid()->setCurrentCell(0, E::AccountNameColumn);
+        f.grid()->setRangeSelected(QTableWidgetSelectionRange(0, E::AccountNameColumn, 1, E::CreditColumn), true);
+        f.key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.sheet().text(2, E::CreditColumn), QStringLiteral("1500"));
+        QCOMPARE(f.text("Text110"), QStringLiteral("0"));   // not recomputed yet
+        f.key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("محمد علي\t1,500\t\rشركة النور\t\t1500"));
+        f.click("Command8");
+        QVERIFY(f.prompts.messages().isEmpty());
+        QCOMPARE(f.lines(QStringLiteral("maden_money = 1500 AND hesab_money = 20001")), 1);
+        QCOMPARE(f.lines(QStringLiteral("daen_money = 1500 AND hesab_money = 30001")), 1);
+    }
+
+    void ctrlVWithAnEmptyClipboardTypesItsCharacter()
+    {
+        WindowFixture f;
+        QApplication::clipboard()->clear();
+        f.key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.sheet().text(1, E::AccountNameColumn), QString(QChar(22)));
+    }
+
+    void theDescriptionEditorWritesBackWhenItLosesTheFocus()
+    {
+        WindowFixture f;
+        f.grid()->setCurrentCell(1, E::DescriptionColumn);   // the last line: one is added
+        QCOMPARE(f.sheet().lineCount(), 3);
+        f.enter();
+        QVERIFY(f.editor()->isVisible());
+        QTRY_VERIFY(f.editor()->hasFocus());
+        QTest::keyClicks(f.editor(), QStringLiteral("note"));
+        f.window->findChild<QLineEdit *>(QStringLiteral("Text10"))->setFocus();
+        QTRY_VERIFY(!f.editor()->isVisible());
+        QCOMPARE(f.sheet().text(2, E::DescriptionColumn), QStringLiteral("note"));
+        QCOMPARE(f.current(), QPoint(3, E::AccountNameColumn));
+        QCOMPARE(f.sheet().lineCount(), 4);
+        QTRY_VERIFY(f.grid()->hasFocus());
+    }
+
+    void deleteAndF7ChangeTheRows()
+    {
+        WindowFixture f;
+        f.type(QStringLiteral("ا"));
+        f.key(Qt::Key_F7);
+        QCOMPARE(f.grid()->rowCount(), 3);
+        QCOMPARE(f.grid()->item(1, E::AccountNameColumn)->text(), QStringLiteral("ا"));
+        QCOMPARE(f.grid()->item(2, E::LineNumberColumn)->text(), QStringLiteral("3"));
+        for (int i = 0; i < 4; ++i)
+            f.key(Qt::Key_Delete);
+        QCOMPARE(f.grid()->rowCount(), 1);
+        QCOMPARE(f.grid()->item(0, E::LineNumberColumn)->text(), QStringLiteral("1"));
+    }
+
+    void aTypedNameShowsGreen()
+    {
+        WindowFixture f;
+        f.type(QStringLiteral("محمد علي"));
+        f.grid()->setCurrentCell(0, E::DebitColumn);
+        QCOMPARE(f.grid()->item(0, E::AccountNameColumn)->background().color(), QColor(0, 255, 0));
+        f.grid()->setCurrentCell(0, E::AccountNameColumn);
+        f.chooser.queue(20001, QStringLiteral("محمد علي"));
+        f.enter();
+        QVERIFY(f.grid()->item(0, E::AccountNameColumn)->background().color() != QColor(0, 255, 0));
+    }
+
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("set DAFTAR_SHOT_DIR to a folder to look at the window");
+        WindowFixture f;
+        f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("100"), {}, QStringLiteral("$"));
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("300"));
+        f.walkLine(60002, QStringLiteral("صندوق الفرع"), {}, QStringLiteral("70"));
+        f.grid()->setCurrentCell(2, E::DescriptionColumn);
+        f.enter();
+        QTest::keyClicks(f.editor(), QStringLiteral("note"));
+        f.window->grab().save(folder + QStringLiteral("/journal-entry.png"));
+    }
+};
+
+QTEST_MAIN(TestEntryWindow)
+#include "test_entry_window.moc"
