@@ -8,27 +8,10 @@ namespace EntryAmounts {
 
 Reading ReadNumber(const QString &text)
 {
-    QString bare = text.trimmed();
-    bare.remove(QLatin1Char(','));
-    bare.remove(QChar(0x066C));   // Arabic thousands separator
-    if (bare.isEmpty())
-        return {0, true};
-    // Sign, digits, one decimal point, and nothing else.
-    int i = 0;
-    if (bare[0] == QLatin1Char('-') || bare[0] == QLatin1Char('+'))
-        ++i;
-    bool digits = false, point = false;
-    for (; i < bare.size(); ++i) {
-        const ushort u = bare[i].unicode();
-        if ((u >= '0' && u <= '9') || (u >= 0x0660 && u <= 0x0669) || (u >= 0x06F0 && u <= 0x06F9))
-            digits = true;
-        else if ((u == '.' || u == 0x066B) && !point)
-            point = true;
-        else
-            break;
-    }
-    const double value = LeadingNumber(bare);
-    return {value, digits && i == bare.size() && std::isfinite(value)};
+    const std::optional<double> amount = ReadAmount(text);
+    if (amount)
+        return {*amount, true};
+    return {LeadingNumber(text), false};
 }
 
 double BaseAmount(double amount, double rate, int exchangeRateMethod)

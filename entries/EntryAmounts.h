@@ -6,9 +6,8 @@
 // amount, rate and reference cells.
 namespace EntryAmounts {
 
-// A cell's text as a number: blanks around it and group separators are
-// ignored; anything else after the number makes it unreadable. An empty
-// cell reads as 0.
+// A cell's text read as an amount box is (ReadAmount); unreadable text
+// keeps its leading number for the Enter walk, which looks at no more.
 struct Reading
 {
     double value = 0;
