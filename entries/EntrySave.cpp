@@ -231,6 +231,7 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
         stored.append(s);
     }
 
+    ExportNotices notices(m_db);
     {
         Transaction transaction(m_db);
         if (!transaction.begun())
@@ -245,20 +246,21 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
             if (!again || !now.isValid() || now.toLongLong() > 0)
                 return refused(NumberTakenMessage, resolved);
         }
+        // Each line's notice is kept with it, so the two are stored or dropped together.
+        Program().DocumentDateText = doc.date;
         for (const StoredLine &s : stored) {
-            const DbResult added = m_db.exec(kInsertLine, {
+            DbResult added = m_db.exec(kInsertLine, {
                 doc.date, number, s.account, s.maden, s.daen, s.maden2, s.daen2,
                 s.currency, s.rate, numberParam(s.reference), s.notes, doc.user});
+            if (added)
+                added = notices.queueNewLine(QStringLiteral("MY"), noticeValues(number, doc.date, s, doc.user));
             if (!added)
                 return refused(StoreFailedMessage, resolved);
         }
         if (!transaction.commit())
             return refused(StoreFailedMessage, resolved);
     }
-
-    Program().DocumentDateText = doc.date;
-    for (const StoredLine &s : stored)
-        QueueNewLine(QStringLiteral("MY"), noticeValues(number, doc.date, s, doc.user));
+    notices.send();
 
     EntrySaveResult done;
     done.resolved = resolved;

@@ -40,8 +40,8 @@ struct EntrySaveResult
 // Stores an entry as one journal document of type 3: its named lines in
 // grid order, then the exchange-difference line when the base totals
 // differ, replacing a stored entry of the same number when the settings
-// allow it and the user agrees; all in one transaction, the export
-// notices queued after it.
+// allow it and the user agrees; all in one transaction with the lines'
+// export notices, which move to the export tool after the commit.
 class EntrySave
 {
 public:

@@ -2,6 +2,7 @@
 #include "EntrySave.h"
 #include "ScriptedPrompts.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -97,6 +98,7 @@ private slots:
             "N*MY*3*7*2026*30001*0*300*1*1*0*300*0*0*0*2*0*0*0*0*0*0*0",
             "N*MY*3*7*2026*60002*0*70*1*1*0*70*0*0*0*2*0*0*0*0*0*0*0",
             "N*MY*3*7*2026*240001*0*5*1*1*0*5*0*0*0*2*0*0*0*0*0*0*0"}));
+        QCOMPARE(f.books.count(QStringLiteral("export_pending")), 0);
         QCOMPARE(Program().DocumentDateText, QStringLiteral("2026/03/04"));
         QVERIFY(f.prompts.messages().isEmpty());
     }
@@ -293,12 +295,19 @@ private slots:
         QVERIFY(f.prompts.unexpected.isEmpty());
     }
 
+    void aFailedInsertLeavesNoLineAndNoNotice_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::newRow("the third line") << "INSERT INTO moneylst";
+        QTest::newRow("the third line's notice") << "INSERT INTO export_pending";
+    }
     void aFailedInsertLeavesNoLineAndNoNotice()
     {
+        QFETCH(QString, insert);
         SaveFixture f;
         int inserts = 0;
-        f.db().setFailureHook([&inserts](const QString &sql) {
-            return sql.startsWith(QStringLiteral("INSERT INTO moneylst")) && ++inserts == 3;
+        f.db().setFailureHook([&inserts, insert](const QString &sql) {
+            return sql.startsWith(insert) && ++inserts == 3;
         });
         const EntryDocument d = document({
             {QStringLiteral("محمد علي"), QStringLiteral("100"), {}, {}, {}, {}, {}},
@@ -311,6 +320,17 @@ private slots:
         QCOMPARE(r.messageNo, int(EntrySave::StoreFailedMessage));
         QCOMPARE(f.lines(), 0);
         QVERIFY(f.queued().isEmpty());
+        QCOMPARE(f.books.count(QStringLiteral("export_pending")), 0);
+    }
+
+    void aClosedExportFileKeepsTheNoticesPending()
+    {
+        SaveFixture f;
+        QVERIFY(QFile::remove(f.books.path(QStringLiteral("export/ab/Vasks.sam"))));
+        QCOMPARE(f.save(document(balanced())).outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.lines(), 2);
+        QCOMPARE(f.books.count(QStringLiteral("export_pending")), 2);
+        QVERIFY(f.prompts.messages().isEmpty());
     }
 
     void withoutTheExportToolEachLineSaysSoAndTheEntryIsStored()
