@@ -1,6 +1,7 @@
 #include "AccountSheetGrid.h"
 
 #include "AccountsLook.h"
+#include "TextDirectionDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,7 @@ AccountSheetGrid::AccountSheetGrid(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new TextDirectionDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setFont(AccountsLook::font(QStringLiteral("Cairo"), 9.75));
     QPalette p = palette();

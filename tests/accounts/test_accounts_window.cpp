@@ -8,6 +8,7 @@
 #include "MainWindowHooks.h"
 #include "ReadOnlyBooks.h"
 #include "ScriptedPrompts.h"
+#include "TextDirectionDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -557,6 +558,31 @@ private slots:
         QCOMPARE(listColumn(grid, 0), (QStringList{"1", "2", "3"}));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
             w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountsWindow.png");
+    }
+
+    void latinTextInTheGridsReadsAsTyped()
+    {
+        AccountsBooks b;
+        b.books.addAccount(20011, "Branch 2", 2, "+966 50", "E-1");
+        b.books.addAccount(20012, "100% _x_ %%", 2, "-5", "-5x");
+        b.books.addAccount(20013, "'; DROP TABLE hesabat; --", 2);
+        AccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        AccountSheetGrid *grid = w.MSFlexGrid2;
+        grid->sheet().setText(0, 1, QStringLiteral("E-1"));
+        grid->sheet().setText(0, 2, QStringLiteral("-5"));
+        grid->sheet().setText(1, 1, QStringLiteral("فرع Branch 2"));
+        grid->sheet().setText(1, 2, QStringLiteral("-5"));
+        grid->sheet().setText(1, 3, QStringLiteral("-5"));
+        grid->sheet().setText(0, 3, QStringLiteral("-5"));
+        grid->syncFromSheet();
+        for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(w.MSFlexGrid1), static_cast<QAbstractItemView *>(grid)}) {
+            QVERIFY(qobject_cast<TextDirectionDelegate *>(view->itemDelegate()));
+            QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+        }
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountsWindow-latin.png");
     }
 
     void withoutTheExportToolEachNoticeSaysSo()
