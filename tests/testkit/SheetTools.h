@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Reads a written workbook back: its first sheet's cells as stored, and
+// what a spreadsheet program makes of it.
+namespace SheetTools {
+
+struct Cell
+{
+    QString text;
+    QString type;       // the stored cell type: "s" (shared text), "str", "n", ...
+    bool formula = false;
+};
+
+// The first sheet's cells by reference ("B4"); empty when the file cannot be read.
+QHash<QString, Cell> cells(const QString &xlsxPath);
+
+// The first sheet as LibreOffice converts it to CSV (UTF-8), one list per
+// row. False with a reason when LibreOffice is not installed or fails.
+bool libreOfficeRows(const QString &xlsxPath, QList<QStringList> &rows, QString *why = nullptr);
+
+} // namespace SheetTools

@@ -1,0 +1,150 @@
+#include "GridWorkbook.h"
+#include "SheetTools.h"
+#include "SpreadsheetExport.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// A grid as the list windows show theirs: headings in the header, data
+// rows, two empty rows, and a hidden column.
+QTableWidget *makeGrid(const QStringList &headings, const QList<QStringList> &rows)
+{
+    auto *grid = new QTableWidget(int(rows.size()) + 2, int(headings.size()));
+    grid->setHorizontalHeaderLabels(headings);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    grid->setColumnWidth(1, 0);
+    return grid;
+}
+
+} // namespace
+
+class TestSpreadsheetExport : public QObject
+{
+    Q_OBJECT
+
+    QStringList opened;
+
+private slots:
+    void init()
+    {
+        opened.clear();
+        SpreadsheetOpener::set([this](const QString &path) { opened.append(path); });
+    }
+    void cleanup()
+    {
+        for (const QString &path : std::as_const(opened))
+            QFile::remove(path);
+        SpreadsheetOpener::set(nullptr);
+    }
+
+    // Every cell arrives as the text the grid shows, from B4 on, in the
+    // order of the column list; a leading "=" stays text.
+    void cellsAreTextFromB4()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid(
+            {"الرقم ", "sn", "اسم الحساب", "الرصيد"},
+            {{"10001", "1", "محمد علي", "-1,500.25"}, {"10002", "2", "=1+1", "0012"}}));
+        const QString path = ExportGridToSpreadsheet(grid.get(), {0, 2, 3}, "accounts");
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(opened, QStringList{path});
+
+        const auto cells = SheetTools::cells(path);
+        QCOMPARE(cells.value("B4").text, QString("الرقم "));
+        QCOMPARE(cells.value("C4").text, QString("اسم الحساب"));
+        QCOMPARE(cells.value("D4").text, QString("الرصيد"));
+        QCOMPARE(cells.value("B5").text, QString("10001"));
+        QCOMPARE(cells.value("D5").text, QString("-1,500.25"));
+        QCOMPARE(cells.value("C6").text, QString("=1+1"));
+        QCOMPARE(cells.value("D6").text, QString("0012"));
+        for (auto it = cells.begin(); it != cells.end(); ++it) {
+            QVERIFY2(it.value().type == "s" && !it.value().formula, qPrintable(it.key()));
+            QVERIFY2(it.key().at(0) != 'A', qPrintable(it.key()));
+            QVERIFY2(it.key().mid(1).toInt() >= 4, qPrintable(it.key()));
+        }
+        QCOMPARE(cells.size(), 9);   // the hidden "sn" is not in the list; empty rows write nothing
+    }
+
+    // What a spreadsheet program makes of it: the same rows, nothing computed.
+    void libreOfficeOpensIt()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid({"التاريخ", "البيان", "له"},
+                                                    {{"2026/12/01", "=SUM(1,2)", "1,500.5"}}));
+        const QString path = ExportGridToSpreadsheet(grid.get(), {0, 1, 2}, "statement");
+        QVERIFY(!path.isEmpty());
+        QList<QStringList> rows;
+        QString why;
+        if (!SheetTools::libreOfficeRows(path, rows, &why))
+            QSKIP(qPrintable(why));
+        QCOMPARE(rows.size(), 5);
+        for (int r = 0; r < 3; ++r)
+            QVERIFY(rows[r].join(QString()).isEmpty());
+        QCOMPARE(rows[3], (QStringList{"", "التاريخ", "البيان", "له"}));
+        QCOMPARE(rows[4], (QStringList{"", "2026/12/01", "=SUM(1,2)", "1,500.5"}));
+    }
+
+    // A grid with its heading row as its first row (no header shown).
+    void headingRowInTheGrid()
+    {
+        QTableWidget grid(3, 2);
+        grid.horizontalHeader()->hide();
+        grid.setItem(0, 0, new QTableWidgetItem("a"));
+        grid.setItem(0, 1, new QTableWidgetItem("b"));
+        grid.setItem(1, 1, new QTableWidgetItem("x"));
+        const QString path = ExportGridToSpreadsheet(&grid, {1, 0}, "grid");
+        const auto cells = SheetTools::cells(path);
+        QCOMPARE(cells.value("B4").text, QString("b"));
+        QCOMPARE(cells.value("C4").text, QString("a"));
+        QCOMPARE(cells.value("B5").text, QString("x"));
+        QCOMPARE(cells.size(), 3);
+    }
+
+    void f12WithAnyModifiers_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F12") << int(Qt::NoModifier);
+        QTest::newRow("Shift+F12") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+F12") << int(Qt::ControlModifier);
+        QTest::newRow("Alt+F12") << int(Qt::AltModifier);
+    }
+    void f12WithAnyModifiers()
+    {
+        QFETCH(int, modifiers);
+        std::unique_ptr<QTableWidget> grid(makeGrid({"h"}, {{"v"}}));
+        new SpreadsheetKey(grid.get(), {0}, "grid");
+        grid->show();
+        QTest::keyClick(grid.get(), Qt::Key_F11, Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(grid.get(), Qt::Key_A);
+        QVERIFY(opened.isEmpty());
+        QTest::keyClick(grid.get(), Qt::Key_F12, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(SheetTools::cells(opened[0]).value("B5").text, QString("v"));
+    }
+
+    // Each F12 makes a workbook of its own: the one open in a spreadsheet
+    // program is never written over.
+    void twiceGivesTwoFiles()
+    {
+        std::unique_ptr<QTableWidget> grid(makeGrid({"h"}, {{"v"}}));
+        new SpreadsheetKey(grid.get(), {0}, "grid");
+        QTest::keyClick(grid.get(), Qt::Key_F12);
+        QTest::keyClick(grid.get(), Qt::Key_F12);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(opened[0] != opened[1]);
+        QVERIFY(QFileInfo(opened[0]).size() > 0);
+        QVERIFY(QFileInfo(opened[1]).size() > 0);
+    }
+
+    void unwritableFolderOpensNothing()
+    {
+        QVERIFY(!GridWorkbook::Write("/nonexistent-folder/x.xlsx", 1, {0}, [](int, int) { return QString("a"); }));
+    }
+};
+
+QTEST_MAIN(TestSpreadsheetExport)
+#include "test_spreadsheet_export.moc"

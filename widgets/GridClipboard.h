@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemView;
+
+// Ctrl+C on a list grid: the block of selected cells as text, a tab
+// between the cells of a row and a carriage return between rows; hidden
+// columns inside the block come along.
+QString SelectedCellsText(const QAbstractItemView *grid);
+// Empties the clipboard, then puts the selected cells on it.
+void CopySelectedCells(const QAbstractItemView *grid);

@@ -1,0 +1,80 @@
+#include "SpreadsheetExport.h"
+
+#include "GridWorkbook.h"
+
+#include <QAbstractItemView>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QUrl>
+
+namespace {
+
+SpreadsheetOpener::Opener &opener()
+{
+    static SpreadsheetOpener::Opener current;
+    return current;
+}
+
+// The heading row counts as grid row 0 when the grid shows its headings in
+// a header; otherwise the model's first row is the heading row.
+bool headingsInHeader(const QAbstractItemView *grid)
+{
+    const auto *table = qobject_cast<const QTableView *>(grid);
+    return table && table->horizontalHeader() && !table->horizontalHeader()->isHidden();
+}
+
+} // namespace
+
+QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> &columns, const QString &baseName)
+{
+    const QAbstractItemModel *model = grid ? grid->model() : nullptr;
+    if (!model)
+        return QString();
+    const int first = headingsInHeader(grid) ? 1 : 0;
+    const auto cell = [model, first](int row, int column) -> QString {
+        if (row < first)
+            return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        return model->index(row - first, column).data(Qt::DisplayRole).toString();
+    };
+    const QString path = GridWorkbook::NewFilePath(baseName);
+    if (path.isEmpty() || !GridWorkbook::Write(path, model->rowCount() + first, columns, cell))
+        return QString();
+    SpreadsheetOpener::open(path);
+    return path;
+}
+
+namespace SpreadsheetOpener {
+
+void set(Opener o)
+{
+    opener() = std::move(o);
+}
+
+void open(const QString &path)
+{
+    if (opener()) {
+        opener()(path);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace SpreadsheetOpener
+
+SpreadsheetKey::SpreadsheetKey(QAbstractItemView *grid, QList<int> columns, QString baseName)
+    : QObject(grid), m_grid(grid), m_columns(std::move(columns)), m_baseName(std::move(baseName))
+{
+    grid->installEventFilter(this);
+}
+
+bool SpreadsheetKey::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12) {
+        ExportGridToSpreadsheet(m_grid, m_columns, m_baseName);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

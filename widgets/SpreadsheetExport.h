@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemView;
+
+// F12 on a list grid: the grid as the user sees it (its heading row first,
+// then every row, empty ones included) goes into a new workbook of its own
+// name in the temporary folder, which the user's spreadsheet program opens.
+// Nothing is said when it cannot be written or no program opens it.
+
+// Writes the grid's listed columns and opens the workbook; the file's path,
+// or empty when none was written.
+QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> &columns, const QString &baseName);
+
+namespace SpreadsheetOpener {
+
+// How a written workbook is shown: the desktop's program for the file by
+// default; tests put their own here (nullptr restores the default).
+using Opener = std::function<void(const QString &path)>;
+void set(Opener opener);
+void open(const QString &path);
+
+} // namespace SpreadsheetOpener
+
+// Runs the export when F12 is pressed on the grid, whatever Shift, Ctrl and
+// Alt; other keys pass on. The grid owns it.
+class SpreadsheetKey : public QObject
+{
+    Q_OBJECT
+
+public:
+    SpreadsheetKey(QAbstractItemView *grid, QList<int> columns, QString baseName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAbstractItemView *m_grid;
+    QList<int> m_columns;
+    QString m_baseName;
+};
