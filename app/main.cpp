@@ -1,6 +1,7 @@
 #include "AccountsWindow.h"
 #include "CurrenciesWindow.h"
 #include "DialogPrompts.h"
+#include "DocumentWindows.h"
 #include "Fonts.h"
 #include "HomeScreenWindow.h"
 #include "InstallSettings.h"
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
         program.DatabaseKey = install.databasePassword;
 
     MainWindow mainWindow;
+    DocumentWindows::setOpener([&mainWindow](int type) { return mainWindow.ReopenDocumentWindow(type); });
     if (!mainWindow.Load())
         return 0;
     return app.exec();

@@ -287,6 +287,16 @@ void MainWindow::openUnchanged(QPointer<QWidget> &slot, const std::function<QWid
     slot->activateWindow();
 }
 
+QWidget *MainWindow::ReopenDocumentWindow(int documentType)
+{
+    switch (documentType) {
+    case 1: openFresh(m_receipt, mainWindowHooks().receipt); return m_receipt;
+    case 2: openFresh(m_payment, mainWindowHooks().payment); return m_payment;
+    case 3: openFresh(m_journalEntry, mainWindowHooks().journalEntry); return m_journalEntry;
+    default: return nullptr;
+    }
+}
+
 void MainWindow::OpenPaymentWindow()
 {
     openFresh(m_payment, mainWindowHooks().payment);

@@ -31,6 +31,10 @@ public:
 
     QMdiArea *clientArea() const { return m_area; }
 
+    // The receipt (1), payment (2) or journal-entry (3) window closed when
+    // open and opened fresh, as a statement line opens its document.
+    QWidget *ReopenDocumentWindow(int documentType);
+
 public slots:
     void ShowHomeScreen();
     void OpenPaymentWindow();

@@ -1,0 +1,50 @@
+#include "PictureWindow.h"
+
+#include "MainWindowLook.h"
+#include "WindowLook.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+PictureWindow::PictureWindow(const QPixmap &picture, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form16"));
+    setWindowTitle(QStringLiteral("صورة"));
+    MainWindowLook::Apply(this);
+    setFixedSize(TwipsToPixels(8430, this), TwipsToPixels(9735, this));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(picture);
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+    // Placed from the left whatever the reading direction: the picture fills the window.
+    Image1->setGeometry(0, 0, TwipsToPixels(8415, this), TwipsToPixels(9735, this));
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void PictureWindow::ShowPicture(const QPixmap &picture, QWidget *owner)
+{
+    PictureWindow window(picture, owner);
+    window.exec();
+}
+
+QPixmap PictureWindow::picture() const
+{
+    return Image1->pixmap();
+}
+
+bool PictureWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,218 @@
+#include "ReferenceBalancesWindow.h"
+
+#include "GridClipboard.h"
+#include "MainWindowLook.h"
+#include "NumberText.h"
+#include "ProgramState.h"
+#include "ReferenceBalances.h"
+#include "SpreadsheetExport.h"
+#include "WindowLook.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QStringList Headings = {QStringLiteral("الرقم "), QStringLiteral("اسم الحساب"), QStringLiteral("نوع الحساب"),
+                              QStringLiteral("الرصيد"), QStringLiteral("sn"), QStringLiteral("tel"),
+                              QStringLiteral("code")};
+const int Widths[] = {1000, 2700, 1300, 1500, 2, 2, 2};
+
+QLabel *caption(QWidget *parent, const char *name, const QString &text, double points)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(DesignFont(QStringLiteral("Cairo"), points, true));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLineEdit *totalBox(QWidget *parent, const char *name)
+{
+    auto *box = new QLineEdit(QStringLiteral("0"), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 12, true));
+    box->setAlignment(Qt::AlignCenter);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    return box;
+}
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+ReferenceBalancesWindow::ReferenceBalancesWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("تقرير بالمرجع"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    MainWindowLook::Apply(this);
+    setFixedSize(TwipsToPixels(7500, this), TwipsToPixels(7080, this));
+
+    Label9 = caption(this, "Label9", QStringLiteral("المرجع"), 12);
+    PlaceTwips(Label9, 6240, 120, 1080, 525);
+    Text9 = new QLineEdit(this);
+    Text9->setObjectName(QStringLiteral("Text9"));
+    Text9->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 14, true));
+    Text9->setAlignment(Qt::AlignCenter);
+    PlaceTwips(Text9, 4680, 120, 1455, 525);
+    Text9->installEventFilter(this);
+
+    Image6 = new QToolButton(this);
+    Image6->setObjectName(QStringLiteral("Image6"));
+    Image6->setIcon(QIcon(MainWindowLook::picture(MainWindowLook::SearchButton)));
+    Image6->setIconSize(QSize(TwipsToPixels(375, this), TwipsToPixels(375, this)));
+    Image6->setAutoRaise(true);
+    Image6->setCursor(Qt::PointingHandCursor);
+    PlaceTwips(Image6, 4080, 120, 495, 525);
+    connect(Image6, &QToolButton::clicked, this, &ReferenceBalancesWindow::RunReferenceReport);
+
+    Check1 = new QCheckBox(QStringLiteral("مع حسابات الصناديق والبنوك"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setFont(DesignFont(QStringLiteral("Cairo"), 10, true));
+    PlaceTwips(Check1, 120, 120, 3840, 525);
+    connect(Check1, &QCheckBox::clicked, this, &ReferenceBalancesWindow::RunReferenceReport);
+
+    MSFlexGrid1 = new QTableWidget(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setFont(DesignFont(QStringLiteral("Cairo"), 9, true));
+    MSFlexGrid1->horizontalHeader()->setFont(DesignFont(QStringLiteral("Cairo"), 9, true));
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    MSFlexGrid1->setWordWrap(false);
+    PlaceTwips(MSFlexGrid1, 120, 840, 7260, 4800);
+    MSFlexGrid1->installEventFilter(this);
+    new SpreadsheetKey(MSFlexGrid1, {1, 2, 3, 4, 5, 6}, QStringLiteral("تقرير بالمرجع"));
+
+    Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::StyledPanel);
+    PlaceTwips(Frame2, 120, 5760, 7260, 1200);
+    Label3 = caption(Frame2, "Label3", QStringLiteral("عليه"), 11);
+    Label5 = caption(Frame2, "Label5", QStringLiteral("له"), 11);
+    Label4 = caption(Frame2, "Label4", QStringLiteral("الرصيد"), 11);
+    Text8 = totalBox(Frame2, "Text8");
+    Text10 = totalBox(Frame2, "Text10");
+    Text11 = totalBox(Frame2, "Text11");
+    // From right to left: debit, credit, balance.
+    const int lefts[] = {4860, 2460, 60};
+    QLabel *labels[] = {Label3, Label5, Label4};
+    QLineEdit *boxes[] = {Text8, Text10, Text11};
+    for (int i = 0; i < 3; ++i) {
+        PlaceTwips(labels[i], lefts[i], 60, 2340, 450);
+        PlaceTwips(boxes[i], lefts[i], 540, 2340, 525);
+    }
+
+    for (QWidget *w : {static_cast<QWidget *>(Frame2), static_cast<QWidget *>(Check1)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, MainWindowLook::backColor());
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+
+    MSFlexGrid1->setColumnCount(int(Headings.size()));
+    MSFlexGrid1->setHorizontalHeaderLabels(Headings);
+    for (int c = 0; c < int(Headings.size()); ++c) {
+        MSFlexGrid1->setColumnWidth(c, TwipsToPixels(Widths[c], this));
+        MSFlexGrid1->setColumnHidden(c, Widths[c] == 2);
+    }
+    resetGrid(0);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+// The heading row, `dataRows` rows and two empty rows under them.
+void ReferenceBalancesWindow::resetGrid(int dataRows)
+{
+    MSFlexGrid1->clearContents();
+    MSFlexGrid1->setRowCount(0);
+    MSFlexGrid1->setRowCount(dataRows + 2);
+    for (int r = 0; r < dataRows; ++r)
+        MSFlexGrid1->setRowHeight(r, TwipsToPixels(400, this));
+}
+
+void ReferenceBalancesWindow::RunReferenceReport()
+{
+    Text8->setText(QStringLiteral("0"));
+    Text10->setText(QStringLiteral("0"));
+    Text11->setText(QStringLiteral("0"));
+    resetGrid(0);
+
+    const ReferenceBalances found =
+        ::RunReferenceReport(Program().DbConnection, LeadingNumber(Text9->text()), Check1->isChecked());
+    resetGrid(int(found.rows.size()));
+    for (int r = 0; r < found.rows.size(); ++r) {
+        const ReferenceBalance &b = found.rows[r];
+        const QString cells[] = {b.accountNo, b.name, b.typeName, FormatAmount(b.balance), b.type, b.mobile, b.code};
+        for (int c = 0; c < 7; ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignCenter);
+            MSFlexGrid1->setItem(r, c, item);
+        }
+    }
+    if (!found.rows.isEmpty())
+        MSFlexGrid1->setCurrentCell(int(found.rows.size()), 0);
+    Text8->setText(PlainNumber(found.debitTotal));
+    Text10->setText(PlainNumber(found.creditTotal));
+    Text11->setText(PlainNumber(found.net));
+}
+
+void ReferenceBalancesWindow::handOver()
+{
+    const int row = MSFlexGrid1->currentRow();
+    const auto cell = [this, row](int column) {
+        const QTableWidgetItem *item = row >= 0 ? MSFlexGrid1->item(row, column) : nullptr;
+        return item ? item->text() : QString();
+    };
+    ReferenceChoice choice;
+    choice.reference = PlainNumber(LeadingNumber(Text9->text()));
+    choice.name = cell(1);
+    choice.accountNo = cell(0);
+    choice.mobile = cell(5);
+    choice.code = cell(6);
+    emit accountChosen(choice);
+    accept();
+}
+
+bool ReferenceBalancesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == Text9) {
+        if (isEnter(key)) {
+            RunReferenceReport();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down) {
+            MSFlexGrid1->setCurrentCell(0, 1);
+            MSFlexGrid1->setFocus();
+            return true;
+        }
+    } else if (watched == MSFlexGrid1) {
+        if (isEnter(key)) {
+            handOver();
+            return true;
+        }
+        if (key->matches(QKeySequence::Copy)) {
+            CopySelectedCells(MSFlexGrid1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class Connection;
+
+// The statement's two ways out of the home screen: the printed statement
+// and the HTML page with its WhatsApp outbox row.
+namespace StatementOutput {
+
+// Why Print or HTML refuses the statement on screen (no account, or all
+// currencies at once); empty when it may go out.
+QString CheckChoice(const QString &accountText, const QString &currencyText);
+
+// The boxes the HTML page is made from, as the home screen shows them.
+struct HtmlBoxes
+{
+    QString accountNo;
+    QString accountName;
+    QString mobile;
+    QString debitTotal;     // as shown, grouped
+    QString creditTotal;
+    QString currency;
+};
+
+enum class HtmlOutcome {
+    NotWritten,     // no page; the writer has said why when it could tell
+    Queued,         // the page and its outbox row
+    NotQueued,      // the page, but its outbox row could not be stored
+};
+
+// Writes the page from the statement rows, then the outbox row naming the
+// page and the number made of the mobile's digits.
+HtmlOutcome ExportHtml(Connection &db, const HtmlBoxes &boxes);
+
+// Tells the user that the page will not be sent.
+QString NotQueuedMessage(const QString &pageName);
+
+} // namespace StatementOutput

@@ -1,0 +1,283 @@
+#include "Clock.h"
+#include "OutputsFixture.h"
+#include "PdfTools.h"
+#include "Random.h"
+#include "RecordSet.h"
+#include "ReferenceBalances.h"
+#include "ReportPreview.h"
+#include "ScriptedPrompts.h"
+#include "StatementLines.h"
+#include "StatementOutput.h"
+#include "StatementReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+RecordSet statementRows(const QList<QStringList> &lines)
+{
+    RecordSet rs({"t0", "t1", "t2", "t3", "t4", "t5", "t6"});
+    for (const QStringList &line : lines)
+        rs.appendRow(RecordSet::Row(line.begin(), line.end()));
+    rs.moveFirst();
+    return rs;
+}
+
+void installTemplate(const TestBooks &books)
+{
+    QDir().mkpath(books.path("Net/S/N"));
+    if (!QFile::copy(QStringLiteral(DAFTAR_TEMPLATE), books.path("Net/S/0.aaa")))
+        qFatal("template not installed");
+}
+
+StatementOutput::HtmlBoxes boxes(const QString &mobile)
+{
+    return {"20001", "محمد علي", mobile, "1,500", "500", "محلي"};
+}
+
+} // namespace
+
+class TestHomeOutputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        PdfTools::closePreviews();
+        Clock::clearFixed();
+    }
+
+    void documentForLine_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("receipt") << "1" << "17" << 1 << "17";
+        QTest::newRow("payment") << "2" << "4" << 2 << "4";
+        QTest::newRow("journal entry") << "3" << "120" << 3 << "120";
+        QTest::newRow("empty row") << "" << "" << 0 << "";
+        QTest::newRow("heading row") << "SN مستند" << "رقم المستند" << 0 << "";
+        QTest::newRow("other type") << "4" << "17" << 0 << "";
+        QTest::newRow("no number") << "1" << "0" << 0 << "";
+        QTest::newRow("type not whole") << "1.5" << "17" << 0 << "";
+    }
+    void documentForLine()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, number);
+        QFETCH(int, opens);
+        QFETCH(QString, box);
+        const StatementLines::DocumentToOpen d = StatementLines::DocumentForLine(type, number);
+        QCOMPARE(d.type, opens);
+        if (opens)
+            QCOMPARE(d.number, box);
+    }
+
+    void pictureForLine_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("journal entry") << "3" << "17" << "/data/PIC/3-17.jpg";
+        QTest::newRow("receipt") << "1" << "5" << "/data/PIC/1-5.jpg";
+        QTest::newRow("whole numbers") << "2.0" << "17.0" << "/data/PIC/2-17.jpg";
+        QTest::newRow("empty row") << "" << "" << "";
+        QTest::newRow("no number") << "3" << "" << "";
+        QTest::newRow("no type") << "" << "17" << "";
+    }
+    void pictureForLine()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, number);
+        QFETCH(QString, file);
+        QCOMPARE(StatementLines::PictureForLine("/data", type, number), file);
+    }
+
+    void checkChoice_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no account") << "" << "محلي" << " يجب اختيار الحساب اولا !! ";
+        QTest::newRow("account 0") << "0" << "" << " يجب اختيار الحساب اولا !! ";
+        QTest::newRow("no currency") << "20001" << "" << " يجب اختيار العملة اولا !! ";
+        QTest::newRow("both") << "20001" << "محلي" << "";
+    }
+    void checkChoice()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, currency);
+        QFETCH(QString, message);
+        QCOMPARE(StatementOutput::CheckChoice(account, currency), message);
+    }
+
+    // The page under Net/S/N and one outbox row naming it, with the number
+    // made of every digit of the mobile.
+    void htmlExportQueuesOneRow()
+    {
+        TestBooks books;
+        installTemplate(books);
+        Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 7, 5)));
+        Random::setSequence({0, 1, 2, 3, 4, 0, 1, 2, 3, 4});
+        Program().StatementExportRs = statementRows({{"2026/12/01", "سند قبض", "1", "1,500", "0", "1,500", ""}});
+
+        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("0555 123 456")), StatementOutput::HtmlOutcome::Queued);
+        QCOMPARE(Program().LastExportFile, QString("abcde7520001"));
+        QVERIFY(QFile::exists(books.path("Net/S/N/abcde7520001.html")));
+
+        Program().StatementExportRs.moveFirst();
+        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("")), StatementOutput::HtmlOutcome::Queued);
+
+        RecordSet rows;
+        QVERIFY(books.db().query("SELECT name_stng, s5, s1 FROM stng WHERE no_stng = 7770 ORDER BY id_stng", {}, rows));
+        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.text(0, "name_stng"), QString("abcde7520001"));
+        QCOMPARE(rows.text(0, "s5"), QString("555123456"));
+        QCOMPARE(rows.value(0, "s1").toDouble(), 0.0);
+        QCOMPARE(rows.text(1, "s5"), QString("0"));
+    }
+
+    void noRowWhenThePageIsNotWritten()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        Program().StatementExportRs = statementRows({});
+        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("0555")), StatementOutput::HtmlOutcome::NotWritten);
+        QCOMPARE(prompts.messages(),
+                 QStringList{"لا يمكن التصدير عبر الانترنت لعدم وجود بعض الادوات اللازمة لذلك "});
+        QCOMPARE(books.count("stng", "no_stng = 7770"), 0);
+    }
+
+    void rowThatCannotBeStoredIsTold()
+    {
+        TestBooks books;
+        installTemplate(books);
+        Program().StatementExportRs = statementRows({});
+        books.db().setFailureHook([](const QString &sql) { return sql.contains("INSERT INTO stng"); });
+        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("0555")), StatementOutput::HtmlOutcome::NotQueued);
+        books.db().setFailureHook(nullptr);
+        QCOMPARE(books.count("stng", "no_stng = 7770"), 0);
+        QVERIFY(QFile::exists(books.path("Net/S/N/" + Program().LastExportFile + ".html")));
+        QVERIFY(StatementOutput::NotQueuedMessage("abc").contains("abc.html"));
+    }
+
+    // Order by balance, credit balances first; the totals; the cash-box
+    // and bank accounts only with the box ticked; other references apart.
+    void referenceReport()
+    {
+        JournalBooks books;
+        books.addAccount(20001, "عميل أول", 2, "0555", "C1");
+        books.addAccount(30001, "مورد", 3, "0666", "S1");
+        books.addAccount(20002, "عميل صفر", 2);
+        books.addAccount(70001, "بنك", 7);
+        books.line(1, 1, 20001, 0, 400, 12);
+        books.line(1, 1, 60001, 400, 0, 12);
+        books.line(2, 1, 30001, 1000, 0, 12);
+        books.line(2, 1, 70001, 0, 1000, 12);
+        books.line(3, 1, 20002, 50, 0, 12);
+        books.line(3, 1, 20002, 0, 50, 12);
+        books.line(3, 2, 20001, 999, 0, 13);
+
+        const ReferenceBalances without = RunReferenceReport(books.db(), 12, false);
+        QVERIFY(without.result.ok);
+        QStringList order;
+        for (const ReferenceBalance &b : without.rows)
+            order << b.accountNo + ":" + QString::number(b.balance);
+        QCOMPARE(order, (QStringList{"20001:-400", "20002:0", "30001:1000"}));
+        QCOMPARE(without.rows[0].name, QString("عميل أول"));
+        QCOMPARE(without.rows[0].typeName, QString("العملاء"));
+        QCOMPARE(without.rows[0].type, QString("2"));
+        QCOMPARE(without.rows[0].mobile, QString("0555"));
+        QCOMPARE(without.rows[0].code, QString("C1"));
+        QCOMPARE(without.debitTotal, 1000.0);
+        QCOMPARE(without.creditTotal, 400.0);
+        QCOMPARE(without.net, 600.0);
+
+        const ReferenceBalances with = RunReferenceReport(books.db(), 12, true);
+        order.clear();
+        for (const ReferenceBalance &b : with.rows)
+            order << b.accountNo;
+        QCOMPARE(order, (QStringList{"70001", "20001", "20002", "60001", "30001"}));
+        QCOMPARE(with.debitTotal, 1400.0);
+        QCOMPARE(with.creditTotal, 1400.0);
+        QCOMPARE(with.net, 0.0);
+
+        QVERIFY(RunReferenceReport(books.db(), 0, true).rows.isEmpty());
+        QVERIFY(RunReferenceReport(books.db(), -12, true).rows.isEmpty());
+        QVERIFY(RunReferenceReport(books.db(), 99, true).rows.isEmpty());
+    }
+
+    // 100.1 less 100 leaves 0.0999999999999943 in doubles.
+    void referenceBalancesAreRounded()
+    {
+        JournalBooks books;
+        books.addAccount(20001, "عميل", 2);
+        books.addAccount(30001, "مورد", 3);
+        books.line(3, 1, 20001, 100.1, 0, 5);
+        books.line(3, 1, 30001, 0, 100, 5);
+        books.line(3, 2, 30001, 0.1, 0, 5);
+        books.line(3, 2, 30001, 0.2, 0, 5);
+        books.line(3, 2, 30001, 0, 0.3, 5);
+        const ReferenceBalances r = RunReferenceReport(books.db(), 5, false);
+        QCOMPARE(r.rows.size(), 2);
+        QCOMPARE(r.rows[0].balance, -100.0);
+        QCOMPARE(r.rows[1].balance, 100.1);
+        QCOMPARE(r.net, 0.1);
+    }
+
+    // The printed statement: the account row, one line per statement row,
+    // the plain totals and the user's line.
+    void printedStatement()
+    {
+        TestBooks books;
+        Program().CurrentUserName = "سالم";
+        Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(9, 30, 0)));
+        StatementPrintData data;
+        data.accountNo = "20001";
+        data.accountName = "محمد علي";
+        data.mobile = "0555123456";
+        data.currency = "محلي";
+        data.debitTotal = "100.1";
+        data.creditTotal = "100";
+        data.rows = statementRows({{"2026/12/01", "سند قبض", "17", "100.1", "0", "100.1", "دفعة اولى"},
+                                   {"2026/12/02", "سند صرف", "4", "0", "100", "0.1", "اجور"}});
+        QWidget owner;
+        auto *preview = qobject_cast<ReportPreview *>(ShowStatementReport(data, &owner));
+        QVERIFY(preview);
+        const QString text = PdfTools::text(preview->pdf());
+        for (const char *expected : {"كشف حساب", "20001", "محمد علي", "0555123456", "العملة", "محلي", "التاريخ",
+                                     "البيان", "2026/12/01", "دفعة اولى", "2026/12/02", "اجور", "الاجماليات",
+                                     "100.1", "التوقيع", "سالم", "2026/12/16", "09:30:00"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text.contains("0.0999"));
+        QCOMPARE(preview->report().control("ReportFooter", "Label69")->caption, QString("0.1"));
+        QCOMPARE(preview->report().control("ReportFooter", "Label64")->caption, QString("100.1"));
+        QCOMPARE(preview->report().control("ReportFooter", "Label65")->caption, QString("100"));
+        QCOMPARE(preview->pageCount(), 1);
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            PdfTools::page(preview->pdf(), 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/statement-print.png");
+    }
+
+    void printedStatementWithoutLines()
+    {
+        TestBooks books;
+        StatementPrintData data;
+        data.accountNo = "20001";
+        data.currency = "محلي";
+        data.debitTotal = "0";
+        data.creditTotal = "0";
+        data.rows = statementRows({});
+        ReportDocument report = ActiveReport006();
+        FillStatementReport(report, data);
+        QVERIFY(report.hasRows());
+        QCOMPARE(report.rowCount(), 0);
+        QCOMPARE(report.control("ReportFooter", "Label69")->caption, QString("0"));
+    }
+};
+
+QTEST_MAIN(TestHomeOutputs)
+#include "test_home_outputs.moc"

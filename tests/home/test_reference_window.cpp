@@ -1,0 +1,225 @@
+#include "OutputsFixture.h"
+#include "PictureWindow.h"
+#include "ReferenceBalancesWindow.h"
+#include "SheetTools.h"
+#include "SpreadsheetExport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(ReferenceChoice)
+
+namespace {
+
+// Two customers, a supplier and the cash box carrying reference 12.
+struct ReferenceBooks : JournalBooks
+{
+    ReferenceBooks()
+    {
+        addAccount(20001, "عميل أول", 2, "0555 123", "C1");
+        addAccount(30001, "مورد", 3, "0666", "S1");
+        line(1, 1, 20001, 0, 400, 12);
+        line(1, 1, 60001, 400, 0, 12);
+        line(2, 1, 30001, 1000.25, 0, 12);
+        line(2, 1, 60001, 0, 1000.25, 12);
+    }
+};
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *w = window.findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no %s", name);
+    return w;
+}
+
+QStringList column(QTableWidget *grid, int c)
+{
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        out << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return out;
+}
+
+void typeReference(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestReferenceWindow : public QObject
+{
+    Q_OBJECT
+
+    QStringList opened;
+
+private slots:
+    void init()
+    {
+        opened.clear();
+        SpreadsheetOpener::set([this](const QString &path) { opened.append(path); });
+    }
+    void cleanup()
+    {
+        for (const QString &path : std::as_const(opened))
+            QFile::remove(path);
+        SpreadsheetOpener::set(nullptr);
+    }
+
+    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+
+    void opensEmpty()
+    {
+        ReferenceBooks books;
+        ReferenceBalancesWindow w;
+        w.show();
+        QCOMPARE(w.objectName(), QString("Form5"));
+        QCOMPARE(w.windowTitle(), QString("تقرير بالمرجع"));
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        QCOMPARE(grid->columnCount(), 7);
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("الرقم "));
+        QVERIFY(child<QLineEdit>(w, "Text9")->text().isEmpty());
+        QVERIFY(!child<QCheckBox>(w, "Check1")->isChecked());
+        for (const char *box : {"Text8", "Text10", "Text11"})
+            QCOMPARE(child<QLineEdit>(w, box)->text(), QString("0"));
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR")) {
+            typeReference(child<QLineEdit>(w, "Text9"), "12");
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/reference-balances.png");
+        }
+    }
+
+    void enterListsAndTotals()
+    {
+        ReferenceBooks books;
+        ReferenceBalancesWindow w;
+        w.show();
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        typeReference(child<QLineEdit>(w, "Text9"), "12abc");
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(column(grid, 0), (QStringList{"20001", "30001", "", ""}));
+        QCOMPARE(column(grid, 3), (QStringList{"-400", "1,000.25", "", ""}));
+        QCOMPARE(column(grid, 5), (QStringList{"0555 123", "0666", "", ""}));
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(child<QLineEdit>(w, "Text8")->text(), QString("1000.25"));
+        QCOMPARE(child<QLineEdit>(w, "Text10")->text(), QString("400"));
+        QCOMPARE(child<QLineEdit>(w, "Text11")->text(), QString("600.25"));
+
+        // The box reruns the report at once, both ways.
+        QTest::mouseClick(child<QCheckBox>(w, "Check1"), Qt::LeftButton);
+        QCOMPARE(column(grid, 0), (QStringList{"60001", "20001", "30001", "", ""}));
+        QCOMPARE(child<QLineEdit>(w, "Text11")->text(), QString("0"));
+        QTest::mouseClick(child<QCheckBox>(w, "Check1"), Qt::LeftButton);
+        QCOMPARE(grid->rowCount(), 4);
+
+        typeReference(child<QLineEdit>(w, "Text9"), "0");
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(child<QLineEdit>(w, "Text8")->text(), QString("0"));
+
+        child<QLineEdit>(w, "Text9")->setText("12");
+        QTest::mouseClick(child<QToolButton>(w, "Image6"), Qt::LeftButton);
+        QCOMPARE(grid->rowCount(), 4);
+    }
+
+    // Down arrow to the first account's name, Enter hands it over with the
+    // box's reference and closes the window.
+    void enterOnARowHandsItOver()
+    {
+        ReferenceBooks books;
+        ReferenceBalancesWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSignalSpy chosen(&w, &ReferenceBalancesWindow::accountChosen);
+        auto *box = child<QLineEdit>(w, "Text9");
+        typeReference(box, "12");
+        QTest::keyClick(box, Qt::Key_Down);
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        QCOMPARE(grid->currentRow(), 0);
+        QCOMPARE(grid->currentColumn(), 1);
+        QVERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        const auto choice = chosen[0][0].value<ReferenceChoice>();
+        QCOMPARE(choice.reference, QString("12"));
+        QCOMPARE(choice.accountNo, QString("20001"));
+        QCOMPARE(choice.name, QString("عميل أول"));
+        QCOMPARE(choice.mobile, QString("0555 123"));
+        QCOMPARE(choice.code, QString("C1"));
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(!w.isVisible());
+    }
+
+    void enterOnAnEmptyRowHandsOverNothing()
+    {
+        ReferenceBooks books;
+        ReferenceBalancesWindow w;
+        w.show();
+        QSignalSpy chosen(&w, &ReferenceBalancesWindow::accountChosen);
+        typeReference(child<QLineEdit>(w, "Text9"), "12");
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        child<QLineEdit>(w, "Text9")->setText("");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        const auto choice = chosen[0][0].value<ReferenceChoice>();
+        QCOMPARE(choice.reference, QString("0"));
+        QVERIFY(choice.accountNo.isEmpty());
+        QVERIFY(choice.name.isEmpty());
+    }
+
+    void copyAndF12()
+    {
+        ReferenceBooks books;
+        ReferenceBalancesWindow w;
+        w.show();
+        typeReference(child<QLineEdit>(w, "Text9"), "12");
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        grid->setFocus();
+        grid->clearSelection();
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("20001\tعميل أول\r30001\tمورد"));
+
+        QTest::keyClick(grid, Qt::Key_F12, Qt::ShiftModifier);
+        QCOMPARE(opened.size(), 1);
+        QList<QStringList> rows;
+        QString why;
+        if (!SheetTools::libreOfficeRows(opened[0], rows, &why))
+            QSKIP(qPrintable(why));
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[3], (QStringList{"", "اسم الحساب", "نوع الحساب", "الرصيد", "sn", "tel", "code"}));
+        QCOMPARE(rows[4], (QStringList{"", "عميل أول", "العملاء", "-400", "2", "0555 123", "C1"}));
+        QCOMPARE(rows[5], (QStringList{"", "مورد", "الموردون", "1,000.25", "3", "0666", "S1"}));
+    }
+
+    void pictureWindowShowsAndCloses()
+    {
+        QPixmap picture(40, 30);
+        picture.fill(Qt::red);
+        PictureWindow w(picture);
+        w.show();
+        QCOMPARE(w.objectName(), QString("Form16"));
+        QCOMPARE(w.windowTitle(), QString("صورة"));
+        auto *image = child<QLabel>(w, "Image1");
+        QVERIFY(image->hasScaledContents());
+        QVERIFY(image->width() > 500);
+        QCOMPARE(image->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+        QTest::mouseClick(image, Qt::LeftButton);
+        QTRY_VERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(TestReferenceWindow)
+#include "test_reference_window.moc"
