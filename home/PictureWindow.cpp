@@ -1,19 +1,15 @@
 #include "PictureWindow.h"
 
-#include "MainWindowLook.h"
 #include "WindowLook.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 PictureWindow::PictureWindow(const QPixmap &picture, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form16"));
-    setWindowTitle(QStringLiteral("صورة"));
-    MainWindowLook::Apply(this);
+    PrepareWindow(this, QStringLiteral("صورة"));
     setFixedSize(TwipsToPixels(8430, this), TwipsToPixels(9735, this));
 
     Image1 = new QLabel(this);
@@ -25,8 +21,7 @@ PictureWindow::PictureWindow(const QPixmap &picture, QWidget *parent)
     // Placed from the left whatever the reading direction: the picture fills the window.
     Image1->setGeometry(0, 0, TwipsToPixels(8415, this), TwipsToPixels(9735, this));
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 void PictureWindow::ShowPicture(const QPixmap &picture, QWidget *owner)

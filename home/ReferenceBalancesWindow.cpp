@@ -10,12 +10,10 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -57,9 +55,7 @@ ReferenceBalancesWindow::ReferenceBalancesWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("تقرير بالمرجع"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    MainWindowLook::Apply(this);
+    PrepareWindow(this, QStringLiteral("تقرير بالمرجع"));
     setFixedSize(TwipsToPixels(7500, this), TwipsToPixels(7080, this));
 
     Label9 = caption(this, "Label9", QStringLiteral("المرجع"), 12);
@@ -132,8 +128,7 @@ ReferenceBalancesWindow::ReferenceBalancesWindow(QWidget *parent)
     }
     resetGrid(0);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 // The heading row, `dataRows` rows and two empty rows under them.
