@@ -155,7 +155,8 @@ void ReferenceBalancesWindow::RunReferenceReport()
         const ReferenceBalance &b = found.rows[r];
         const QString cells[] = {b.accountNo, b.name, b.typeName, FormatAmount(b.balance), b.type, b.mobile, b.code};
         for (int c = 0; c < 7; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
+            // A mark keeps the minus in front of its digits in the right-to-left grid.
+            auto *item = new QTableWidgetItem(cells[c].startsWith(u'-') ? QChar(0x200E) + cells[c] : cells[c]);
             item->setTextAlignment(Qt::AlignCenter);
             MSFlexGrid1->setItem(r, c, item);
         }
@@ -172,7 +173,7 @@ void ReferenceBalancesWindow::handOver()
     const int row = MSFlexGrid1->currentRow();
     const auto cell = [this, row](int column) {
         const QTableWidgetItem *item = row >= 0 ? MSFlexGrid1->item(row, column) : nullptr;
-        return item ? item->text() : QString();
+        return item ? WithoutDirectionMarks(item->text()) : QString();
     };
     ReferenceChoice choice;
     choice.reference = PlainNumber(LeadingNumber(Text9->text()));

@@ -7,6 +7,20 @@
 
 #include <algorithm>
 
+QString WithoutDirectionMarks(QString text)
+{
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+    return text;
+}
+
+QString CellText(const QModelIndex &index)
+{
+    return WithoutDirectionMarks(index.data(Qt::DisplayRole).toString());
+}
+
 QString SelectedCellsText(const QAbstractItemView *grid)
 {
     const QAbstractItemModel *model = grid ? grid->model() : nullptr;
@@ -28,7 +42,7 @@ QString SelectedCellsText(const QAbstractItemView *grid)
     for (int r = top; r <= bottom; ++r) {
         QStringList row;
         for (int c = left; c <= right; ++c)
-            row.append(model->index(r, c).data(Qt::DisplayRole).toString());
+            row.append(CellText(model->index(r, c)));
         rows.append(row.join(u'\t'));
     }
     return rows.join(u'\r');

@@ -1,5 +1,6 @@
 #include "SpreadsheetExport.h"
 
+#include "GridClipboard.h"
 #include "GridWorkbook.h"
 
 #include <QAbstractItemView>
@@ -35,8 +36,8 @@ QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> 
     const int first = headingsInHeader(grid) ? 1 : 0;
     const auto cell = [model, first](int row, int column) -> QString {
         if (row < first)
-            return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        return model->index(row - first, column).data(Qt::DisplayRole).toString();
+            return WithoutDirectionMarks(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        return CellText(model->index(row - first, column));
     };
     const QString path = GridWorkbook::NewFilePath(baseName);
     if (path.isEmpty() || !GridWorkbook::Write(path, model->rowCount() + first, columns, cell))

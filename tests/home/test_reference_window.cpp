@@ -1,3 +1,4 @@
+#include "GridClipboard.h"
 #include "OutputsFixture.h"
 #include "PictureWindow.h"
 #include "ReferenceBalancesWindow.h"
@@ -46,7 +47,7 @@ QStringList column(QTableWidget *grid, int c)
 {
     QStringList out;
     for (int r = 0; r < grid->rowCount(); ++r)
-        out << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        out << CellText(grid->model()->index(r, c));
     return out;
 }
 

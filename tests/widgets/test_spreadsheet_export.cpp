@@ -44,12 +44,13 @@ private slots:
     }
 
     // Every cell arrives as the text the grid shows, from B4 on, in the
-    // order of the column list; a leading "=" stays text.
+    // order of the column list, without the grid's direction marks; a
+    // leading "=" stays text.
     void cellsAreTextFromB4()
     {
         std::unique_ptr<QTableWidget> grid(makeGrid(
             {"الرقم ", "sn", "اسم الحساب", "الرصيد"},
-            {{"10001", "1", "محمد علي", "-1,500.25"}, {"10002", "2", "=1+1", "0012"}}));
+            {{"10001", "1", "محمد علي", QChar(0x200E) + QString("-1,500.25")}, {"10002", "2", "=1+1", "0012"}}));
         const QString path = ExportGridToSpreadsheet(grid.get(), {0, 2, 3}, "accounts");
         QVERIFY(!path.isEmpty());
         QCOMPARE(opened, QStringList{path});
