@@ -2,6 +2,8 @@
 #include "EntryGrid.h"
 #include "EntrySave.h"
 #include "JournalEntryWindow.h"
+#include "MainWindow.h"
+#include "MainWindowHooks.h"
 #include "ScriptedPrompts.h"
 
 #include <QApplication>
@@ -252,6 +254,46 @@ private slots:
         f.chooser.queue(20001, QStringLiteral("محمد علي"));
         f.enter();
         QVERIFY(f.grid()->item(0, E::AccountNameColumn)->background().color() != QColor(0, 255, 0));
+    }
+
+    void theMainWindowBringsItUpAsItIs()
+    {
+        EntryBooks books;
+        books.books.useExportTool();
+        ScriptedPrompts prompts;
+        FakeChooser chooser;
+        mainWindowHooks().journalEntry = &JournalEntryWindow::NewJournalEntryWindow;
+        auto main = std::make_unique<MainWindow>();
+        QVERIFY(main->Load([](QWidget *, std::function<void(const QString &)> showUserName) {
+            showUserName(QStringLiteral("علي"));
+            return true;
+        }));
+        auto *button = main->findChild<QWidget *>(QStringLiteral("Image6"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QPointer<JournalEntryWindow> window = main->findChild<JournalEntryWindow *>(QStringLiteral("Form13"));
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        EntryGrid *grid = window->grid();
+        grid->setFocus();
+        chooser.queue(20001, QStringLiteral("محمد علي"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClicks(grid, QStringLiteral("250"));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(window->Text110->text(), QStringLiteral("250"));
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(main->findChildren<JournalEntryWindow *>().size(), 1);
+        QCOMPARE(main->findChild<JournalEntryWindow *>(), window.data());
+        QCOMPARE(window->grid()->sheet().text(1, E::AccountNameColumn), QStringLiteral("محمد علي"));
+
+        window->close();
+        QTRY_VERIFY(!window);
+        QTest::mouseClick(button, Qt::LeftButton);
+        window = main->findChild<JournalEntryWindow *>(QStringLiteral("Form13"));
+        QVERIFY(window);
+        QCOMPARE(window->grid()->sheet().text(1, E::AccountNameColumn), QString());
+        main.reset();
+        mainWindowHooks() = MainWindowHooks();
     }
 
     void screenshot()
