@@ -10,6 +10,7 @@
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
 #include "Transaction.h"
+#include "UserSettingsStore.h"
 #include "VoucherSave.h"
 
 #include <QCoreApplication>
@@ -171,5 +172,20 @@ int main(int argc, char **argv)
     std::printf("voucher save: p50 %.3f ms; bare inserts %.3f ms; ratio %.1f\n", voucherSave, voucherBare,
                 voucherSave / voucherBare);
     std::printf("notices queued: %lld\n", qlonglong(books.exportedRecords().size()));
+
+    // The same saves with the export tool's folder not set.
+    UserSettingsStore::write(QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"), QString());
+    const double entryAlone = median([&] {
+        doc.number = QString::number(number++);
+        EntrySave(db).SaveEntry(doc, {});
+        prompts.clear();
+    });
+    const double voucherAlone = median([&] {
+        b.number = QString::number(voucher++);
+        VoucherSave(db, 1).save(b, {});
+        prompts.clear();
+    });
+    std::printf("without the export tool: SaveEntry p50 %.3f ms (ratio %.1f), voucher save p50 %.3f ms (ratio %.1f)\n",
+                entryAlone, entryAlone / entryBare, voucherAlone, voucherAlone / voucherBare);
     return 0;
 }
