@@ -402,10 +402,12 @@ bool AccountsWindow::eventFilter(QObject *watched, QEvent *event)
         // Typed characters never choose a type.
         if (watched == Combo2 && isEnter(event))
             Text1->setFocus();
+        // The keys of a list still work: Up and Down choose, Space and F4 open it.
         auto *key = static_cast<QKeyEvent *>(event);
-        const bool opensList = key->key() == Qt::Key_F4 || (key->modifiers() & Qt::AltModifier)
-            || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        return !opensList;
+        const bool listKey = key->key() == Qt::Key_F4 || (key->modifiers() & Qt::AltModifier)
+            || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Up
+            || key->key() == Qt::Key_Down || key->key() == Qt::Key_Space;
+        return !listKey;
     }
     if (isEnter(event)) {
         if (watched == Text1) { Text2->setFocus(); return true; }

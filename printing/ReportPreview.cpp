@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,7 +93,17 @@ ReportPreview::ReportPreview(const ReportDocument &report, const QByteArray &pdf
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(m_view, 1);
-    resize(860, 1000);
+    // Tall enough for most of a page, never taller than the screen's free room.
+    QSize size(860, 1000);
+    if (const QScreen *screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize frame(40, 80);   // the title bar and borders the window manager adds
+        size = size.boundedTo(room.size() - frame);
+        resize(size);
+        move(room.center() - QPoint(width() / 2, height() / 2));
+    } else {
+        resize(size);
+    }
 }
 
 ReportPreview::~ReportPreview()

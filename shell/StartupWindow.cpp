@@ -107,7 +107,7 @@ StartupWindow::StartupWindow(QWidget *parent)
     Text5->setAlignment(Qt::AlignCenter);
     Text5->setEchoMode(QLineEdit::Password);
     Text5->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 14.25, true));
-    Text5->setStyleSheet(QStringLiteral("color: black; background: white;"));
+    Text5->setStyleSheet(QStringLiteral("color: black; background: white; lineedit-password-character: 42;"));
     PlaceTwips(Text5, 840, 3240, 3855, 570);
 
     const QString buttonStyle = QStringLiteral(
@@ -150,6 +150,8 @@ StartupWindow::StartupWindow(QWidget *parent)
     Timer1->start();
 
     Text6->setFocus();
+    // On the screen, not over the main window, which is not shown yet.
+    CentreOnScreen(this);
 }
 
 void StartupWindow::onStartupTick()

@@ -75,10 +75,13 @@ ReportDocument ActiveReport004()
 
     ReportSection &footer = report.section(ReportSection::ReportFooter);
     footer.height = 885;
+    // The report footer has a face of its own.
     ReportControl receiver = label(QStringLiteral("Label44"), {9780, 142, 1417, 425}, QStringLiteral("اسم المستلم"), 12, true, Qt::AlignRight);
+    receiver.fontName = QStringLiteral("Arabic Transparent");
     receiver.wordWrap = false;
     footer.add(receiver);
     ReportControl signature = label(QStringLiteral("Label45"), {5953, 142, 1134, 425}, QStringLiteral("التوقيع"), 12, true, Qt::AlignRight);
+    signature.fontName = QStringLiteral("Arabic Transparent");
     signature.wordWrap = false;
     footer.add(signature);
     AddFooterLineControl(report, 142, 283);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -308,6 +309,32 @@ private slots:
         QTest::keyClick(w.Text7, Qt::Key_Return);
         QVERIFY(w.Command8->hasFocus());
         QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void typeBoxesChooseWithTheListKeys()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        AccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Combo2->setFocus();
+        QTest::keyClick(w.Combo2, Qt::Key_Down);
+        QTest::keyClick(w.Combo2, Qt::Key_Down);
+        QCOMPARE(w.Combo2->currentIndex(), 1);
+        const int second = w.Combo2->itemData(1).toInt();
+        QCOMPARE(w.Text4->text(), QString::number(second));
+        QCOMPARE(w.Text1->text(), QString::number(second * 10000 + 1));
+        QTest::keyClick(w.Combo2, Qt::Key_Up);
+        QCOMPARE(w.Combo2->currentIndex(), 0);
+        QCOMPARE(w.ListTypeCode, w.Combo2->itemData(0).toInt());
+
+        w.Combo1->setFocus();
+        QTest::keyClick(w.Combo1, Qt::Key_Down);
+        QCOMPARE(w.Text8->text(), QString::number(w.Combo1->itemData(0).toInt()));
+        QTest::keyClick(w.Combo1, Qt::Key_Space);
+        QTRY_VERIFY(w.Combo1->view()->isVisible());
+        w.Combo1->hidePopup();
     }
 
     void enterOnTheFocusedSaveButtonSaves()

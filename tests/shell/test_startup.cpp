@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -353,6 +354,9 @@ private slots:
         auto *name = window.findChild<QLineEdit *>("Text6");
         auto *password = window.findChild<QLineEdit *>("Text5");
         QCOMPARE(password->echoMode(), QLineEdit::Password);
+        typeInto(password, "pw");
+        QCOMPARE(password->displayText(), QStringLiteral("**"));
+        password->clear();
         name->setFocus();
         typeInto(name, QString::fromUtf8("أحمد"));
         QTest::keyClick(name, Qt::Key_Return);
@@ -374,6 +378,25 @@ private slots:
         QCOMPARE(Program().CurrentUserNo, 1);
         QCOMPARE(shown, (QStringList{QString::fromUtf8("أحمد"), QString::fromUtf8("أحمد")}));
         QCOMPARE(end.ends, 0);
+    }
+
+    void windowIsCentredOnTheScreen()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        EndRecorder end;
+        QWidget mainWindow;
+        mainWindow.setGeometry(10, 10, 300, 200);   // created, never shown
+        StartupWindow window(&mainWindow);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(qAbs(window.geometry().center().x() - screen.center().x()) <= 1, "not centred across");
+        QVERIFY2(qAbs(window.geometry().center().y() - screen.center().y()) <= 1, "not centred down");
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            window.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/StartupWindow.png");
+        window.findChild<QLineEdit *>("Text5")->setText("pw1");
+        window.done(QDialog::Accepted);
     }
 
     void waysOutEndTheProgram_data()

@@ -53,6 +53,8 @@ private slots:
     void nothingToPrint();
     void twoPrintsTwoPreviews();
     void layoutFitsThePage();
+    void footerCaptionsUseTheFooterFace();
+    void previewFitsTheScreen();
 };
 
 void TestVoucherReport::printedVoucher_data()
@@ -186,6 +188,26 @@ void TestVoucherReport::layoutFitsThePage()
             QVERIFY2(control.place.y() + control.place.height() <= section.height, qPrintable(control.name));
         }
     }
+}
+
+void TestVoucherReport::footerCaptionsUseTheFooterFace()
+{
+    const ReportDocument report = ActiveReport004();
+    for (const ReportControl &control : report.section(ReportSection::ReportFooter).controls)
+        QCOMPARE(control.fontName, QStringLiteral("Arabic Transparent"));
+    QCOMPARE(report.section(ReportSection::ReportFooter).controls.size(), 3);
+}
+
+void TestVoucherReport::previewFitsTheScreen()
+{
+    ReportPreview *preview = ReportPreview::Show(ActiveReport004(), nullptr);
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    const QRect room = preview->screen()->availableGeometry();
+    QVERIFY2(room.contains(preview->frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+        .arg(preview->frameGeometry().width()).arg(preview->frameGeometry().height())
+        .arg(preview->frameGeometry().x()).arg(preview->frameGeometry().y()).arg(room.width()).arg(room.height())));
+    delete preview;
 }
 
 QTEST_MAIN(TestVoucherReport)
