@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "ProgramState.h"
+#include "QtTranslations.h"
 #include "RemindersWindow.h"
 #include "SettingsHooks.h"
 #include "SettingsWindow.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    LoadQtArabicTranslations();
     MapProgramFonts();
     InstallDialogPrompts();
 

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -45,6 +47,15 @@ QMessageBox::Icon iconOf(int icon)
     }
 }
 
+// Read right to left whatever the text begins with (a Latin account name, say),
+// and the blanks before a closing "؟" hold it to the last word.
+QString shownPrompt(const QString &prompt)
+{
+    QString shown = prompt;
+    shown.replace(QRegularExpression(QStringLiteral(" (?= *؟)")), QString(QChar(0x00A0)));
+    return QChar(0x200F) + shown;
+}
+
 class DialogBackend : public PromptBackend
 {
 public:
@@ -65,9 +76,14 @@ private:
     {
         QMessageBox box(owner);
         box.setLayoutDirection(Qt::RightToLeft);
-        box.setWindowTitle(request.title);
-        box.setText(request.prompt);
+        // The window system writes the program's name over an empty title.
+        box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
+        // A name typed by a user is shown as typed, never as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(shownPrompt(request.prompt));
         box.setIcon(iconOf(request.icon));
+        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         QHash<QAbstractButton *, int> ids;
         const auto defs = buttonsOf(request.buttons);
         for (const ButtonDef &def : defs) {

@@ -1,5 +1,9 @@
 #include "ScriptedPrompts.h"
 
+#include "QtTranslations.h"
+
+#include <QCoreApplication>
+
 ScriptedPrompts::ScriptedPrompts()
 {
     Prompts::setBackend(this);
@@ -53,3 +57,15 @@ QStringList ScriptedPrompts::messages() const
     }
     return out;
 }
+
+namespace {
+
+// Windows under test read Qt's own texts in Arabic, as the program does.
+void loadQtTexts()
+{
+    LoadQtArabicTranslations();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(loadQtTexts)

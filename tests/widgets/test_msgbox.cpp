@@ -1,6 +1,7 @@
 #include "DialogPrompts.h"
 #include "Prompts.h"
 #include "ProgramState.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +22,11 @@ class TestMsgBox : public QObject
         QString text;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString shown;                 // the label's text as drawn
+        Qt::TextFormat format = Qt::AutoText;
+        Qt::Alignment alignment;
+        int width = 0;                 // of the label, to tell a lonely last line
+        QString shot;                  // where to save a picture of the box
     };
 
     // Looks at the box once it is up, then presses the button with the caption.
@@ -30,7 +36,15 @@ class TestMsgBox : public QObject
             QMessageBox *box = nullptr;
             QTRY_VERIFY((box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())));
             seen.title = box->windowTitle();
-            seen.text = box->text();
+            seen.shown = box->text();
+            seen.text = QString(seen.shown).remove(QChar(0x200F)).replace(QChar(0x00A0), QLatin1Char(' '));
+            seen.format = box->textFormat();
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                seen.alignment = label->alignment();
+                seen.width = label->width();
+            }
+            if (!seen.shot.isEmpty())
+                box->grab().save(seen.shot);
             seen.direction = box->layoutDirection();
             seen.icon = box->icon();
             for (QAbstractButton *button : box->buttons())
@@ -100,11 +114,35 @@ private slots:
         pressWhenShown(QString::fromUtf8("موافق"), seen);
         PlainMsgBox(QString::fromUtf8("لا يمكن التصدير "));
         QCOMPARE(seen.text, QString::fromUtf8("لا يمكن التصدير "));
-        QCOMPARE(seen.title, QString());
+        QVERIFY2(seen.title.trimmed().isEmpty() && !seen.title.isEmpty(), "the window system would show the program's name");
         QCOMPARE(seen.direction, Qt::RightToLeft);
         QCOMPARE(seen.captions, QStringList{QString::fromUtf8("موافق")});
         Program().ProgramTitle.clear();
         QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void textIsPlainRightAlignedAndKeepsItsQuestionMark()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QString question = QString::fromUtf8("<b>شركة</b> هذا الحساب تجاوز المبلغ المستحق له هل تريد التراجع عن الحفظ  ؟ ");
+        Seen seen;
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            seen.shot = qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/OverdraftQuestion.png";
+        pressWhenShown(QString::fromUtf8("لا"), seen);
+        QCOMPARE(ArabicMsgBox(nullptr, question, QString::fromUtf8("دفتر"), vbYesNo, vbQuestion), int(vbNo));
+        QCOMPARE(seen.text, question);
+        QCOMPARE(seen.format, Qt::PlainText);
+        QVERIFY(seen.alignment & Qt::AlignRight);
+        QVERIFY(seen.alignment & Qt::AlignAbsolute);
+        QVERIFY2(seen.shown.contains(QString::fromUtf8("\u00A0\u00A0؟")), "the question mark may wrap alone");
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void qtTextsReadInArabic()
+    {
+        QVERIFY(LoadQtArabicTranslations());
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QLatin1String("Look in:"));
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
     }
 };
 
