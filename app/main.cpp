@@ -2,6 +2,7 @@
 #include "CurrenciesWindow.h"
 #include "DialogPrompts.h"
 #include "DocumentWindows.h"
+#include "FinalAccountsWindow.h"
 #include "Fonts.h"
 #include "HomeScreenWindow.h"
 #include "InstallSettings.h"
@@ -13,6 +14,7 @@
 #include "RemindersWindow.h"
 #include "SettingsHooks.h"
 #include "SettingsWindow.h"
+#include "UsersReportWindow.h"
 #include "VoucherWindow.h"
 
 #include <QApplication>
@@ -42,6 +44,8 @@ int main(int argc, char **argv)
         window->raise();
         window->activateWindow();
     };
+    settingsHooks().finalAccounts = [] { FinalAccountsWindow::ShowWindow(); };
+    settingsHooks().usersReport = [] { UsersReportWindow::ShowWindow(); };
 
     ProgramState &program = Program();
     program.ProgramFolder = QApplication::applicationDirPath();

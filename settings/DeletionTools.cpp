@@ -85,11 +85,13 @@ Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int do
         return Outcome::Failed;
     if (connection.changes() == 0)
         return Outcome::NothingFound;
-    if (!transaction.commit())
+    ExportNotices notices(connection);
+    if (!notices.queueDeletion(QStringLiteral("MY"), QString::number(documentType), PlainNumber(number))
+        || !transaction.commit())
         return Outcome::Failed;
 
     setPictureAside(dataFolder, documentType, number);
-    QueueDeletion(QStringLiteral("MY"), QString::number(documentType), PlainNumber(number));
+    notices.send();
     return Outcome::Deleted;
 }
 
@@ -124,10 +126,12 @@ Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QStrin
         return Outcome::Failed;
     if (connection.changes() == 0)
         return Outcome::NothingFound;
-    if (!transaction.commit())
+    ExportNotices notices(connection);
+    if (!notices.queueDeletion(QStringLiteral("HB"), PlainNumber(double(accountNumber)), QStringLiteral("0"))
+        || !transaction.commit())
         return Outcome::Failed;
 
-    QueueDeletion(QStringLiteral("HB"), PlainNumber(double(accountNumber)), QStringLiteral("0"));
+    notices.send();
     return Outcome::Deleted;
 }
 

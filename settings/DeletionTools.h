@@ -7,8 +7,8 @@ class Connection;
 
 // The deletion tools of the settings window: stored documents by type and
 // number, accounts that no journal line uses, and entry templates. Each
-// deletion is one transaction; a document's or an account's notice goes to
-// the export queue only when rows were deleted.
+// deletion is one transaction, which keeps the export notice of a deleted
+// document or account with it; nothing deleted, no notice.
 namespace DeletionTools {
 
 // The number prompt's answer converted as a whole (blanks around it

@@ -157,6 +157,19 @@ private slots:
         QCOMPARE(s.queued(), QStringList{"D*MY*2*2.5*0"});
     }
 
+    void aNoticeThatCannotBeKeptUndoesTheDeletion()
+    {
+        SettingsBooks s;
+        s.addLine(1, 4, 20001);
+        s.books.db().setFailureHook([](const QString &sql) { return sql.contains("export_pending"); });
+        QCOMPARE(DeletionTools::DeleteDocument(s.books.db(), s.books.folder(), 1, 4), DeletionTools::Outcome::Failed);
+        QCOMPARE(DeletionTools::DeleteAccount(s.books.db(), 60002, "صندوق الفرع"), DeletionTools::Outcome::Failed);
+        s.books.db().setFailureHook({});
+        QCOMPARE(s.lines(1, 4), 1);
+        QCOMPARE(s.books.count("hesabat", "no_hesabat = 60002"), 1);
+        QVERIFY(s.queued().isEmpty());
+    }
+
     void withoutTheExportToolTheDeletionStands()
     {
         SettingsBooks s;

@@ -5,6 +5,7 @@
 #include "PdfTools.h"
 #include "SettingsFixture.h"
 #include "SettingsGate.h"
+#include "SignIn.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -157,6 +158,10 @@ private slots:
         QVERIFY(!QFile::exists(s.books.path("ig110.dll")));
         // The window keeps its contents.
         QCOMPARE(s.find<QLineEdit>("Text22")->text(), QString("سارة"));
+        // The new user signs in with the new name and password.
+        QCOMPARE(SignIn(db, Program()).attempt("سارة", "سر سارة"), SignIn::SignedIn);
+        QCOMPARE(Program().CurrentUserNo, 2);
+        s.prompts.clear();
 
         // A second save copies the same file again, and keeps the new password.
         QVERIFY(PdfTools::writePicture(picture, QColor(40, 40, 200)));
