@@ -3,6 +3,7 @@
 #include "AccountChooser.h"
 #include "EntryCurrencies.h"
 #include "ProgramState.h"
+#include "TextDirectionDelegate.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ EntryGrid::EntryGrid(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new TextDirectionDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setFont(DesignFont(QStringLiteral("Arabic Transparent"), 10, true));
     setGridStyle(Qt::SolidLine);

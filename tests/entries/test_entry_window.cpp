@@ -305,6 +305,9 @@ private slots:
         f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("100"), {}, QStringLiteral("$"));
         f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("300"));
         f.walkLine(60002, QStringLiteral("صندوق الفرع"), {}, QStringLiteral("70"));
+        f.grid()->sheet().setText(1, E::DescriptionColumn, QStringLiteral("INV-12 paid"));
+        f.grid()->sheet().setText(2, E::DescriptionColumn, QStringLiteral("فاتورة INV-12 نقدا"));
+        f.grid()->syncFromSheet();
         f.grid()->setCurrentCell(2, E::DescriptionColumn);
         f.enter();
         QTest::keyClicks(f.editor(), QStringLiteral("note"));
