@@ -17,13 +17,12 @@ QString cell(const QStringList &row, int column)
     return column < row.size() ? row.at(column) : QString();
 }
 
-// Amount and rate cells: group separators do not end the number.
+// Amount and rate cells: group separators do not end the number ("1,500"
+// is 1500); other text keeps its leading number, as a template refuses nothing.
 double amountOf(const QStringList &row, int column)
 {
-    QString t = cell(row, column);
-    t.remove(QLatin1Char(','));
-    t.remove(QChar(0x066C));
-    return LeadingNumber(t);
+    const QString text = cell(row, column);
+    return ReadAmount(text).value_or(LeadingNumber(text));
 }
 
 QVariant whole(double number)

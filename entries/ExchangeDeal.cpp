@@ -1,7 +1,6 @@
 #include "ExchangeDeal.h"
 
 #include "NumberText.h"
-#include "VoucherAmounts.h"
 
 #include <optional>
 
@@ -12,19 +11,6 @@ namespace {
 const QString kCheckAmount = QStringLiteral("تأكد من المبلغ !! ");
 const QString kCheckRate = QStringLiteral("تأكد من سعر الصرف !! ");
 
-// An amount or rate box: empty is 0, group separators are ignored, and any
-// other text after the number is refused.
-std::optional<double> BoxAmount(const QString &text)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    t.remove(QChar(0x066C));
-    if (t.isEmpty())
-        return 0.0;
-    if (VoucherAmounts::WordsText(t).isEmpty())
-        return std::nullopt;
-    return LeadingNumber(t);
-}
 
 QString amount(double value)
 {
@@ -43,13 +29,13 @@ QStringList line(const DealAccount &account, const QString &debit, const QString
 ExchangeDealLines Build(const ExchangeDealInput &in)
 {
     ExchangeDealLines out;
-    const std::optional<double> a = BoxAmount(in.amount);
+    const std::optional<double> a = ReadAmount(in.amount);
     if (!a) {
         out.message = kCheckAmount;
         return out;
     }
-    const std::optional<double> b = BoxAmount(in.purchaseRate);
-    const std::optional<double> s = BoxAmount(in.saleRate);
+    const std::optional<double> b = ReadAmount(in.purchaseRate);
+    const std::optional<double> s = ReadAmount(in.saleRate);
     if (!b || !s) {
         out.message = kCheckRate;
         return out;
