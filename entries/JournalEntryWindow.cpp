@@ -93,6 +93,7 @@ JournalEntryWindow::JournalEntryWindow(QWidget *parent)
     showNextNumber();
     MSFlexGrid1->LayOut();
     m_differenceAccount = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Program().DbConnection);
+    buildStoredEntryControls();
     MSFlexGrid1->setFocus();
 }
 
@@ -273,6 +274,7 @@ void JournalEntryWindow::NewEntry()
     MSFlexGrid1->LayOut();
     showNextNumber();
     Image3->setPixmap(Image4->pixmap());
+    forgetChosenPicture();
     MSFlexGrid1->setFocus();
 }
 

@@ -46,6 +46,21 @@ public:
     QTextEdit *TextNots;
     QLineEdit *TextRow, *Text12;
 
+    // Stored entries, the entry's picture, templates, the printed notice
+    // and the exchange deal (JournalEntryWindowStored.cpp).
+    void OpenEntry();
+    void AttachPicture();
+    void StorePicture();
+    void SaveAsTemplate();
+    void ApplyTemplate();
+    void FillTemplateList();
+    void PrintEntry();
+    void OpenExchangeDeal();
+    // How the home screen opens a stored entry: the number goes into the
+    // number box with the focus, and the user's Enter there loads it.
+    Q_INVOKABLE void ShowDocumentNumber(const QString &number);
+    QPushButton *Command5;   // opens the exchange-deal window
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -57,6 +72,9 @@ private:
     void openDescriptionEditor(int row);
     void closeDescriptionEditor();
     void showNextNumber();
+    void buildStoredEntryControls();
+    void forgetChosenPicture();
+    void showEntryPicture(const QString &file);
 
     ExchangeDifferenceRow m_differenceAccount;
     bool m_closingEditor = false;
