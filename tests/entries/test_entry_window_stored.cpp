@@ -4,6 +4,7 @@
 #include "EntryGrid.h"
 #include "EntrySave.h"
 #include "EntrySheet.h"
+#include "EntryTemplates.h"
 #include "ExchangeDealWindow.h"
 #include "FileOpenDialog.h"
 #include "Fonts.h"
@@ -111,6 +112,7 @@ private slots:
     void printEntry();
     void exchangeDeal();
     void showDocumentNumber();
+    void failedQueriesSaySo();
 };
 
 void TestEntryWindowStored::openFiveLineEntry()
@@ -416,6 +418,35 @@ void TestEntryWindowStored::showDocumentNumber()
     QTRY_COMPARE(QApplication::focusWidget(), w.window->Text10);
     QTest::keyClick(w.window->Text10, Qt::Key_Return);
     QCOMPARE(w.sheet().lineCount(), 6);
+}
+
+void TestEntryWindowStored::failedQueriesSaySo()
+{
+    Window w;
+    w.books.addFiveLineEntry();
+    QVERIFY(EntryTemplates::Save(w.books.db(), QStringLiteral("ق"), {{"", "", "محمد علي", "1"}}, 1));
+    w.window->FillTemplateList();
+    w.books.db().setFailureHook([](const QString &sql) {
+        return sql.contains(QStringLiteral("LEFT JOIN")) || sql.contains(QStringLiteral("FROM moneylst000"));
+    });
+    w.open(QStringLiteral("5"));
+    QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("تعذر قراءة القيد من قاعدة البيانات !! ")});
+    QCOMPARE(w.sheet().lineCount(), 2);
+
+    w.prompts.clear();
+    w.window->List1->setCurrentRow(0);
+    w.window->ApplyTemplate();
+    QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("تعذر قراءة نماذج القيود من قاعدة البيانات !! ")});
+    QCOMPARE(w.cell(1, EntrySheet::AccountNameColumn), QString());
+
+    w.prompts.clear();
+    w.books.db().setFailureHook([](const QString &sql) { return sql.startsWith(QStringLiteral("INSERT INTO moneylst000")); });
+    w.sheet().setText(1, EntrySheet::AccountNameColumn, QStringLiteral("محمد علي"));
+    w.prompts.answerText(QStringLiteral("جديد"));
+    QTest::mouseClick(w.window->Image1, Qt::LeftButton);
+    QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("تعذر حفظ نموذج القيد، لم يحفظ منه شيء !! ")});
+    w.books.db().setFailureHook({});
+    QCOMPARE(w.books.books.count(QStringLiteral("moneylst000")), 1);
 }
 
 QTEST_MAIN(TestEntryWindowStored)
