@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "Reminders.h"
+#include "TextDirectionDelegate.h"
 #include "WhatsAppOutbox.h"
 #include "WindowLook.h"
 
@@ -157,6 +158,7 @@ QTableWidget *RemindersWindow::grid(const char *name, const QStringList &heading
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setWordWrap(true);
+    g->setItemDelegate(new TextDirectionDelegate(g));
     const QFont font = DesignFont(QStringLiteral("Cairo"), 9.75, true);
     g->setFont(font);
     g->horizontalHeader()->setFont(font);

@@ -6,6 +6,7 @@
 #include "RemindersWindow.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
+#include "TextDirectionDelegate.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,9 @@ private slots:
         QCOMPARE(o.rows("MSFlexGrid2"), QStringList({"1|title|text|0", "|||", "|||"}));
         QCOMPARE(o.find<QLabel>("Label1")->text(), QString("لاظهار كل التنبيهات اضغط هنا"));
         QVERIFY(o.prompts.asked.isEmpty());
+        // Latin text in a cell reads as typed.
+        for (const char *name : {"MSFlexGrid1", "MSFlexGrid2"})
+            QVERIFY(qobject_cast<TextDirectionDelegate *>(o.grid(name)->itemDelegate()));
     }
 
     void savesATomorrowReminderAndRefusesToday()
