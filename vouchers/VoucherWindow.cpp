@@ -17,6 +17,7 @@
 #include "WindowLook.h"
 #include "DateEdit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -321,18 +322,13 @@ void VoucherWindow::fillCurrencies()
     for (const VoucherLookup::Currency &c : VoucherLookup::Currencies(Program().DbConnection))
         Combo1->addItem(c.symbol, QVariant(c.id));
     Combo1->setCurrentIndex(-1);
-    // Symbols longer than the design's narrow box are drawn smaller, not cut.
-    QFont f = boxFont();
-    const int room = Combo1->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 10;
-    auto widest = [&](const QFont &font) {
-        int w = 0;
-        for (int i = 0; i < Combo1->count(); ++i)
-            w = qMax(w, QFontMetrics(font).horizontalAdvance(Combo1->itemText(i)));
-        return w;
-    };
-    while (f.pointSizeF() > 8 && widest(f) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.75);
-    Combo1->setFont(f);
+    // The symbols read in the size of the other boxes; the list opens as wide
+    // as its longest symbol, however narrow the box is.
+    Combo1->setFont(boxFont());
+    int widest = 0;
+    for (int i = 0; i < Combo1->count(); ++i)
+        widest = qMax(widest, QFontMetrics(boxFont()).horizontalAdvance(Combo1->itemText(i)));
+    Combo1->view()->setMinimumWidth(widest + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
 }
 
 void VoucherWindow::chooseCurrency(int index)

@@ -12,6 +12,7 @@
 #include "VoucherSave.h"
 #include "VoucherWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -376,6 +377,25 @@ private slots:
         QCOMPARE(f.prompts.asked.at(0).title, QStringLiteral("دفتر"));
         QCOMPARE(f.allBoxes(), before);
         QCOMPARE(f.lines(), 0);
+    }
+
+    void currencyListReadsLikeTheOtherBoxes()
+    {
+        WindowFixture f;
+        f.open(ReceiptVoucher);
+        auto *currency = f.box<QComboBox>("Combo1");
+        QCOMPARE(currency->font().pointSizeF(), f.box("Text19")->font().pointSizeF());
+        currency->showPopup();
+        QTRY_VERIFY(currency->view()->isVisible());
+        for (int i = 0; i < currency->count(); ++i) {
+            const QRect item = currency->view()->visualRect(currency->model()->index(i, 0));
+            QVERIFY2(QFontMetrics(currency->view()->font()).horizontalAdvance(currency->itemText(i)) < item.width(),
+                     qPrintable(currency->itemText(i)));
+            QVERIFY(QFontMetrics(currency->view()->font()).height() >= 20);
+        }
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            currency->view()->window()->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/CurrencyList.png");
+        currency->hidePopup();
     }
 
     void typedAmountIsReadWhole_data()
