@@ -4,6 +4,9 @@
 #include "QtTranslations.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,7 +60,11 @@ class TestMsgBox : public QObject
     }
 
 private slots:
-    void initTestCase() { InstallDialogPrompts(); }
+    void initTestCase()
+    {
+        InstallDialogPrompts();
+        LoadQtArabicTranslations();
+    }
 
     void buttons_data()
     {
@@ -143,6 +150,30 @@ private slots:
         QVERIFY(LoadQtArabicTranslations());
         QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QLatin1String("Look in:"));
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    }
+
+    void saveDialogReadsInArabic()
+    {
+        QTemporaryDir folder;
+        QFile(folder.filePath(QString::fromUtf8("قبض 1.pdf"))).open(QIODevice::WriteOnly);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QString title;
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            QFileDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+            title = dialog->windowTitle();
+            for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+                captions << b->text();
+            if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+                dialog->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/SaveDialog.png");
+            dialog->reject();
+        });
+        QCOMPARE(Prompts::saveFile(nullptr, QString::fromUtf8("حفظ التقرير"), folder.path(), "PDF (*.pdf)"), QString());
+        QCOMPARE(title, QString::fromUtf8("حفظ التقرير"));
+        QVERIFY2(!captions.contains(QStringLiteral("&Save")) && !captions.contains(QStringLiteral("Cancel")),
+                 qPrintable(captions.join(',')));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 
