@@ -5,6 +5,7 @@
 #include "ExportQueue.h"
 #include "NumberText.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "RecordSet.h"
 #include "Transaction.h"
 
@@ -232,13 +233,19 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
     }
 
     ExportNotices notices(m_db);
+    // Books that cannot be written have their own message.
+    const auto failed = [&](const DbResult &r) {
+        EntrySaveResult result = refused(StoreFailedMessage, resolved);
+        result.message = SaveFailureMessage(m_db, r, result.message);
+        return result;
+    };
     {
         Transaction transaction(m_db);
         if (!transaction.begun())
-            return refused(StoreFailedMessage, resolved);
+            return failed(transaction.begun());
         if (replace) {
-            if (!m_db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = 3"), {number}))
-                return refused(StoreFailedMessage, resolved);
+            if (const DbResult r = m_db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = 3"), {number}); !r)
+                return failed(r);
         } else {
             // Nothing may have taken the number since it was looked at.
             DbResult again;
@@ -255,10 +262,10 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
             if (added)
                 added = notices.queueNewLine(QStringLiteral("MY"), noticeValues(number, doc.date, s, doc.user));
             if (!added)
-                return refused(StoreFailedMessage, resolved);
+                return failed(added);
         }
-        if (!transaction.commit())
-            return refused(StoreFailedMessage, resolved);
+        if (const DbResult committed = transaction.commit(); !committed)
+            return failed(committed);
     }
     notices.send();
 

@@ -125,6 +125,22 @@ private slots:
         Clock::clearFixed();
     }
 
+    // The deletion's notice is kept in the same transaction: when it cannot
+    // be kept, nothing is deleted.
+    void aDeletionWhoseNoticeCannotBeKeptDeletesNothing()
+    {
+        SettingsBooks s;
+        s.addLine(1, 7, 20001);
+        s.addLine(1, 7, 60002);
+        s.books.db().setFailureHook([](const QString &sql) { return sql.startsWith("INSERT INTO export_pending"); });
+        QCOMPARE(DeletionTools::DeleteDocument(s.books.db(), s.books.folder(), 1, 7), DeletionTools::Outcome::Failed);
+        s.books.db().setFailureHook({});
+        QCOMPARE(s.lines(1, 7), 2);
+        QVERIFY(s.queued().isEmpty());
+        QCOMPARE(DeletionTools::DeleteDocument(s.books.db(), s.books.folder(), 1, 7), DeletionTools::Outcome::Deleted);
+        QCOMPARE(s.queued(), QStringList{"D*MY*1*7*0"});
+    }
+
     void noAnswerAndNoDocumentDeleteNothing()
     {
         SettingsBooks s;
