@@ -14,6 +14,7 @@
 #include "RemindersWindow.h"
 #include "SettingsHooks.h"
 #include "SettingsWindow.h"
+#include "StatementOutputsAttachment.h"
 #include "UsersReportWindow.h"
 #include "VoucherWindow.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     InstallDialogPrompts();
 
     mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
+    homeScreenHooks().onLoad.push_back(&StatementOutputsAttachment::Attach);
     mainWindowHooks().receipt = &VoucherWindow::NewReceiptWindow;
     mainWindowHooks().payment = &VoucherWindow::NewPaymentWindow;
     mainWindowHooks().reminders = [](QWidget *parent) -> QWidget * { return new RemindersWindow(parent); };

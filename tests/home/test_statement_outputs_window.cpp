@@ -1,0 +1,336 @@
+// The home screen's statement taken further, as a user does: a line's
+// picture and its document window, Print, HTML, balances by reference and
+// F12 on its grids.
+
+#include "DocumentWindows.h"
+#include "HomeFixture.h"
+#include "HomeGridModel.h"
+#include "HomeScreenWindow.h"
+#include "MainWindow.h"
+#include "MainWindowHooks.h"
+#include "PdfTools.h"
+#include "PictureButton.h"
+#include "PictureWindow.h"
+#include "ProgramState.h"
+#include "ReferenceBalancesWindow.h"
+#include "ReportPreview.h"
+#include "SheetTools.h"
+#include "SpreadsheetExport.h"
+#include "StatementOutputsAttachment.h"
+#include "VoucherWindow.h"
+#include "WindowLook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A customer with a receipt (number 5) and a journal entry (number 9),
+// both in the local currency, and a dollar line.
+struct Screen
+{
+    HomeBooks h;
+    std::unique_ptr<HomeScreenWindow> window;
+    QList<QPointer<QWidget>> opened;
+
+    Screen()
+    {
+        h.books.addAccount(20001, "عميل أول", 2, "0555 123 456", "C1");
+        h.books.addAccount(30001, "مورد", 3);
+        h.line(20001, 0, 150.5, 1, 1, "2026/01/02", 5, 1, 12, "دفعة");
+        h.line(60001, 150.5, 0, 1, 1, "2026/01/02", 5, 1, 0, "دفعة");
+        h.line(20001, 100, 0, 1, 1, "2026/01/03", 9, 3, 12, "قيد");
+        h.line(30001, 0, 100, 1, 1, "2026/01/03", 9, 3, 12, "قيد");
+        h.line(20001, 30, 0, 2, 3.75, "2026/01/04", 10, 3, 0, "دولار");
+        DocumentWindows::setOpener([this](int type) -> QWidget * {
+            for (const QPointer<QWidget> &w : std::as_const(opened))
+                delete w.data();
+            QWidget *w = type == 1 ? VoucherWindow::NewReceiptWindow(nullptr)
+                       : type == 2 ? VoucherWindow::NewPaymentWindow(nullptr)
+                                   : nullptr;
+            if (w) {
+                w->show();
+                opened.append(w);
+            }
+            return w;
+        });
+    }
+    ~Screen()
+    {
+        for (const QPointer<QWidget> &w : std::as_const(opened))
+            delete w.data();
+        DocumentWindows::setOpener(nullptr);
+        PdfTools::closePreviews();
+    }
+    HomeScreenWindow &open()
+    {
+        window = std::make_unique<HomeScreenWindow>();
+        window->resize(TwipsToPixels(18000, window.get()), TwipsToPixels(10000, window.get()));
+        window->show();
+        return *window;
+    }
+    // The customer's statement in the local currency.
+    HomeScreenWindow &openStatement()
+    {
+        HomeScreenWindow &w = open();
+        w.Combo1->setEditText(QStringLiteral("محلي"));
+        w.Text1->setText(QStringLiteral("20001"));
+        w.Text2->setText(QStringLiteral("عميل أول"));
+        w.Text6->setText(QStringLiteral("0555 123 456"));
+        return w;
+    }
+    QString cell(int row, int column) { return window->statementModel()->cellText(row, column); }
+    void clickLine(int row)
+    {
+        QTableView *view = window->MSFlexGrid2;
+        const QRect r = view->visualRect(view->model()->index(row, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+QWidget *activeModal()
+{
+    return QApplication::activeModalWidget();
+}
+
+} // namespace
+
+class TestStatementOutputsWindow : public QObject
+{
+    Q_OBJECT
+
+    QStringList sheets;
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        homeScreenHooks().onLoad.push_back(&StatementOutputsAttachment::Attach);
+        SpreadsheetOpener::set([this](const QString &path) { sheets.append(path); });
+    }
+    void init() { sheets.clear(); }
+    void cleanup()
+    {
+        for (const QString &path : std::as_const(sheets))
+            QFile::remove(path);
+    }
+
+    // Enter on the receipt's line opens the receipt window with its number;
+    // Enter there loads the receipt.
+    void enterOpensTheLinesDocument()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.openStatement();
+        QCOMPARE(s.cell(0, 15), QString("1"));
+
+        // Right after the rebuild the current row is the first empty one: nothing opens.
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_Return);
+        QVERIFY(s.opened.isEmpty());
+
+        s.clickLine(0);
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_Return);
+        QCOMPARE(s.opened.size(), 1);
+        QWidget *receipt = s.opened[0];
+        QCOMPARE(receipt->objectName(), QString("Form14"));
+        auto *number = receipt->findChild<QLineEdit *>("Text10");
+        QCOMPARE(number->text(), QString("5"));
+        QVERIFY(QTest::qWaitForWindowActive(receipt));
+        QTRY_VERIFY(number->hasFocus());
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_COMPARE(receipt->findChild<QLineEdit *>("Text1")->text(), QString("20001"));
+
+        // Enter again closes that receipt window and opens a fresh one.
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_Return);
+        QCOMPARE(s.opened.size(), 2);
+        QVERIFY(s.opened[0].isNull());
+        QCOMPARE(s.opened[1]->findChild<QLineEdit *>("Text10")->text(), QString("5"));
+
+        // The entry's line asks for the journal-entry window (none here).
+        s.clickLine(1);
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_Return);
+        QCOMPARE(s.opened.size(), 2);
+    }
+
+    // A line's picture shows under the statement, enlarges on a click and
+    // closes on a click; a line without one and an empty row show the blank.
+    void linePictureShowsAndEnlarges()
+    {
+        Screen s;
+        QDir().mkpath(s.h.books.path("PIC"));
+        QVERIFY(PdfTools::writePicture(s.h.books.path("PIC/1-5.jpg"), Qt::red, "JPEG"));
+        HomeScreenWindow &w = s.openStatement();
+        const QImage blank = w.Image7->pixmap().toImage();
+
+        s.clickLine(0);
+        QVERIFY(PdfTools::near(w.Image4->pixmap().toImage().pixelColor(2, 2), Qt::red));
+        s.clickLine(1);
+        QCOMPARE(w.Image4->pixmap().toImage(), blank);
+        s.clickLine(0);
+        s.clickLine(3);   // an empty row
+        QCOMPARE(w.Image4->pixmap().toImage(), blank);
+
+        s.clickLine(0);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto *big = qobject_cast<PictureWindow *>(activeModal());
+            QVERIFY(big);
+            shown = PdfTools::near(big->picture().toImage().pixelColor(2, 2), Qt::red);
+            if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+                big->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/picture-window.png");
+            QTest::mouseClick(big->findChild<QLabel *>("Image1"), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.Image4, Qt::LeftButton);
+        QVERIFY(shown);
+        QVERIFY(!activeModal());
+    }
+
+    void ctrlCCopiesTheSelectedCells()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.openStatement();
+        w.MSFlexGrid2->setFocus();
+        w.MSFlexGrid2->clearSelection();
+        w.MSFlexGrid2->selectionModel()->select(
+            QItemSelection(w.statementModel()->index(0, 1), w.statementModel()->index(1, 2)), QItemSelectionModel::Select);
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("2026/01/02\t5\r2026/01/03\t9"));
+    }
+
+    void printAndHtmlRefuseWithoutAccountOrCurrency()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.open();
+        QTest::mouseClick(w.Image9, Qt::LeftButton);
+        QTest::mouseClick(w.Image8, Qt::LeftButton);
+        w.Text1->setText("20001");
+        w.Combo1->setEditText(QString());
+        QTest::mouseClick(w.Image9, Qt::LeftButton);
+        QTest::mouseClick(w.Image8, Qt::LeftButton);
+        QCOMPARE(s.h.prompts.messages(), (QStringList{" يجب اختيار الحساب اولا !! ", " يجب اختيار الحساب اولا !! ",
+                                                       " يجب اختيار العملة اولا !! ", " يجب اختيار العملة اولا !! "}));
+        QCOMPARE(s.h.prompts.asked[0].title, Program().ProgramTitle);
+        QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 0);
+    }
+
+    // Print rebuilds the statement from the books and previews it.
+    void printShowsTheStatement()
+    {
+        Screen s;
+        Program().CurrentUserName = "سالم";
+        HomeScreenWindow &w = s.openStatement();
+        s.h.line(20001, 0, 50, 1, 1, "2026/01/05", 6, 1, 0, "بعد الفتح");
+        QTest::mouseClick(w.Image9, Qt::LeftButton);
+        QCOMPARE(s.h.prompts.messages(), QStringList());
+        auto previews = w.window()->findChildren<ReportPreview *>();
+        QCOMPARE(previews.size(), 1);
+        const QString text = PdfTools::text(previews[0]->pdf());
+        for (const char *expected : {"كشف حساب", "20001", "عميل أول", "0555 123 456", "محلي", "دفعة", "قيد",
+                                     "بعد الفتح", "150.5", "200.5", "-100.5", "سالم"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text.contains(QString::fromUtf8("دولار")));
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            PdfTools::page(previews[0]->pdf(), 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/home-statement-print.png");
+    }
+
+    void htmlWritesThePageAndOneOutboxRow()
+    {
+        Screen s;
+        QDir().mkpath(s.h.books.path("Net/S/N"));
+        QVERIFY(QFile::copy(QStringLiteral(DAFTAR_TEMPLATE), s.h.books.path("Net/S/0.aaa")));
+        HomeScreenWindow &w = s.openStatement();
+        QTest::mouseClick(w.Image8, Qt::LeftButton);
+        QCOMPARE(s.h.prompts.messages(), QStringList());
+        const QString page = s.h.books.path("Net/S/N/" + Program().LastExportFile + ".html");
+        QVERIFY(QFile::exists(page));
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("دفعة")));
+
+        RecordSet rows;
+        QVERIFY(s.h.db().query("SELECT name_stng, s5, s1 FROM stng WHERE no_stng = 7770", {}, rows));
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.text(0, "name_stng"), Program().LastExportFile);
+        QCOMPARE(rows.text(0, "s5"), QString("555123456"));
+
+        // An outbox row that cannot be stored is told; the page stays.
+        s.h.db().setFailureHook([](const QString &sql) { return sql.contains("INSERT INTO stng"); });
+        QTest::mouseClick(w.Image8, Qt::LeftButton);
+        s.h.db().setFailureHook(nullptr);
+        QCOMPARE(s.h.prompts.messages().size(), 1);
+        QVERIFY(s.h.prompts.messages()[0].contains(Program().LastExportFile + ".html"));
+        QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 1);
+    }
+
+    // The search picture opens the balances by reference; Enter on a row
+    // shows that account's statement within the reference.
+    void referenceBalancesHandOver()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.open();
+        w.Combo1->setEditText(QStringLiteral("محلي"));
+        bool handled = false;
+        QTimer::singleShot(0, [&] {
+            auto *balances = qobject_cast<ReferenceBalancesWindow *>(activeModal());
+            QVERIFY(balances);
+            auto *box = balances->findChild<QLineEdit *>("Text9");
+            box->setText("12");
+            QTest::keyClick(box, Qt::Key_Return);
+            auto *grid = balances->findChild<QTableView *>("MSFlexGrid1");
+            QCOMPARE(grid->model()->rowCount(), 4);   // the supplier -100, the customer -50.5, two empty rows
+            grid->setCurrentIndex(grid->model()->index(1, 1));
+            QTest::keyClick(grid, Qt::Key_Return);
+            handled = true;
+        });
+        QTest::mouseClick(w.Image6, Qt::LeftButton);
+        QVERIFY(handled);
+        QVERIFY(!activeModal());
+        QCOMPARE(w.Text9->text(), QString("12"));
+        QCOMPARE(w.Text1->text(), QString("20001"));
+        QCOMPARE(w.Text2->text(), QString("عميل أول"));
+        QCOMPARE(w.Text6->text(), QString("0555 123 456"));
+        QCOMPARE(w.Text7->text(), QString("C1"));
+        QCOMPARE(w.statementModel()->dataRows(), 2);   // the receipt and the entry carry 12, the dollar line not
+        QCOMPARE(w.Text11->text(), QString("-50.5"));
+    }
+
+    // F12 on the overview and on the statement: the Part's columns from B4.
+    void f12OnTheHomeGrids()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.openStatement();
+        QTest::keyClick(w.MSFlexGrid1, Qt::Key_F12);
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_F12, Qt::ControlModifier);
+        QCOMPARE(sheets.size(), 2);
+
+        const auto overview = SheetTools::cells(sheets[0]);
+        QCOMPARE(overview.value("B4").text, QString("الرقم "));
+        QCOMPARE(overview.value("F4").text, QString("tel"));
+        QCOMPARE(overview.value("H4").text, QString("$"));
+        QVERIFY(!overview.contains("I4"));
+
+        QList<QStringList> rows;
+        QString why;
+        if (!SheetTools::libreOfficeRows(sheets[1], rows, &why))
+            QSKIP(qPrintable(why));
+        QCOMPARE(rows[3].mid(1), w.statementModel()->headings().mid(1));
+        QCOMPARE(rows[4].value(1), QString("2026/01/02"));
+        QCOMPARE(rows[4].value(2), QString("5"));
+        QCOMPARE(rows[4].value(15), QString("1"));
+        QCOMPARE(rows[5].value(7), QString("-50.5"));
+        QCOMPARE(rows.size(), 6);   // three empty rows, the headings, two lines (the empty rows write nothing)
+    }
+};
+
+QTEST_MAIN(TestStatementOutputsWindow)
+#include "test_statement_outputs_window.moc"
