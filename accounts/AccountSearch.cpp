@@ -1,31 +1,32 @@
 #include "AccountSearch.h"
 
 #include "Connection.h"
+#include "JournalTotals.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 
 #include <QRegularExpression>
 
-QString AccountSearch::listQuery()
+QString AccountSearch::listQuery(Connection &db)
 {
-    // The journal is summed per account first, over the covering index, and
-    // only then joined to the accounts: the same rows as grouping the joined
-    // lines, at the cost of one pass over the index.
+    // The balances come from the journal's totals per account and currency,
+    // summed per account and only then joined to the accounts.
     return QStringLiteral(
-        "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, hesabat.type_hesabat, "
-        "HesabatType.name_HesabatType, HesabatType.no01_HesabatType, hesabat.tel_hesabat, hesabat.code_hesabat, "
-        "sums.total AS ttoottllll "
-        "FROM (hesabat INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
-        "LEFT JOIN (SELECT hesab_money, SUM(maden_money - daen_money) AS total FROM moneylst GROUP BY hesab_money) AS sums "
-        "ON hesabat.no_hesabat = sums.hesab_money "
-        "ORDER BY hesabat.no_hesabat");
+               "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, hesabat.type_hesabat, "
+               "HesabatType.name_HesabatType, HesabatType.no01_HesabatType, hesabat.tel_hesabat, hesabat.code_hesabat, "
+               "sums.total AS ttoottllll "
+               "FROM (hesabat INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
+               "LEFT JOIN (SELECT hesab_money, SUM(total) AS total FROM %1 AS perCurrency GROUP BY hesab_money) AS sums "
+               "ON hesabat.no_hesabat = sums.hesab_money "
+               "ORDER BY hesabat.no_hesabat")
+        .arg(JournalTotals::perAccountAndCurrency(db));
 }
 
 DbResult AccountSearch::loadList(Connection &db, RecordSet &list)
 {
-    std::optional<RecordSet> rows = OpenRecordset(db, listQuery());
+    std::optional<RecordSet> rows = OpenRecordset(db, listQuery(db));
     list = rows ? std::move(*rows) : RecordSet();
-    return rows ? DbResult::success() : DbResult::failure(1, listQuery(), QStringLiteral("the account list could not be read"));
+    return rows ? DbResult::success() : DbResult::failure(1, listQuery(db), QStringLiteral("the account list could not be read"));
 }
 
 bool AccountSearch::isPlainNumber(const QString &t)

@@ -13,7 +13,7 @@ class AccountSearch
 public:
     // Every account of a known type with its overall balance (null when it
     // has no journal lines), lowest number first.
-    static QString listQuery();
+    static QString listQuery(Connection &db);
     static DbResult loadList(Connection &db, RecordSet &list);
 
     // The search box's text as the search reads it.

@@ -311,6 +311,29 @@ private slots:
         QCOMPARE(h.books.count("moneylst_totals", "hesab_money = 60001"), 0);
     }
 
+    void booksWithoutKeptTotalsSumTheLines()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.books.addAccount(30001, "مورد", 3);
+        h.line(20001, 10, 0);
+        h.line(20001, 0, 4, 2, 4);
+        h.line(30001, 6, 0);
+        HomeBooks::check(h.db().exec(QStringLiteral("DROP TABLE moneylst_totals")));
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), {}, rows));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].total, -1.0);
+        QCOMPARE(rows[1].total, 10.0);
+        double total = 0;
+        QVERIFY(AccountBalances::journalTotal(h.db(), total));
+        QCOMPARE(total, 15.0);
+        QVector<WrongSideRow> wrong;
+        QVERIFY(WrongSideBalances::list(h.db(), wrong));
+        QCOMPARE(wrong.size(), 1);
+        QCOMPARE(wrong[0].total, 6.0);
+    }
+
     void resizeFormulas_data()
     {
         QTest::addColumn<int>("w");

@@ -177,6 +177,18 @@ private slots:
         QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
     }
 
+    void emptyReferenceTablesLeaveTheListsEmpty()
+    {
+        Screen s;
+        HomeBooks::check(s.h.db().exec(QStringLiteral("DELETE FROM umlaat")));
+        HomeBooks::check(s.h.db().exec(QStringLiteral("DELETE FROM HesabatType")));
+        s.open();
+        QCOMPARE(s.find<QComboBox>("Combo1")->count(), 0);
+        QCOMPARE(s.find<QComboBox>("Combo2")->count(), 0);
+        QCOMPARE(s.grid("MSFlexGrid1")->model()->rowCount(), 2);
+        QVERIFY(s.h.prompts.asked.isEmpty());
+    }
+
     void typingIntoTheListsChangesNothing()
     {
         Screen s;
