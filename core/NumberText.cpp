@@ -12,6 +12,9 @@ QString PlainNumber(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
+    // Whole numbers of up to 15 digits read the same without the general conversion.
+    if (std::fabs(value) < 1e15 && std::floor(value) == value)
+        return QString::number(qint64(value));
     QString text = QString::number(value, 'g', 15);
     const int e = text.indexOf(QLatin1Char('e'));
     if (e >= 0) {
@@ -41,10 +44,41 @@ QString PlainNumber(double value)
     return text;
 }
 
+// Cents of up to 15 digits, written straight from the integer: the same text
+// as the general path below, without its conversions (a statement formats
+// hundreds of thousands of amounts).
+static QString formatCents(qint64 cents, bool negative)
+{
+    char16_t buffer[32];
+    int end = 32;
+    int begin = end;
+    const int hundredths = int(cents % 100);
+    qint64 whole = cents / 100;
+    if (hundredths != 0) {
+        if (hundredths % 10 != 0)
+            buffer[--begin] = char16_t(u'0' + hundredths % 10);
+        buffer[--begin] = char16_t(u'0' + hundredths / 10);
+        buffer[--begin] = u'.';
+    }
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0)
+            buffer[--begin] = u',';
+        buffer[--begin] = char16_t(u'0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole > 0);
+    if (negative)
+        buffer[--begin] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buffer + begin), end - begin);
+}
+
 QString FormatAmount(double amount)
 {
     const bool negative = amount < 0;
     const double a = RoundHalfUp(std::fabs(amount), 2);
+    if (a < 1e13)
+        return formatCents(std::llround(a * 100), negative);
 
     const QString plain = PlainNumber(a);
     const int point = plain.indexOf(QLatin1Char('.'));

@@ -22,16 +22,23 @@ struct StatementRequest
                                       const QString &referenceText);
 };
 
-// One journal line of a statement. Plain columns keep the stored value (null
-// stays null, so its cell stays empty).
+// One journal line of a statement. A stored null keeps its cell empty.
 struct StatementLine
 {
-    QVariant id, number, type, account, rate, currencyId, reference;
+    enum Field : quint16 { IdNull = 1, NumberNull = 2, TypeNull = 4, AccountNull = 8, RateNull = 16,
+                           CurrencyNull = 32, ReferenceNull = 64 };
+    qint64 id = 0;
+    double number = 0, account = 0, rate = 0, reference = 0;
+    qint64 currencyId = 0;
+    int type = 0;
+    quint16 nulls = 0;
     QString date, typeName, symbol, notes;
     double debit = 0, credit = 0;      // base currency
     double debit2 = 0, credit2 = 0;    // the line's currency
     double runningBalance = 0;         // after this line, rounded to 4 decimals
 };
+// Its members move as bytes: a statement of many lines grows without copying them one by one.
+Q_DECLARE_TYPEINFO(StatementLine, Q_RELOCATABLE_TYPE);
 
 struct Statement
 {
@@ -54,6 +61,7 @@ public:
     static QStringList headings();
 
     // The query text and its parameters: one of four forms, by which filters apply.
+    // The document type names and currency symbols are joined from their tables.
     static QString query(const StatementRequest &request, QVariantList *params);
     // Fails (and leaves `out` empty) when the query cannot run.
     static DbResult build(Connection &db, const StatementRequest &request, Statement &out);

@@ -155,7 +155,16 @@ int main(int argc, char **argv)
         Statement s;
         AccountStatement::build(db, request, s);
     });
-    std::printf("  of which the statement read and totalled: %.1f ms\n", built);
+    double sink = 0;
+    const double bareAll = medianMs(runs, [&] {
+        db.forEachRow(statementSql, params, [&](const RowReader &row) {
+            for (int c = 0; c < 13; ++c)
+                sink += row.isNull(c) ? 0 : (c == 1 || c == 12 ? double(row.bytes(c).size()) : row.real(c));
+            return true;
+        });
+    });
+    std::printf("  of which the statement read and totalled: %.1f ms (bare SQL reading every column %.1f ms)\n", built,
+                bareAll);
 
     const QString bareSums = QStringLiteral("SELECT hesab_money, SUM(maden_money - daen_money) FROM moneylst GROUP BY hesab_money");
     const double picker = medianMs(runs, [&] { AccountSearch::loadList(db, rows); });
@@ -164,28 +173,45 @@ int main(int argc, char **argv)
     std::printf("picker rows: %d\n", listed);
     ok &= report("picker's list", picker, pickerBare, 100);
 
-    // A voucher's save (two lines, the kept totals and every index) on these books.
-    std::vector<double> saves;
+    // A voucher's save (two lines, the kept totals and every index) on these
+    // books, then the same without the statement's index and the totals' triggers.
     qint64 number = db.scalar(QStringLiteral("SELECT MAX(no_money) FROM moneylst WHERE type_money = 1")).toLongLong();
-    VoucherBoxes b;
-    b.date = QStringLiteral("2026/12/30");
-    b.partyAccount = QStringLiteral("20002");
-    b.cashAccount = QString::number(BenchBooks::BusiestAccount);
-    b.currencyId = QStringLiteral("1");
-    b.currencySymbol = QStringLiteral("محلي");
-    b.rate = QStringLiteral("1");
-    b.amount = b.baseAmount = QStringLiteral("100");
-    for (int i = 0; i < 101; ++i) {
-        b.number = QString::number(++number);
-        QElapsedTimer timer;
-        timer.start();
-        VoucherSave(db, 1).save(b, {});
-        saves.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(saves.begin(), saves.end());
-    std::printf("%-34s %8.2f ms p50, %.2f ms p90 (limit 2 ms p50): %s\n", "voucher save", saves[50], saves[90],
-                saves[50] <= 2 ? "met" : "MISSED");
-    ok &= saves[50] <= 2;
-    db.exec(QStringLiteral("DELETE FROM moneylst WHERE date1_money = '2026/12/30'"));
+    const auto saveP50 = [&](double *p90) {
+        std::vector<double> saves;
+        VoucherBoxes b;
+        b.date = QStringLiteral("2026/12/30");
+        b.partyAccount = QStringLiteral("20002");
+        b.cashAccount = QString::number(BenchBooks::BusiestAccount);
+        b.currencyId = QStringLiteral("1");
+        b.currencySymbol = QStringLiteral("محلي");
+        b.rate = QStringLiteral("1");
+        b.amount = b.baseAmount = QStringLiteral("100");
+        for (int i = 0; i < 101; ++i) {
+            b.number = QString::number(++number);
+            QElapsedTimer timer;
+            timer.start();
+            VoucherSave(db, 1).save(b, {});
+            saves.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        db.exec(QStringLiteral("DELETE FROM moneylst WHERE date1_money = '2026/12/30'"));
+        std::sort(saves.begin(), saves.end());
+        *p90 = saves[90];
+        return saves[50];
+    };
+    double p90 = 0, p90Without = 0;
+    const double p50 = saveP50(&p90);
+    const QStringList added{QStringLiteral("moneylst_by_statement"), QStringLiteral("moneylst_totals_add"),
+                            QStringLiteral("moneylst_totals_remove"), QStringLiteral("moneylst_totals_change")};
+    QStringList definitions;
+    for (const QString &name : added)
+        definitions.append(db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString());
+    for (const QString &name : added)
+        db.exec((name == added[0] ? QStringLiteral("DROP INDEX ") : QStringLiteral("DROP TRIGGER ")) + name);
+    const double p50Without = saveP50(&p90Without);
+    for (const QString &definition : definitions)
+        db.exec(definition);
+    std::printf("%-34s %8.2f ms p50, %.2f ms p90; without the statement index and the totals %.2f ms p50, %.2f ms p90"
+                " (limit 2 ms p50): %s\n", "voucher save", p50, p90, p50Without, p90Without, p50 <= 2 ? "met" : "MISSED");
+    ok &= p50 <= 2;
     return ok ? 0 : 2;
 }

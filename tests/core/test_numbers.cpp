@@ -1,6 +1,7 @@
 #include "ArabicWords.h"
 #include "NumberText.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -41,6 +42,29 @@ private slots:
         QFETCH(double, amount);
         QFETCH(QString, text);
         QCOMPARE(FormatAmount(amount), text);
+    }
+
+    // The digits straight from the cents agree with the text of the rounded amount.
+    void formatAmountAgreesWithTheRoundedText()
+    {
+        QRandomGenerator random(11);
+        for (int i = 0; i < 200000; ++i) {
+            const double scale = std::pow(10.0, random.bounded(15)) / 1000.0;
+            const double amount = (random.generateDouble() - 0.5) * scale;
+            const double a = RoundHalfUp(std::fabs(amount), 2);
+            QString plain = QString::number(a, 'f', 2);
+            while (plain.contains('.') && (plain.endsWith('0') || plain.endsWith('.')))
+                plain.chop(1);
+            const int point = plain.indexOf('.');
+            QString whole = point < 0 ? plain : plain.left(point);
+            for (int at = int(whole.size()) - 3; at > 0; at -= 3)
+                whole.insert(at, ',');
+            const QString expected = (amount < 0 ? QStringLiteral("-") : QString()) + whole
+                                     + (point < 0 ? QString() : plain.mid(point));
+            QCOMPARE(FormatAmount(amount), expected);
+        }
+        QCOMPARE(PlainNumber(123456789012345.0), QStringLiteral("123456789012345"));
+        QCOMPARE(PlainNumber(-42.0), QStringLiteral("-42"));
     }
 
     void roundHalfUp_data()
