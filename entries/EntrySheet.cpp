@@ -149,11 +149,15 @@ void EntrySheet::keyPressed()
 
 void EntrySheet::typeText(const QString &text)
 {
-    m_lines[m_row - 1].cells[m_column] += text;
+    // The line numbers are the grid's fixed column: they take no typing.
+    if (m_column != LineNumberColumn)
+        m_lines[m_row - 1].cells[m_column] += text;
 }
 
 void EntrySheet::backspace()
 {
+    if (m_column == LineNumberColumn)
+        return;
     QString &cell = m_lines[m_row - 1].cells[m_column];
     if (!cell.isEmpty())
         cell.chop(1);

@@ -323,6 +323,9 @@ private slots:
         QCOMPARE(sheet.text(1, E::AccountNameColumn), QStringLiteral("b"));
         sheet.insertRow();
         QCOMPARE(column(sheet, E::AccountNameColumn), QStringLiteral(",b"));
+        sheet.moveTo(1, E::LineNumberColumn);
+        sheet.typeText(QStringLiteral("9"));
+        sheet.backspace();
         QCOMPARE(column(sheet, E::LineNumberColumn), QStringLiteral("1,2"));
         QCOMPARE(column(sheet, E::CurrencyColumn), QStringLiteral("محلي,محلي"));
     }
