@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Passwords.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "SettingsChoices.h"
 #include "StoredSettings.h"
 #include "Transaction.h"
@@ -101,7 +102,7 @@ SettingsSaveResult SaveSettings(Connection &connection, const StoredSettings &lo
 
     Transaction transaction(connection);
     if (!transaction.begun()) {
-        result.failure = arabic(NotStoredMessage);
+        result.failure = SaveFailureMessage(connection, transaction.begun(), arabic(NotStoredMessage));
         return result;
     }
 
@@ -142,13 +143,18 @@ SettingsSaveResult SaveSettings(Connection &connection, const StoredSettings &lo
         const DbResult updated = connection.exec(
             QStringLiteral("UPDATE stng SET name_stng = ?, s1 = ?, s2 = ?, s3 = ?, s4 = ?, s5 = ? WHERE id_stng = ?"),
             {row.name, row.s1, row.s2, row.s3, row.s4, row.s5, row.id});
-        if (!updated || connection.changes() != 1) {
-            result.failure = arabic(!updated ? NotStoredMessage : RowsMissingMessage);
+        if (!updated) {
+            result.failure = SaveFailureMessage(connection, updated, arabic(NotStoredMessage));
+            return result;
+        }
+        if (connection.changes() != 1) {
+            result.failure = arabic(RowsMissingMessage);
             return result;
         }
     }
-    if (!transaction.commit()) {
-        result.failure = arabic(NotStoredMessage);
+    const DbResult committed = transaction.commit();
+    if (!committed) {
+        result.failure = SaveFailureMessage(connection, committed, arabic(NotStoredMessage));
         return result;
     }
 

@@ -1,4 +1,6 @@
+#include "Immutable.h"
 #include "Passwords.h"
+#include "ReadOnlyBooks.h"
 #include "ProgramState.h"
 #include "SettingsChoices.h"
 #include "SettingsSave.h"
@@ -307,6 +309,21 @@ private slots:
         QCOMPARE(dumpRows(db), before);
         QCOMPARE(Program().BackupFolder, QString("before"));
         QCOMPARE(Program().ExchangeRateMethod, 7);
+    }
+
+    void readOnlyBooksSaySo()
+    {
+        Books b;
+        SettingsChoices choices = b.read();
+        b.books.db().close();
+        Immutable lock(b.books.path("ab/Vasks.sam"));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        QVERIFY(b.books.db().open(b.books.dbPath(), TestBooks::key()));
+        const SettingsSaveResult saved = b.save(choices);
+        QVERIFY(!saved.stored);
+        QCOMPARE(saved.failure, ReadOnlySaveMessage());
+        QCOMPARE(Program().BackupFolder, QString("before"));
     }
 
     void aMissingRowIsRefused()
