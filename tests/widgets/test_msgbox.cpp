@@ -1,6 +1,7 @@
 #include "DialogPrompts.h"
 #include "Prompts.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "QtTranslations.h"
 
 #include <QApplication>
@@ -142,6 +143,19 @@ private slots:
         QVERIFY(seen.alignment & Qt::AlignRight);
         QVERIFY(seen.alignment & Qt::AlignAbsolute);
         QVERIFY2(seen.shown.contains(QString::fromUtf8("\u00A0\u00A0؟")), "the question mark may wrap alone");
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void readOnlyBooksMessageShowsWhole()
+    {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        Seen seen;
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            seen.shot = qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/ReadOnlyBooks.png";
+        pressWhenShown(QString::fromUtf8("موافق"), seen);
+        QCOMPARE(MsgBox(ReadOnlyBooksMessage(), vbOKOnly, vbExclamation), int(vbOK));
+        QCOMPARE(seen.text, ReadOnlyBooksMessage());
+        QCOMPARE(seen.direction, Qt::RightToLeft);
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
