@@ -9,27 +9,40 @@ class Connection;
 
 // What the users report lists for one user: the lines that user stored,
 // newest first, with their debit and credit totals, and the user's documents
-// whose debits and credits differ. Base-currency amounts throughout.
+// whose debits and credits differ. Base-currency amounts throughout. Rows
+// carry name_moneyType, no_money, date1_money, Summaden_money and
+// Sumdaen_money, the grids' columns.
 class UsersReport
 {
 public:
-    // Rows carry name_moneyType, no_money, date1_money, Summaden_money and
-    // Sumdaen_money, the grids' columns.
-    struct Listing
+    // The user's lines as listed: how many, their totals, and the newest
+    // line's id, so that later pages are read from the same listing.
+    struct Lines
     {
-        RecordSet rows;
+        int userNo = 0;
+        int count = 0;
+        qint64 newestId = 0;
         double debitTotal = 0;
         double creditTotal = 0;
         DbResult result;
     };
 
+    struct Documents
+    {
+        RecordSet rows;
+        DbResult result;
+    };
+
     // The user's name from the user's settings row; empty when there is none.
     static QString userName(Connection &db, int userNo);
-    static Listing userLines(Connection &db, int userNo);
+    static Lines userLines(Connection &db, int userNo);
+    // `limit` lines of the listing from `offset` on, newest first.
+    static DbResult linesPage(Connection &db, const Lines &lines, int offset, int limit, RecordSet &out);
     // A document is unbalanced when its debits less its credits, rounded half
     // up to four decimals, are not 0.
-    static Listing unbalancedDocuments(Connection &db, int userNo);
+    static Documents unbalancedDocuments(Connection &db, int userNo);
 
     static QString userLinesSql();
+    static QString linesPageSql();
     static QString unbalancedDocumentsSql();
 };

@@ -16,6 +16,11 @@ QString numberText(const QVariant &value)
     return ok ? PlainNumber(d) : value.toString();
 }
 
+const char *const Fields[] = {nullptr, "name_moneyType", "no_money", "date1_money", "Summaden_money", "Sumdaen_money"};
+
+// Pages kept while the user scrolls; beyond this the cache starts again.
+constexpr int KeptPages = 64;
+
 } // namespace
 
 UsersReportModel::UsersReportModel(QObject *parent)
@@ -32,11 +37,19 @@ void UsersReportModel::setRows(RecordSet rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
-    m_fields[TypeColumn] = m_rows.fieldIndex(QStringLiteral("name_moneyType"));
-    m_fields[DocumentColumn] = m_rows.fieldIndex(QStringLiteral("no_money"));
-    m_fields[DateColumn] = m_rows.fieldIndex(QStringLiteral("date1_money"));
-    m_fields[DebitColumn] = m_rows.fieldIndex(QStringLiteral("Summaden_money"));
-    m_fields[CreditColumn] = m_rows.fieldIndex(QStringLiteral("Sumdaen_money"));
+    m_count = m_rows.recordCount();
+    m_reader = nullptr;
+    m_pages.clear();
+    endResetModel();
+}
+
+void UsersReportModel::setPages(int count, PageReader reader)
+{
+    beginResetModel();
+    m_rows = RecordSet();
+    m_count = count;
+    m_reader = std::move(reader);
+    m_pages.clear();
     endResetModel();
 }
 
@@ -48,21 +61,40 @@ QString UsersReportModel::dateText(const QVariant &stored)
     return date.isValid() ? ConvertCalendarDate(date, 0) : text;
 }
 
+const RecordSet *UsersReportModel::recordsOf(int row, int *index) const
+{
+    if (!m_reader) {
+        *index = row;
+        return &m_rows;
+    }
+    const int page = row / PageSize;
+    *index = row % PageSize;
+    auto found = m_pages.constFind(page);
+    if (found == m_pages.constEnd()) {
+        if (m_pages.size() >= KeptPages)
+            m_pages.clear();
+        RecordSet records;
+        if (!m_reader(page * PageSize, PageSize, records))
+            records.clear();
+        found = m_pages.insert(page, std::move(records));
+    }
+    return &*found;
+}
+
 QString UsersReportModel::cellText(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.recordCount() || column < 0 || column >= ColumnCount)
+    if (row < 0 || row >= m_count || column < 0 || column >= ColumnCount)
         return {};
     if (column == NumberColumn)
         return QString::number(row + 1);
-    const int field = m_fields[column];
-    if (field < 0)
-        return {};
-    const QVariant &value = m_rows.row(row)[field];
+    int index = 0;
+    const RecordSet *records = recordsOf(row, &index);
+    const QVariant value = records->value(index, QString::fromLatin1(Fields[column]));
     switch (column) {
     case TypeColumn:
         return value.toString();
     case DateColumn:
-        return dateText(value);
+        return value.isNull() ? QString() : dateText(value);
     default:
         return numberText(value);
     }
@@ -70,7 +102,7 @@ QString UsersReportModel::cellText(int row, int column) const
 
 int UsersReportModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows.recordCount() + 2;
+    return parent.isValid() ? 0 : m_count + 2;
 }
 
 int UsersReportModel::columnCount(const QModelIndex &parent) const

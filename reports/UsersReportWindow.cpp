@@ -157,9 +157,11 @@ void UsersReportWindow::ShowUserLines()
     Text8->setText(QStringLiteral("0"));
     Text10->setText(QStringLiteral("0"));
 
-    UsersReport::Listing lines = UsersReport::userLines(db, ReportUserNo);
+    const UsersReport::Lines lines = UsersReport::userLines(db, ReportUserNo);
     if (lines.result) {
-        m_lines->setRows(std::move(lines.rows));
+        m_lines->setPages(lines.count, [lines](int offset, int limit, RecordSet &out) {
+            return UsersReport::linesPage(Program().DbConnection, lines, offset, limit, out).ok;
+        });
         Text8->setText(PlainNumber(lines.debitTotal));
         Text10->setText(PlainNumber(lines.creditTotal));
     } else {
@@ -172,7 +174,7 @@ void UsersReportWindow::ShowUserLines()
 void UsersReportWindow::ShowUnbalancedDocuments()
 {
     m_documents->clear();
-    UsersReport::Listing documents = UsersReport::unbalancedDocuments(Program().DbConnection, ReportUserNo);
+    UsersReport::Documents documents = UsersReport::unbalancedDocuments(Program().DbConnection, ReportUserNo);
     if (documents.result)
         m_documents->setRows(std::move(documents.rows));
     else

@@ -134,7 +134,8 @@ int main(int argc, char **argv)
     std::printf("%d accounts, %d journal lines\n", Accounts, Lines);
     printPlan(db, "the income statement", IncomeStatement::querySql());
     printPlan(db, "the balance sheet", BalanceSheet::querySql());
-    printPlan(db, "the user's lines", UsersReport::userLinesSql(), {1});
+    printPlan(db, "the user's lines counted and totalled", UsersReport::userLinesSql(), {1});
+    printPlan(db, "a page of the user's lines", UsersReport::linesPageSql(), {1, 1, 200, 0});
     printPlan(db, "the user's unbalanced documents", UsersReport::unbalancedDocumentsSql(), {1});
     std::fflush(stdout);
 
@@ -142,6 +143,9 @@ int main(int argc, char **argv)
     const QString bare = QStringLiteral("SELECT hesab_money, SUM(maden_money), SUM(daen_money) FROM moneylst GROUP BY hesab_money");
     const QString bareUser = QStringLiteral(
         "SELECT type_money, no_money, date1_money, maden_money, daen_money FROM moneylst WHERE user_money = ? ORDER BY id_money DESC");
+    const QString bareDocuments = QStringLiteral(
+        "SELECT type_money, no_money, date1_money FROM moneylst WHERE user_money = ? "
+        "GROUP BY type_money, no_money, date1_money HAVING SUM(maden_money - daen_money) <> 0");
     // One warm-up of each, so all find the pages in the cache alike.
     db.query(bare, {}, rows);
     IncomeStatement::build(db);
@@ -155,7 +159,12 @@ int main(int argc, char **argv)
     const Figures both = timeIt([&] { IncomeStatement::build(db); BalanceSheet::build(db); });
     const Figures bareLines = timeIt([&] { db.query(bareUser, {1}, rows); });
     const int userLines = rows.recordCount();
-    const Figures lines = timeIt([&] { UsersReport::userLines(db, 1); });
+    const Figures lines = timeIt([&] {
+        const UsersReport::Lines listing = UsersReport::userLines(db, 1);
+        RecordSet page;
+        UsersReport::linesPage(db, listing, 0, UsersReportModel::PageSize, page);
+    });
+    const Figures bareUnbalanced = timeIt([&] { db.query(bareDocuments, {1}, rows); });
     const Figures documents = timeIt([&] { UsersReport::unbalancedDocuments(db, 1); });
 
     UsersReportWindow window;
@@ -173,7 +182,8 @@ int main(int argc, char **argv)
     print("both statements built:", both);
     std::printf("busiest user: %d lines, %d unbalanced documents\n", userLines, window.documentsModel()->listedCount());
     print("bare query of the busiest user's lines:", bareLines);
-    print("the user's lines with their totals:", lines);
+    print("the user's lines counted, totalled, first page read:", lines);
+    print("bare query of the user's unbalanced documents:", bareUnbalanced);
     print("the user's unbalanced documents:", documents);
     print("users report of the busiest user on screen:", onScreen);
     const bool ok = both.median < 300 && onScreen.median < 500;

@@ -23,6 +23,10 @@ CREATE INDEX moneylst_by_account ON moneylst (hesab_money, maden_money, daen_mon
 CREATE INDEX moneylst_by_document ON moneylst (type_money, no_money);
 CREATE INDEX moneylst_by_reference ON moneylst (hoaleh_money);
 CREATE INDEX moneylst_by_date ON moneylst (date1_money);
+-- A user's lines newest first with their totals, and the user's documents,
+-- read from the index alone.
+CREATE INDEX moneylst_by_user ON moneylst (user_money, id_money, type_money, maden_money, daen_money);
+CREATE INDEX moneylst_by_user_document ON moneylst (user_money, type_money, no_money, date1_money, maden_money, daen_money);
 -- An account's statement in its order (date, then insertion), without a sort.
 CREATE INDEX moneylst_by_statement ON moneylst (hesab_money, date1_money);
 

@@ -149,7 +149,7 @@ private slots:
         TestBooks books;
         for (int i = 0; i + 1 < lines.size(); i += 2)
             addLine(books, 60001, lines[i], lines[i + 1], 3, 12, 1);
-        const UsersReport::Listing documents = UsersReport::unbalancedDocuments(books.db(), 1);
+        const UsersReport::Documents documents = UsersReport::unbalancedDocuments(books.db(), 1);
         QVERIFY(documents.result.ok);
         QCOMPARE(documents.rows.recordCount(), listed ? 1 : 0);
         QVERIFY(UsersReport::unbalancedDocuments(books.db(), 2).rows.isEmpty());
@@ -174,6 +174,12 @@ private slots:
         QCOMPARE(w.linesModel()->rowCount(), 80002);
         QCOMPARE(w.linesModel()->cellText(79999, 0), "80000");
         QCOMPARE(w.linesModel()->cellText(0, 2), "40000");
+        // A line stored meanwhile waits for the next listing; the pages read
+        // later still show the listing as it was.
+        addLine(books, 60001, 7, 0, 1, 40001, 1);
+        QCOMPARE(w.linesModel()->cellText(79999, 2), "1");
+        QCOMPARE(w.linesModel()->cellText(40000, 2), "20000");
+        QCOMPARE(w.linesModel()->rowCount(), 80002);
         QCOMPARE(w.Text8->text(), "50000");
         QCOMPARE(w.Text10->text(), "50000");
         QCOMPARE(w.Text11->text(), "0");
