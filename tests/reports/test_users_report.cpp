@@ -127,6 +127,7 @@ private slots:
         UsersReportWindow w;
         QTest::mouseClick(w.Command3, Qt::LeftButton);
         QCOMPARE(w.Text11->text(), balance);
+        shoot(w.Frame2, QStringLiteral("UsersReportTotals-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
         QCOMPARE(w.Text11->isReadOnly(), true);
         QCOMPARE(w.Text11->focusPolicy(), Qt::NoFocus);
     }
