@@ -36,13 +36,14 @@ QString UsersReport::unbalancedDocumentsSql()
     // The bounds sit just inside where a half-up rounding to four decimals
     // leaves 0; the groups near them are judged again with that rounding.
     return QStringLiteral(
-        "SELECT MAX(t.name_moneyType) AS name_moneyType, m.no_money AS no_money, m.date1_money AS date1_money, "
-        "SUM(m.maden_money) AS Summaden_money, SUM(m.daen_money) AS Sumdaen_money, "
-        "SUM(m.maden_money - m.daen_money) AS difference "
-        "FROM moneylst m INNER JOIN moneyType t ON m.type_money = t.id_moneyType "
-        "WHERE m.user_money = ? "
-        "GROUP BY m.user_money, m.type_money, m.no_money, m.date1_money "
-        "HAVING SUM(m.maden_money - m.daen_money) >= 0.00004 OR SUM(m.maden_money - m.daen_money) <= -0.00004");
+        "SELECT t.name_moneyType AS name_moneyType, g.no_money AS no_money, g.date1_money AS date1_money, "
+        "g.Summaden_money AS Summaden_money, g.Sumdaen_money AS Sumdaen_money, g.difference AS difference "
+        "FROM (SELECT type_money, no_money, date1_money, SUM(maden_money) AS Summaden_money, "
+        "      SUM(daen_money) AS Sumdaen_money, SUM(maden_money - daen_money) AS difference "
+        "      FROM moneylst WHERE user_money = ? "
+        "      GROUP BY type_money, no_money, date1_money "
+        "      HAVING SUM(maden_money - daen_money) >= 0.00004 OR SUM(maden_money - daen_money) <= -0.00004) g "
+        "INNER JOIN moneyType t ON g.type_money = t.id_moneyType");
 }
 
 UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)

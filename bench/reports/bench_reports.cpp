@@ -170,6 +170,11 @@ int main(int argc, char **argv)
     UsersReportWindow window;
     window.show();
     QApplication::processEvents();
+    const Figures clicked = timeIt([&] { window.Command1->click(); });
+    const Figures painted = timeIt([&] {
+        window.MSFlexGrid1->viewport()->repaint();
+        window.MSFlexGrid2->viewport()->repaint();
+    });
     const Figures onScreen = timeIt([&] {
         window.Command1->click();
         window.MSFlexGrid1->viewport()->repaint();
@@ -185,6 +190,8 @@ int main(int argc, char **argv)
     print("the user's lines counted, totalled, first page read:", lines);
     print("bare query of the user's unbalanced documents:", bareUnbalanced);
     print("the user's unbalanced documents:", documents);
+    print("  of which the button's listing:", clicked);
+    print("  and the two grids painted:", painted);
     print("users report of the busiest user on screen:", onScreen);
     const bool ok = both.median < 300 && onScreen.median < 500;
     std::printf("both statements under 300 ms: %s; users report under 500 ms: %s\n",
