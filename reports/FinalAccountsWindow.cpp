@@ -4,7 +4,7 @@
 #include "IncomeStatement.h"
 #include "MainWindowLook.h"
 #include "ProgramState.h"
-#include "ReadingOrderDelegate.h"
+#include "TextDirectionDelegate.h"
 #include "Prompts.h"
 #include "StatementGridModel.h"
 #include "WindowLook.h"
@@ -25,7 +25,7 @@ QTableView *newGrid(QWidget *page, StatementGridModel *model)
 {
     auto *grid = new QTableView(page);
     grid->setModel(model);
-    grid->setItemDelegate(new ReadingOrderDelegate(grid));
+    grid->setItemDelegate(new TextDirectionDelegate(grid));
     grid->setFont(DesignFont(QStringLiteral("Cairo"), 9.75, true));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -3,7 +3,7 @@
 #include "MainWindowLook.h"
 #include "NumberText.h"
 #include "ProgramState.h"
-#include "ReadingOrderDelegate.h"
+#include "TextDirectionDelegate.h"
 #include "Prompts.h"
 #include "UsersReport.h"
 #include "UsersReportModel.h"
@@ -28,7 +28,7 @@ QTableView *newGrid(QWidget *parent, const QString &name, UsersReportModel *mode
     auto *grid = new QTableView(parent);
     grid->setObjectName(name);
     grid->setModel(model);
-    grid->setItemDelegate(new ReadingOrderDelegate(grid));
+    grid->setItemDelegate(new TextDirectionDelegate(grid));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(400, grid));
