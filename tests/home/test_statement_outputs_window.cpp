@@ -304,7 +304,31 @@ private slots:
         QCOMPARE(w.Text11->text(), QString("-50.5"));
     }
 
-    // F12 on the overview and on the statement: the Part's columns from B4.
+    // The main window closes its open document window of that type and
+    // opens a fresh one, whoever opened the first.
+    void mainWindowReopensTheDocumentWindow()
+    {
+        HomeBooks h;
+        int made = 0;
+        mainWindowHooks().receipt = [&made](QWidget *parent) -> QWidget * {
+            ++made;
+            auto *w = new QWidget(parent, Qt::Window);
+            w->setObjectName("Form14");
+            return w;
+        };
+        MainWindow main;
+        QPointer<QWidget> first = main.ReopenDocumentWindow(1);
+        QVERIFY(first);
+        QPointer<QWidget> second = main.ReopenDocumentWindow(1);
+        QVERIFY(second);
+        QVERIFY(first.isNull());
+        QCOMPARE(made, 2);
+        QVERIFY(!main.ReopenDocumentWindow(3));   // no journal-entry window wired here
+        QVERIFY(!main.ReopenDocumentWindow(4));
+        mainWindowHooks().receipt = nullptr;
+    }
+
+    // F12 on the overview and on the statement: the columns from B4.
     void f12OnTheHomeGrids()
     {
         Screen s;
