@@ -27,8 +27,10 @@ CREATE INDEX moneylst_by_date ON moneylst (date1_money);
 -- read from the index alone.
 CREATE INDEX moneylst_by_user ON moneylst (user_money, id_money, type_money, maden_money, daen_money);
 CREATE INDEX moneylst_by_user_document ON moneylst (user_money, type_money, no_money, date1_money, maden_money, daen_money);
--- An account's statement in its order (date, then insertion), without a sort.
-CREATE INDEX moneylst_by_statement ON moneylst (hesab_money, date1_money);
+-- An account's statement in its order (date, then insertion), without a sort,
+-- read from the index alone: its lines lie all over the journal.
+CREATE INDEX moneylst_by_statement ON moneylst (hesab_money, date1_money, id_money, type_money, no_money,
+    maden_money, daen_money, maden2_money, daen2_money, sarf_money, umlah_money, hoaleh_money, notes_money);
 
 -- The journal summed per account and currency, kept by the triggers below so
 -- that balances need not read every line. An absent account or currency is
