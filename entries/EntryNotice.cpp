@@ -30,36 +30,6 @@ struct Column
 };
 const Column kTable[6] = {{8079, 3401}, {7228, 851}, {6378, 850}, {4677, 1701}, {2976, 1701}, {283, 2693}};
 
-ReportControl label(const QString &name, const QRect &place, const QString &caption, double size, bool bold,
-                    Qt::Alignment alignment = Qt::AlignCenter, const QString &font = QStringLiteral("Cairo"))
-{
-    ReportControl c;
-    c.name = name;
-    c.place = place;
-    c.caption = caption;
-    c.fontName = font;
-    c.fontSize = size;
-    c.bold = bold;
-    c.alignment = alignment | Qt::AlignVCenter;
-    return c;
-}
-
-ReportControl boxed(ReportControl c, const QColor &back)
-{
-    c.border = true;
-    c.backColor = back;
-    return c;
-}
-
-ReportControl line(const QString &name, int x1, int y1, int x2, int y2)
-{
-    ReportControl c;
-    c.kind = ReportControl::Line;
-    c.name = name;
-    c.place = QRect(x1, y1, x2 - x1, y2 - y1);
-    return c;
-}
-
 QVariant numberParameter(const QString &numberText)
 {
     const double number = LeadingNumber(numberText);
@@ -130,15 +100,15 @@ ReportDocument ActiveReport005()
     header.control(QStringLiteral("Image011"))->place = QRect(142, 0, 3827, 1559);
     header.control(QStringLiteral("Image101"))->place = QRect(3969, 0, 3826, 1559);
     header.control(QStringLiteral("Image110"))->place = QRect(7795, 0, 3685, 1559);
-    header.add(label(QStringLiteral("Label56"), {9638, 1559, 1701, 567}, QStringLiteral("الرقم"), 12, true));
-    header.add(boxed(label(QStringLiteral("Label58"), {7795, 1559, 1843, 567}, {}, 11.5, true), menu));
-    header.add(label(QStringLiteral("Label1"), {4961, 1559, 1700, 567}, QStringLiteral("اشعار قيد"), 12, false));
-    header.add(label(QStringLiteral("Label57"), {2409, 1559, 1134, 567}, QStringLiteral("التاريخ"), 12, true));
-    header.add(boxed(label(QStringLiteral("Label59"), {283, 1559, 1985, 567}, {}, 11.5, true), menu));
+    header.add(LabelControl(QStringLiteral("Label56"), {9638, 1559, 1701, 567}, QStringLiteral("الرقم"), 12, true));
+    header.add(BoxedControl(LabelControl(QStringLiteral("Label58"), {7795, 1559, 1843, 567}, {}, 11.5, true), menu));
+    header.add(LabelControl(QStringLiteral("Label1"), {4961, 1559, 1700, 567}, QStringLiteral("اشعار قيد"), 12, false));
+    header.add(LabelControl(QStringLiteral("Label57"), {2409, 1559, 1134, 567}, QStringLiteral("التاريخ"), 12, true));
+    header.add(BoxedControl(LabelControl(QStringLiteral("Label59"), {283, 1559, 1985, 567}, {}, 11.5, true), menu));
     const char *const headings[6][2] = {{"Label22", "الحساب"}, {"Label19", "العملة"}, {"Label46", "الصرف"},
                                         {"Label61", "عليه"},   {"Label62", "له"},     {"Label63", "البيان"}};
     for (int i = 0; i < 6; ++i) {
-        header.add(boxed(label(QString::fromLatin1(headings[i][0]), {kTable[i].left, 2268, kTable[i].width, 567},
+        header.add(BoxedControl(LabelControl(QString::fromLatin1(headings[i][0]), {kTable[i].left, 2268, kTable[i].width, 567},
                                QString::fromUtf8(headings[i][1]), 11.5, true),
                          headingGrey));
     }
@@ -146,28 +116,28 @@ ReportDocument ActiveReport005()
     ReportSection &detail = report.section(ReportSection::Detail);
     detail.height = 270;
     for (int i = 0; i < 6; ++i) {
-        ReportControl field = label(QStringLiteral("Field%1").arg(i + 1), {kTable[i].left, 0, kTable[i].width, 283},
+        ReportControl field = LabelControl(QStringLiteral("Field%1").arg(i + 1), {kTable[i].left, 0, kTable[i].width, 283},
                                     {}, 10, false, Qt::AlignCenter, QStringLiteral("Arial"));
         field.kind = ReportControl::Field;
         field.dataField = kColumns[i];
         field.wordWrap = false;
         detail.add(field);
     }
-    detail.add(line(QStringLiteral("Line1"), 283, 0, 11480, 0));
+    detail.add(LineControl(QStringLiteral("Line1"), 283, 0, 11480, 0));
     const int separators[7] = {283, 2976, 4677, 6378, 7228, 8079, 11480};
     for (int i = 0; i < 7; ++i)
-        detail.add(line(QStringLiteral("Line%1").arg(i + 3), separators[i], 0, separators[i], 270));
+        detail.add(LineControl(QStringLiteral("Line%1").arg(i + 3), separators[i], 0, separators[i], 270));
 
     ReportSection &footer = report.section(ReportSection::ReportFooter);
     footer.height = 1410;
-    footer.add(line(QStringLiteral("Line2"), 283, 0, 11480, 0));
-    footer.add(boxed(label(QStringLiteral("Label66"), {6236, 142, 3685, 567},
+    footer.add(LineControl(QStringLiteral("Line2"), 283, 0, 11480, 0));
+    footer.add(BoxedControl(LabelControl(QStringLiteral("Label66"), {6236, 142, 3685, 567},
                            QStringLiteral("الاجماليات بالعملة الاساسية"), 11.5, true), headingGrey));
-    footer.add(boxed(label(QStringLiteral("Label64"), {4535, 142, 1701, 567}, QStringLiteral("0"), 11.5, true),
+    footer.add(BoxedControl(LabelControl(QStringLiteral("Label64"), {4535, 142, 1701, 567}, QStringLiteral("0"), 11.5, true),
                      headingGrey));
-    footer.add(boxed(label(QStringLiteral("Label65"), {2835, 142, 1700, 567}, QStringLiteral("0"), 11.5, true),
+    footer.add(BoxedControl(LabelControl(QStringLiteral("Label65"), {2835, 142, 1700, 567}, QStringLiteral("0"), 11.5, true),
                      headingGrey));
-    ReportControl signature = label(QStringLiteral("Label45"), {9638, 709, 1134, 425}, QStringLiteral("التوقيع"), 12,
+    ReportControl signature = LabelControl(QStringLiteral("Label45"), {9638, 709, 1134, 425}, QStringLiteral("التوقيع"), 12,
                                     true, Qt::AlignRight, QStringLiteral("Arabic Transparent"));
     signature.wordWrap = false;
     footer.add(signature);

@@ -120,3 +120,33 @@ QString ReportDocument::fieldText(int row, const QString &column) const
     }
     return {};
 }
+
+ReportControl LabelControl(const QString &name, const QRect &place, const QString &caption, double size, bool bold,
+                           Qt::Alignment alignment, const QString &font)
+{
+    ReportControl c;
+    c.name = name;
+    c.place = place;
+    c.caption = caption;
+    c.fontName = font;
+    c.fontSize = size;
+    c.bold = bold;
+    c.alignment = alignment | Qt::AlignVCenter;
+    return c;
+}
+
+ReportControl BoxedControl(ReportControl control, const QColor &back)
+{
+    control.border = true;
+    control.backColor = back;
+    return control;
+}
+
+ReportControl LineControl(const QString &name, int x1, int y1, int x2, int y2)
+{
+    ReportControl c;
+    c.kind = ReportControl::Line;
+    c.name = name;
+    c.place = QRect(x1, y1, x2 - x1, y2 - y1);
+    return c;
+}

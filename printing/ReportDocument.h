@@ -42,6 +42,15 @@ struct ReportControl
     double barcodeFontSize = 8;
 };
 
+// Builders for the controls the report layouts are made of.
+// A label centred vertically in its place, with the given horizontal alignment.
+ReportControl LabelControl(const QString &name, const QRect &place, const QString &caption, double size, bool bold,
+                           Qt::Alignment alignment = Qt::AlignCenter, const QString &font = QStringLiteral("Cairo"));
+// The control with a thin border, filled with `back` when it is valid.
+ReportControl BoxedControl(ReportControl control, const QColor &back);
+// A straight line from (x1, y1) to (x2, y2), in twips.
+ReportControl LineControl(const QString &name, int x1, int y1, int x2, int y2);
+
 // A band of the report. Only the detail repeats: once per data row, or once
 // when the report has no rows.
 struct ReportSection

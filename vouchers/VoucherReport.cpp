@@ -11,27 +11,6 @@ namespace {
 
 const QColor captionGrey(224, 224, 224);
 
-ReportControl label(const QString &name, const QRect &place, const QString &caption, double size, bool bold,
-                    Qt::Alignment alignment = Qt::AlignCenter)
-{
-    ReportControl c;
-    c.name = name;
-    c.place = place;
-    c.caption = caption;
-    c.fontName = QStringLiteral("Cairo");
-    c.fontSize = size;
-    c.bold = bold;
-    c.alignment = alignment | Qt::AlignVCenter;
-    return c;
-}
-
-ReportControl boxed(ReportControl c, const QColor &back)
-{
-    c.border = true;
-    c.backColor = back;
-    return c;
-}
-
 } // namespace
 
 ReportDocument ActiveReport004()
@@ -46,23 +25,23 @@ ReportDocument ActiveReport004()
     ReportSection &header = report.section(ReportSection::PageHeader);
     header.height = 2235;
     AddLetterheadControls(report);
-    header.add(label(QStringLiteral("Label56"), {9496, 1559, 1701, 567}, QStringLiteral("الرقم"), 12, true));
-    header.add(boxed(label(QStringLiteral("Label58"), {7654, 1559, 1842, 567}, {}, 11.5, true), QColor()));
-    header.add(label(QStringLiteral("Label1"), {4819, 1559, 1701, 567}, QStringLiteral("قبض"), 12, false));
-    header.add(label(QStringLiteral("Label57"), {2268, 1559, 1134, 567}, QStringLiteral("التاريخ"), 12, true));
-    header.add(boxed(label(QStringLiteral("Label59"), {142, 1559, 1984, 567}, {}, 11.5, true), QColor()));
+    header.add(LabelControl(QStringLiteral("Label56"), {9496, 1559, 1701, 567}, QStringLiteral("الرقم"), 12, true));
+    header.add(BoxedControl(LabelControl(QStringLiteral("Label58"), {7654, 1559, 1842, 567}, {}, 11.5, true), QColor()));
+    header.add(LabelControl(QStringLiteral("Label1"), {4819, 1559, 1701, 567}, QStringLiteral("قبض"), 12, false));
+    header.add(LabelControl(QStringLiteral("Label57"), {2268, 1559, 1134, 567}, QStringLiteral("التاريخ"), 12, true));
+    header.add(BoxedControl(LabelControl(QStringLiteral("Label59"), {142, 1559, 1984, 567}, {}, 11.5, true), QColor()));
 
     ReportSection &detail = report.section(ReportSection::Detail);
     detail.height = 2580;
-    detail.add(boxed(label(QStringLiteral("Label22"), {9496, 142, 1701, 567}, QStringLiteral("استلمت من"), 11.5, true), captionGrey));
-    detail.add(boxed(label(QStringLiteral("Label49"), {3402, 142, 5952, 567}, {}, 11.5, true), menu));
-    detail.add(boxed(label(QStringLiteral("Label19"), {9496, 709, 1701, 567}, QStringLiteral("مبلغ وقدره"), 11.5, true), captionGrey));
-    detail.add(boxed(label(QStringLiteral("Label53"), {7370, 709, 1984, 567}, QStringLiteral("0"), 11.5, true), menu));
-    detail.add(boxed(label(QStringLiteral("Label50"), {142, 709, 7228, 567}, {}, 11.5, true), menu));
-    detail.add(boxed(label(QStringLiteral("Label46"), {9496, 1276, 1701, 567}, QStringLiteral("البيان"), 11.5, true), captionGrey));
-    detail.add(boxed(label(QStringLiteral("Label51"), {142, 1276, 9212, 567}, {}, 11.5, true), menu));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label22"), {9496, 142, 1701, 567}, QStringLiteral("استلمت من"), 11.5, true), captionGrey));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label49"), {3402, 142, 5952, 567}, {}, 11.5, true), menu));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label19"), {9496, 709, 1701, 567}, QStringLiteral("مبلغ وقدره"), 11.5, true), captionGrey));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label53"), {7370, 709, 1984, 567}, QStringLiteral("0"), 11.5, true), menu));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label50"), {142, 709, 7228, 567}, {}, 11.5, true), menu));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label46"), {9496, 1276, 1701, 567}, QStringLiteral("البيان"), 11.5, true), captionGrey));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label51"), {142, 1276, 9212, 567}, {}, 11.5, true), menu));
     // The currency symbol stands under the amount it belongs to.
-    detail.add(boxed(label(QStringLiteral("Label62"), {7370, 1984, 1984, 425}, {}, 11.5, true), menu));
+    detail.add(BoxedControl(LabelControl(QStringLiteral("Label62"), {7370, 1984, 1984, 425}, {}, 11.5, true), menu));
 
     ReportControl barcode;
     barcode.kind = ReportControl::Barcode;
@@ -76,11 +55,11 @@ ReportDocument ActiveReport004()
     ReportSection &footer = report.section(ReportSection::ReportFooter);
     footer.height = 885;
     // The report footer has a face of its own.
-    ReportControl receiver = label(QStringLiteral("Label44"), {9780, 142, 1417, 425}, QStringLiteral("اسم المستلم"), 12, true, Qt::AlignRight);
+    ReportControl receiver = LabelControl(QStringLiteral("Label44"), {9780, 142, 1417, 425}, QStringLiteral("اسم المستلم"), 12, true, Qt::AlignRight);
     receiver.fontName = QStringLiteral("Arabic Transparent");
     receiver.wordWrap = false;
     footer.add(receiver);
-    ReportControl signature = label(QStringLiteral("Label45"), {5953, 142, 1134, 425}, QStringLiteral("التوقيع"), 12, true, Qt::AlignRight);
+    ReportControl signature = LabelControl(QStringLiteral("Label45"), {5953, 142, 1134, 425}, QStringLiteral("التوقيع"), 12, true, Qt::AlignRight);
     signature.fontName = QStringLiteral("Arabic Transparent");
     signature.wordWrap = false;
     footer.add(signature);
