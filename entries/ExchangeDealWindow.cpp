@@ -1,6 +1,7 @@
 #include "ExchangeDealWindow.h"
 
 #include "AccountChooser.h"
+#include "DesignControls.h"
 #include "MainWindowLook.h"
 #include "NumberText.h"
 #include "ProgramState.h"
@@ -65,29 +66,9 @@ ExchangeDealWindow::ExchangeDealWindow(QWidget *parent) : QDialog(parent)
 
 void ExchangeDealWindow::build()
 {
-    auto caption = [this](const char *name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(captionFont());
-        l->setAlignment(Qt::AlignCenter);
-        return l;
-    };
-    auto box = [this](const char *name, bool locked) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setFont(boxFont());
-        e->setAlignment(Qt::AlignCenter);
-        e->setReadOnly(locked);
-        return e;
-    };
-    auto pictureButton = [this](const char *name) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
+    auto caption = [this](const char *name, const QString &text) { return NewCaption(this, name, text, captionFont()); };
+    auto box = [this](const char *name, bool locked) { return NewBox(this, name, boxFont(), locked); };
+    auto pictureButton = [this](const char *name) { return NewPictureButton(this, name); };
     auto button = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));

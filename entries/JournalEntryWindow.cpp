@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DateEdit.h"
+#include "DesignControls.h"
 #include "DocumentNumbering.h"
 #include "EntryGrid.h"
 #include "EntrySave.h"
@@ -104,13 +105,7 @@ QWidget *JournalEntryWindow::NewJournalEntryWindow(QWidget *parent)
 
 void JournalEntryWindow::build()
 {
-    auto caption = [this](const char *name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(captionFont());
-        l->setAlignment(Qt::AlignCenter);
-        return l;
-    };
+    auto caption = [this](const char *name, const QString &text) { return NewCaption(this, name, text, captionFont()); };
     auto total = [this](const char *name) {
         auto *e = new QLineEdit(QStringLiteral("0"), this);
         e->setObjectName(QLatin1String(name));
@@ -120,20 +115,8 @@ void JournalEntryWindow::build()
         e->setEnabled(false);
         return e;
     };
-    auto hidden = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->hide();
-        return e;
-    };
-    auto pictureButton = [this](const char *name) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
+    auto hidden = [this](const char *name) { return NewHiddenBox(this, name); };
+    auto pictureButton = [this](const char *name) { return NewPictureButton(this, name); };
     auto button = [this](const char *name, const QString &text) {
         auto *b = new WrappingButton(text, this);
         b->setObjectName(QLatin1String(name));

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -98,8 +97,7 @@ FinalAccountsWindow::FinalAccountsWindow(QWidget *parent)
     connect(cmdsave, &QPushButton::clicked, this, &FinalAccountsWindow::onRefreshClicked);
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 
     BuildIncomeStatement();
     BuildBalanceSheet();

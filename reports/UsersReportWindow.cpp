@@ -10,13 +10,11 @@
 #include "WindowLook.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -119,8 +117,7 @@ UsersReportWindow::UsersReportWindow(QWidget *parent)
     connect(Text8, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
     connect(Text10, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
 }
 
 UsersReportWindow *UsersReportWindow::ShowWindow()

@@ -2,6 +2,8 @@
 
 #include "AccountChooser.h"
 #include "Clock.h"
+#include "DateEdit.h"
+#include "DesignControls.h"
 #include "DocumentNumbering.h"
 #include "FileOpenDialog.h"
 #include "MainWindowLook.h"
@@ -15,7 +17,6 @@
 #include "VoucherPrint.h"
 #include "VoucherSave.h"
 #include "WindowLook.h"
-#include "DateEdit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -130,27 +131,9 @@ QWidget *VoucherWindow::NewPaymentWindow(QWidget *parent)
 
 void VoucherWindow::build()
 {
-    auto caption = [this](const char *name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(captionFont());
-        l->setAlignment(Qt::AlignCenter);
-        return l;
-    };
-    auto box = [this](const char *name, bool locked) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setFont(boxFont());
-        e->setAlignment(Qt::AlignCenter);
-        e->setReadOnly(locked);
-        return e;
-    };
-    auto hidden = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->hide();
-        return e;
-    };
+    auto caption = [this](const char *name, const QString &text) { return NewCaption(this, name, text, captionFont()); };
+    auto box = [this](const char *name, bool locked) { return NewBox(this, name, boxFont(), locked); };
+    auto hidden = [this](const char *name) { return NewHiddenBox(this, name); };
     auto manyLines = [this](const char *name, bool locked) {
         auto *e = new QTextEdit(this);
         e->setObjectName(QLatin1String(name));
@@ -163,14 +146,7 @@ void VoucherWindow::build()
         e->document()->setDefaultTextOption(centred);
         return e;
     };
-    auto pictureButton = [this](const char *name) {
-        auto *b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
+    auto pictureButton = [this](const char *name) { return NewPictureButton(this, name); };
     auto button = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
