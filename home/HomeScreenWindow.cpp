@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -304,9 +305,13 @@ void HomeScreenWindow::setUpGrids()
         g.view->setModel(g.model);
         g.view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         g.view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(400, this));
+        // A column is never narrower than its heading in the substituted font.
+        const QFontMetrics heading(g.view->horizontalHeader()->font());
         for (int c = 0; c < g.widths.size(); ++c) {
             // A column 2 twips wide is a hidden one; its cells are still filled.
-            g.view->setColumnWidth(c, TwipsToPixels(g.widths[c], this));
+            const int caption = heading.horizontalAdvance(g.model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 14;
+            g.view->setColumnWidth(c, g.widths[c] <= 2 ? TwipsToPixels(g.widths[c], this)
+                                                      : qMax(TwipsToPixels(g.widths[c], this), caption));
             g.view->setColumnHidden(c, g.widths[c] <= 2);
         }
     }
