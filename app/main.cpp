@@ -14,6 +14,7 @@
 #include "RemindersWindow.h"
 #include "SettingsHooks.h"
 #include "SettingsWindow.h"
+#include "SingleWindow.h"
 #include "StatementOutputsAttachment.h"
 #include "UsersReportWindow.h"
 #include "VoucherWindow.h"
@@ -40,11 +41,7 @@ int main(int argc, char **argv)
 
     settingsHooks().currencies = [] {
         static QPointer<CurrenciesWindow> window;
-        if (!window)
-            window = new CurrenciesWindow;
-        window->show();
-        window->raise();
-        window->activateWindow();
+        ShowSingleWindow(window);
     };
     settingsHooks().finalAccounts = [] { FinalAccountsWindow::ShowWindow(); };
     settingsHooks().usersReport = [] { UsersReportWindow::ShowWindow(); };

@@ -96,10 +96,7 @@ ReportDocument ActiveReport005()
 
     ReportSection &header = report.section(ReportSection::PageHeader);
     header.height = 2835;
-    AddLetterheadControls(report);
-    header.control(QStringLiteral("Image011"))->place = QRect(142, 0, 3827, 1559);
-    header.control(QStringLiteral("Image101"))->place = QRect(3969, 0, 3826, 1559);
-    header.control(QStringLiteral("Image110"))->place = QRect(7795, 0, 3685, 1559);
+    AddLandscapeA5Letterheads(report);
     header.add(LabelControl(QStringLiteral("Label56"), {9638, 1559, 1701, 567}, QStringLiteral("الرقم"), 12, true));
     header.add(BoxedControl(LabelControl(QStringLiteral("Label58"), {7795, 1559, 1843, 567}, {}, 11.5, true), menu));
     header.add(LabelControl(QStringLiteral("Label1"), {4961, 1559, 1700, 567}, QStringLiteral("اشعار قيد"), 12, false));

@@ -88,10 +88,7 @@ ReportDocument ActiveReport006()
 
     ReportSection &header = report.section(ReportSection::PageHeader);
     header.height = 2835;
-    AddLetterheadControls(report);
-    header.control(QStringLiteral("Image011"))->place = QRect(142, 0, 3827, 1559);
-    header.control(QStringLiteral("Image101"))->place = QRect(3969, 0, 3826, 1559);
-    header.control(QStringLiteral("Image110"))->place = QRect(7795, 0, 3685, 1559);
+    AddLandscapeA5Letterheads(report);
     header.add(label(QStringLiteral("Label1"), {10063, 1559, 1417, 567}, QStringLiteral("كشف حساب"),
                      QStringLiteral("Cairo SemiBold"), 12, false));
     header.add(valueBox(QStringLiteral("Label72"), {8504, 1559, 1559, 567}, menu));

@@ -32,6 +32,15 @@ void AddLetterheadControls(ReportDocument &report)
     }
 }
 
+void AddLandscapeA5Letterheads(ReportDocument &report)
+{
+    AddLetterheadControls(report);
+    ReportSection &header = report.section(ReportSection::PageHeader);
+    header.control(QStringLiteral("Image011"))->place = QRect(142, 0, 3827, 1559);
+    header.control(QStringLiteral("Image101"))->place = QRect(3969, 0, 3826, 1559);
+    header.control(QStringLiteral("Image110"))->place = QRect(7795, 0, 3685, 1559);
+}
+
 void AddFooterLineControl(ReportDocument &report, int top, int height)
 {
     ReportControl label;

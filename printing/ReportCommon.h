@@ -12,6 +12,9 @@ class ReportDocument;
 
 // Adds Image011 (left), Image101 (centre) and Image110 (right) to the page header.
 void AddLetterheadControls(ReportDocument &report);
+// The same three pictures across the top of a landscape A5 page (the entry
+// notice, the printed statement).
+void AddLandscapeA5Letterheads(ReportDocument &report);
 // Adds Label60 to the report footer at the given top, 283 twips high by default.
 void AddFooterLineControl(ReportDocument &report, int top = 142, int height = 283);
 

@@ -7,6 +7,7 @@
 #include "TextDirectionDelegate.h"
 #include "Prompts.h"
 #include "StatementGridModel.h"
+#include "SingleWindow.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -106,14 +107,7 @@ FinalAccountsWindow::FinalAccountsWindow(QWidget *parent)
 FinalAccountsWindow *FinalAccountsWindow::ShowWindow()
 {
     static QPointer<FinalAccountsWindow> open;
-    if (!open) {
-        open = new FinalAccountsWindow;
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
-    return open;
+    return ShowSingleWindow(open);
 }
 
 void FinalAccountsWindow::onRefreshClicked()

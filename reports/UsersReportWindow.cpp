@@ -7,6 +7,7 @@
 #include "Prompts.h"
 #include "UsersReport.h"
 #include "UsersReportModel.h"
+#include "SingleWindow.h"
 #include "WindowLook.h"
 
 #include <QFrame>
@@ -123,14 +124,7 @@ UsersReportWindow::UsersReportWindow(QWidget *parent)
 UsersReportWindow *UsersReportWindow::ShowWindow()
 {
     static QPointer<UsersReportWindow> open;
-    if (!open) {
-        open = new UsersReportWindow;
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
-    return open;
+    return ShowSingleWindow(open);
 }
 
 void UsersReportWindow::onUserClicked(int userNo)
