@@ -26,12 +26,25 @@ DbResult Connection::create(const QString &path, const QByteArray &key)
     return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+// The program reads and writes its books from one thread: SQLite's own locks
+// around every call (and around every allocation, for its memory figures)
+// only cost time, a statement's hundreds of thousands of column reads above all.
+static void configureOnce()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
 DbResult Connection::openWith(const QString &path, const QByteArray &key, int flags)
 {
     close();
+    configureOnce();
     sqlite3 *db = nullptr;
     const QByteArray file = path.toUtf8();
-    int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
         sqlite3_close(db);
