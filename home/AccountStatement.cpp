@@ -8,30 +8,40 @@
 #include <QHash>
 
 #include <algorithm>
+#include <string>
 
 
 namespace {
 
-// Lines of one statement mostly repeat their date, type name, symbol and
-// description: the previous text is shared instead of decoded again.
+// Lines of one statement mostly repeat their date and description: a text
+// equal to the previous line's keeps its place instead of being decoded again.
 class RepeatedText
 {
 public:
-    const QString &read(const RowReader &row, int column)
+    explicit RepeatedText(QStringList &texts) : m_texts(texts) {}
+
+    int read(const RowReader &row, int column)
     {
         const QByteArrayView bytes = row.bytes(column);
-        if (!m_valid || bytes != QByteArrayView(m_bytes)) {
-            m_bytes = bytes.toByteArray();
-            m_text = QString::fromUtf8(m_bytes);
-            m_valid = true;
+        if (m_place < 0 || bytes != QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size()))) {
+            m_bytes.assign(bytes.data(), size_t(bytes.size()));
+            m_place = placeOf(m_texts, QString::fromUtf8(bytes));
         }
-        return m_text;
+        return m_place;
+    }
+
+    static int placeOf(QStringList &texts, const QString &text)
+    {
+        if (text.isEmpty())
+            return 0;
+        texts.append(text);
+        return int(texts.size() - 1);
     }
 
 private:
-    QByteArray m_bytes;
-    QString m_text;
-    bool m_valid = false;
+    QStringList &m_texts;
+    std::string m_bytes;
+    int m_place = -1;
 };
 
 } // namespace
@@ -92,17 +102,21 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
 {
     out = Statement();
     out.byCurrency = !request.currencySymbol.isEmpty();
-    QHash<qint64, QString> typeNames, symbols;
+    Statement statement;
+    statement.byCurrency = out.byCurrency;
+    // Type names and currency symbols, each placed once among the texts.
+    QHash<qint64, int> typeNames, symbols;
     DbResult result = db.forEachRow(QStringLiteral("SELECT id_moneyType, name_moneyType FROM moneyType"), {},
                                     [&](const RowReader &row) {
-                                        typeNames.insert(row.integer(0), row.text(1));
+                                        typeNames.insert(row.integer(0),
+                                                         RepeatedText::placeOf(statement.texts, row.text(1)));
                                         return true;
                                     });
     if (result) {
         result = db.forEachRow(QStringLiteral("SELECT id_umlat, rmz_umlat FROM umlaat"), {}, [&](const RowReader &row) {
             // The first row of an id, as a join would find it.
             if (!symbols.contains(row.integer(0)))
-                symbols.insert(row.integer(0), row.text(1));
+                symbols.insert(row.integer(0), RepeatedText::placeOf(statement.texts, row.text(1)));
             return true;
         });
     }
@@ -111,17 +125,17 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
 
     QVariantList params;
     const QString sql = query(request, &params);
-    Statement statement;
-    statement.byCurrency = out.byCurrency;
     // The account's lines are counted on the index first, so the lines are placed once.
     const qint64 expected = db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE hesab_money = ?"),
                                       {params.value(0)}).toLongLong();
     statement.lines.reserve(qsizetype(std::min<qint64>(expected, 50000000)));
-    RepeatedText date, notes;
+    RepeatedText date(statement.texts), notes(statement.texts);
+    // Consecutive lines mostly share their type and currency.
+    qint64 lastType = 0, lastCurrency = 0;
+    int lastTypeName = -1, lastSymbol = -1;
     double running = 0;
-    const QString noText;
     result = db.forEachRow(sql, params, [&](const RowReader &row) {
-        StatementLine line;
+        StatementLine &line = statement.lines.emplaceBack();
         const auto null = [&](int column, StatementLine::Field field) {
             if (row.isNull(column))
                 line.nulls |= field;
@@ -132,7 +146,11 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
         line.number = row.real(2);
         null(2, StatementLine::NumberNull);
         line.type = int(row.integer(3));
-        line.typeName = typeNames.value(row.integer(3));
+        if (lastTypeName < 0 || line.type != lastType) {
+            lastType = line.type;
+            lastTypeName = typeNames.value(lastType, 0);
+        }
+        line.typeName = lastTypeName;
         line.account = row.real(4);
         null(4, StatementLine::AccountNull);
         line.debit = row.real(5);
@@ -143,8 +161,13 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
         null(9, StatementLine::RateNull);
         line.currencyId = row.integer(10);
         null(10, StatementLine::CurrencyNull);
-        if (!row.isNull(10))
-            line.symbol = symbols.value(line.currencyId, noText);
+        if (!row.isNull(10)) {
+            if (lastSymbol < 0 || line.currencyId != lastCurrency) {
+                lastCurrency = line.currencyId;
+                lastSymbol = symbols.value(lastCurrency, 0);
+            }
+            line.symbol = lastSymbol;
+        }
         line.reference = row.real(11);
         null(11, StatementLine::ReferenceNull);
         line.notes = notes.read(row, 12);
@@ -160,7 +183,6 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
             statement.creditTotal += line.credit;
         }
         line.runningBalance = RoundHalfUp(running, 4);
-        statement.lines.append(std::move(line));
         return true;
     });
     if (result)
@@ -173,24 +195,25 @@ static QString plainOrEmpty(const StatementLine &line, StatementLine::Field fiel
     return (line.nulls & field) ? QString() : PlainNumber(value);
 }
 
-QString AccountStatement::cellText(const StatementLine &line, int column)
+QString AccountStatement::cellText(const Statement &statement, int row, int column)
 {
+    const StatementLine &line = statement.lines.at(row);
     switch (column) {
     case Id: return (line.nulls & StatementLine::IdNull) ? QString() : QString::number(line.id);
-    case Date: return line.date;
+    case Date: return statement.date(line);
     case Number: return plainOrEmpty(line, StatementLine::NumberNull, line.number);
-    case TypeName: return line.typeName;
+    case TypeName: return statement.typeName(line);
     case Account: return plainOrEmpty(line, StatementLine::AccountNull, line.account);
     case Debit2: return FormatAmount(line.debit2);
     case Credit2: return FormatAmount(line.credit2);
     case RunningBalance: return FormatAmount(line.runningBalance);
     case CurrencyId: return (line.nulls & StatementLine::CurrencyNull) ? QString() : QString::number(line.currencyId);
-    case Symbol: return line.symbol;
+    case Symbol: return statement.symbol(line);
     case Rate: return plainOrEmpty(line, StatementLine::RateNull, line.rate);
     case Debit: return FormatAmount(line.debit);
     case Credit: return FormatAmount(line.credit);
     case Reference: return plainOrEmpty(line, StatementLine::ReferenceNull, line.reference);
-    case Notes: return line.notes;
+    case Notes: return statement.notes(line);
     case Type: return (line.nulls & StatementLine::TypeNull) ? QString() : QString::number(line.type);
     default: return {};
     }
@@ -202,8 +225,9 @@ void AccountStatement::fillExportRows(const Statement &statement, RecordSet &row
     RecordSet made(QStringList{QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"),
                                QStringLiteral("t4"), QStringLiteral("t5"), QStringLiteral("t6")});
     for (const StatementLine &line : statement.lines) {
-        made.appendRow({line.date, line.typeName, cellText(line, Number), FormatAmount(line.debit2),
-                        FormatAmount(line.credit2), FormatAmount(line.runningBalance), line.notes});
+        made.appendRow({statement.date(line), statement.typeName(line),
+                        plainOrEmpty(line, StatementLine::NumberNull, line.number), FormatAmount(line.debit2),
+                        FormatAmount(line.credit2), FormatAmount(line.runningBalance), statement.notes(line)});
     }
     made.moveFirst();
     rows = std::move(made);

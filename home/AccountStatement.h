@@ -22,7 +22,9 @@ struct StatementRequest
                                       const QString &referenceText);
 };
 
-// One journal line of a statement. A stored null keeps its cell empty.
+// One journal line of a statement. A stored null keeps its cell empty. Its
+// texts are kept once in the statement (lines mostly repeat their date, type,
+// currency and description), so a line is plain numbers.
 struct StatementLine
 {
     enum Field : quint16 { IdNull = 1, NumberNull = 2, TypeNull = 4, AccountNull = 8, RateNull = 16,
@@ -32,21 +34,26 @@ struct StatementLine
     qint64 currencyId = 0;
     int type = 0;
     quint16 nulls = 0;
-    QString date, typeName, symbol, notes;
+    int date = 0, typeName = 0, symbol = 0, notes = 0;   // places in Statement::texts
     double debit = 0, credit = 0;      // base currency
     double debit2 = 0, credit2 = 0;    // the line's currency
     double runningBalance = 0;         // after this line, rounded to 4 decimals
 };
-// Its members move as bytes: a statement of many lines grows without copying them one by one.
-Q_DECLARE_TYPEINFO(StatementLine, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(StatementLine, Q_PRIMITIVE_TYPE);
 
 struct Statement
 {
     QVector<StatementLine> lines;
+    QStringList texts{QString()};   // the lines' texts; place 0 is the empty text
     bool byCurrency = false;   // totals in the chosen currency, else in the base one
     double debitTotal = 0;
     double creditTotal = 0;
     double balance() const;    // debit minus credit, rounded to 4 decimals
+
+    const QString &date(const StatementLine &line) const { return texts.at(line.date); }
+    const QString &typeName(const StatementLine &line) const { return texts.at(line.typeName); }
+    const QString &symbol(const StatementLine &line) const { return texts.at(line.symbol); }
+    const QString &notes(const StatementLine &line) const { return texts.at(line.notes); }
 };
 
 // The statement of one account: its lines in date order (insertion order
@@ -67,7 +74,7 @@ public:
     static DbResult build(Connection &db, const StatementRequest &request, Statement &out);
 
     // A cell of the statement grid as it is shown.
-    static QString cellText(const StatementLine &line, int column);
+    static QString cellText(const Statement &statement, int row, int column);
     // The rows that the printed and the exported statement read (fields t0-t6).
     static void fillExportRows(const Statement &statement, RecordSet &rows);
 };

@@ -401,9 +401,8 @@ void HomeScreenWindow::ShowStatement()
     m_statement = std::move(statement);
     const int lines = int(m_statement.lines.size());
     m_statementModel->reset(lines, [this](int row, int column) {
-        return AccountStatement::cellText(m_statement.lines[row], column);
+        return AccountStatement::cellText(m_statement, row, column);
     });
-    AccountStatement::fillExportRows(m_statement, Program().StatementExportRs);
     writeTotals();
     if (lines > 0)
         MSFlexGrid2->selectionModel()->setCurrentIndex(m_statementModel->index(lines, AccountStatement::Type),

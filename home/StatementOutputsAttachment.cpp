@@ -102,6 +102,7 @@ void StatementOutputsAttachment::PrintStatement()
     if (refused())
         return;
     m_window.ShowStatement();
+    AccountStatement::fillExportRows(m_window.statement(), Program().StatementExportRs);
     StatementPrintData data;
     data.accountNo = m_window.Text1->text();
     data.accountName = m_window.Text2->text();
@@ -118,6 +119,7 @@ void StatementOutputsAttachment::ExportStatementHtml()
     if (refused())
         return;
     m_window.ShowStatement();
+    AccountStatement::fillExportRows(m_window.statement(), Program().StatementExportRs);
     const StatementOutput::HtmlBoxes boxes{m_window.Text1->text(), m_window.Text2->text(), m_window.Text6->text(),
                                            m_window.Text8->text(),  m_window.Text10->text(),
                                            m_window.Combo1->currentText()};

@@ -147,8 +147,7 @@ int main(int argc, char **argv)
             return true;
         });
     });
-    std::printf("statement lines: %lld (bare %lld), export rows %d, balance %s\n",
-                qint64(window.statement().lines.size()), stepped, Program().StatementExportRs.recordCount(),
+    std::printf("statement lines: %lld (bare %lld), balance %s\n", qint64(window.statement().lines.size()), stepped,
                 qPrintable(window.Text11->text()));
     ok &= report("statement of the busiest account", statement, statementBare, 300);
     const double built = medianMs(runs, [&] {
@@ -165,6 +164,11 @@ int main(int argc, char **argv)
     });
     std::printf("  of which the statement read and totalled: %.1f ms (bare SQL reading every column %.1f ms)\n", built,
                 bareAll);
+    // Printing and the HTML export take the statement's rows as texts, made when they are asked for.
+    RecordSet exportRows;
+    const double exported = medianMs(runs, [&] { AccountStatement::fillExportRows(window.statement(), exportRows); });
+    std::printf("  the rows for printing and export, made on demand: %.1f ms (%d rows)\n", exported,
+                exportRows.recordCount());
 
     const QString bareSums = QStringLiteral("SELECT hesab_money, SUM(maden_money - daen_money) FROM moneylst GROUP BY hesab_money");
     const double picker = medianMs(runs, [&] { AccountSearch::loadList(db, rows); });

@@ -18,8 +18,8 @@ namespace {
 QStringList column(const Statement &s, int c)
 {
     QStringList out;
-    for (const StatementLine &line : s.lines)
-        out.append(AccountStatement::cellText(line, c));
+    for (int row = 0; row < s.lines.size(); ++row)
+        out.append(AccountStatement::cellText(s, row, c));
     return out;
 }
 
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(s.lines.size(), 1);
         QStringList cells;
         for (int c = 0; c < AccountStatement::ColumnCount; ++c)
-            cells.append(AccountStatement::cellText(s.lines[0], c));
+            cells.append(AccountStatement::cellText(s, 0, c));
         QCOMPARE(cells, (QStringList{QString::number(id), "2026/04/09", "17", "سند صرف", "20001", "1,234,567.5", "0",
                                      "308,641.88", "2", "$", "4", "308,641.88", "0", "55", "نص", "2"}));
         QCOMPARE(AccountStatement::headings().size(), int(AccountStatement::ColumnCount));

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(s.text("Text11"), QStringLiteral("30"));
         QCOMPARE(s.window->currentStatementRow(), 1);
         QCOMPARE(s.grid("MSFlexGrid2")->currentIndex().column(), 15);
-        QCOMPARE(Program().StatementExportRs.recordCount(), 1);
+        QCOMPARE(int(s.window->statement().lines.size()), 1);
         // An empty row under the list leaves the statement without an account.
         s.clickRow("MSFlexGrid1", 4);
         QCOMPARE(s.text("Text1"), QString());
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(s.find<QComboBox>("Combo1")->currentText(), QString());
         QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
         QCOMPARE(s.text("Text11"), QStringLiteral("0"));
-        QCOMPARE(Program().StatementExportRs.recordCount(), 0);
+        QCOMPARE(int(s.window->statement().lines.size()), 0);
     }
 
     void statementForAllCurrenciesAndReference()
