@@ -9,6 +9,9 @@
 #include "UserSettingsStore.h"
 
 #include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,13 +53,34 @@ bool attachExportFile(Connection &books, const QString &file)
     if (!books.exec(QStringLiteral("ATTACH DATABASE ? AS export KEY ?"),
                     {file, QString::fromUtf8(Program().DatabaseKey)}))
         return false;
-    if (!books.exec(QStringLiteral("PRAGMA export.synchronous = FULL"))) {
+    // The tool's folder is left as the tool keeps it: no journal file between moves.
+    if (!books.exec(QStringLiteral("PRAGMA export.synchronous = FULL"))
+        || books.scalar(QStringLiteral("PRAGMA export.journal_mode = DELETE")).toString().compare(
+               QStringLiteral("delete"), Qt::CaseInsensitive) != 0) {
         books.exec(QStringLiteral("DETACH DATABASE export"));
         return false;
     }
     return true;
 }
 
+
+// How long a document's notices wait for others before they move together;
+// below 0 they move at once.
+int moveDelayMs = 1000;
+bool moveScheduled = false;
+
+void moveWhenIdle()
+{
+    moveScheduled = false;
+    Connection &books = Program().DbConnection;
+    // A move cannot share a document's transaction (a question asked in the
+    // middle of a save): it waits for the next turn.
+    if (books.inTransaction()) {
+        SchedulePendingNoticeMove();
+        return;
+    }
+    MovePendingNotices(books);
+}
 
 int queueAlone(const QString &record)
 {
@@ -71,7 +95,8 @@ int queueAlone(const QString &record)
         if (!t.begun() || !notices.queueRecord(record) || !t.commit())
             return 1;
     }
-    return notices.send();
+    // Outside any document, and its caller wants to know that it arrived.
+    return MovePendingNotices(books) >= 0 ? 0 : 1;
 }
 
 } // namespace
@@ -80,7 +105,12 @@ ExportNotices::ExportNotices(Connection &books) : m_books(books) {}
 
 DbResult ExportNotices::queueRecord(const QString &record)
 {
-    if (exportToolFolder().isEmpty()) {
+    // Read once per document: a hundred-line entry would read the settings file a hundred times.
+    if (!m_folderRead) {
+        m_folderSet = !exportToolFolder().isEmpty();
+        m_folderRead = true;
+    }
+    if (!m_folderSet) {
         ++m_notKept;
         return DbResult::success();
     }
@@ -108,8 +138,33 @@ int ExportNotices::send()
     for (int i = 0; i < m_notKept; ++i)
         PlainMsgBox(QString::fromUtf8(NoExportToolMessage));
     const bool allKept = m_notKept == 0;
+    const bool anyKept = m_kept > 0;
     m_kept = m_notKept = 0;
+    if (!anyKept)
+        return allKept ? 0 : 1;
+    if (moveDelayMs >= 0 && &m_books == &Program().DbConnection) {
+        SchedulePendingNoticeMove();
+        return allKept ? 0 : 1;
+    }
     return MovePendingNotices(m_books) >= 0 && allKept ? 0 : 1;
+}
+
+void ExportNotices::setMoveDelay(int ms)
+{
+    moveDelayMs = ms;
+}
+
+int ExportNotices::moveDelay()
+{
+    return moveDelayMs;
+}
+
+void SchedulePendingNoticeMove()
+{
+    if (moveScheduled)
+        return;
+    moveScheduled = true;
+    QTimer::singleShot(std::max(moveDelayMs, 0), &moveWhenIdle);
 }
 
 int MovePendingNotices(Connection &books)

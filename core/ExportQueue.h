@@ -13,7 +13,9 @@ class Connection;
 // the document's transaction, so they are stored or dropped with it. After the
 // commit they move into the export tool's file and out of the pending table in
 // one transaction over both files: at any moment each notice is in exactly one
-// of the two places, and a crash loses none.
+// of the two places, and a crash loses none. The move does not hold up the
+// save: it runs from the event loop a moment later (moveDelay), taking along
+// every document saved meanwhile, and the books' closing moves what is left.
 //
 //     Transaction t(db);
 //     ExportNotices notices(db);
@@ -31,11 +33,17 @@ public:
     DbResult queueNewLine(const QString &tableCode, const QStringList &values);
     DbResult queueDeletion(const QString &tableCode, const QString &value1, const QString &value2);
 
-    // After the commit: every pending notice moves to the export tool's file
-    // (MovePendingNotices). Returns 0 when this batch reached the file, 1 when
-    // it did not (no folder set, or the file cannot be opened: the notices
-    // stay pending for the next move).
+    // After the commit: shows the tool message for each notice not kept,
+    // and has the pending notices moved to the export tool's file: on the
+    // program's connection after moveDelay, on any other at once. Returns 1
+    // when a notice was not kept (no folder set) or, moving at once, did not
+    // reach the file (it stays pending for the next move); else 0.
     int send();
+
+    // Milliseconds a move waits for other documents (1000); below 0 every
+    // send() moves at once.
+    static void setMoveDelay(int ms);
+    static int moveDelay();
 
     int queued() const { return m_kept + m_notKept; }
 
@@ -45,6 +53,8 @@ public:
 private:
 
     Connection &m_books;
+    bool m_folderRead = false;
+    bool m_folderSet = false;
     int m_kept = 0;
     int m_notKept = 0;
 };
@@ -54,6 +64,10 @@ private:
 // were queued. Silent; a missing folder or a file that cannot be opened leaves
 // them pending. Returns how many moved, -1 when none could.
 int MovePendingNotices(Connection &books);
+
+// Has MovePendingNotices run on Program().DbConnection from the event loop
+// after ExportNotices::moveDelay (once, however often it is asked before).
+void SchedulePendingNoticeMove();
 
 // One notice on its own, outside any document: queued and moved at once on
 // Program().DbConnection. 0 when it reached the export tool's file, else 1.

@@ -58,7 +58,14 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr);
+        // The journal file is kept between transactions with its header
+        // cleared: each commit is spared making and deleting it, and the
+        // folder's sync that goes with that. Attached files keep their own
+        // mode; a large transaction's journal is cut back after it.
+        rc = sqlite3_exec(db,
+                          "PRAGMA synchronous=FULL; PRAGMA main.journal_mode=PERSIST;"
+                          " PRAGMA main.journal_size_limit=4194304;",
+                          nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) {
         // A cache that holds the whole file: a statement reads its account's
         // lines all over the journal, and every page read again is decrypted again.
@@ -103,14 +110,23 @@ DbResult Connection::error(const QString &sql) const
     return result;
 }
 
+bool Connection::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
 bool Connection::isReadOnly() const
 {
     if (!m_db)
         return false;
     if (sqlite3_db_readonly(m_db, "main") == 1)
         return true;
+    // A folder where no journal can be made still takes changes through the
+    // journal kept beside the books.
     const QFileInfo file(m_path);
-    return !file.isWritable() || !QFileInfo(file.absolutePath()).isWritable();
+    const QFileInfo journal(m_path + QStringLiteral("-journal"));
+    return !file.isWritable()
+        || (!QFileInfo(file.absolutePath()).isWritable() && !(journal.isFile() && journal.isWritable()));
 }
 
 static int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)

@@ -53,6 +53,8 @@ public:
     // True when the file or its folder cannot be written (a journal could
     // not be made): every change would fail.
     bool isReadOnly() const;
+    // True between BEGIN and COMMIT or ROLLBACK.
+    bool inTransaction() const;
 
     // A statement that returns no rows.
     DbResult exec(const QString &sql, const QVariantList &params = {});

@@ -32,3 +32,25 @@ void Transaction::rollback()
     m_connection.exec(QStringLiteral("ROLLBACK"));
     m_open = false;
 }
+
+ReadTransaction::ReadTransaction(Connection &connection)
+    : m_connection(connection)
+{
+    if (!m_connection.inTransaction())
+        m_open = m_connection.exec(QStringLiteral("BEGIN DEFERRED")).ok;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    end();
+}
+
+void ReadTransaction::end()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    // Nothing was written: ending it cannot lose anything.
+    if (!m_connection.exec(QStringLiteral("COMMIT")))
+        m_connection.exec(QStringLiteral("ROLLBACK"));
+}

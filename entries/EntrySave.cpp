@@ -179,6 +179,8 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
         return refused(DateMessage);
 
     // Accounts by name; a picked account stays when its name is the row's.
+    // A line's lookups are read in one go with the number's check.
+    ReadTransaction reading(m_db);
     QVector<QPair<int, qint64>> resolved;
     for (int k = 0; k < stored.size(); ++k) {
         const E::Line &line = doc.lines[rows[k] - 1];
@@ -210,6 +212,7 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
     const QVariant existing = m_db.scalar(countSql, {number}, &counted);
     // A lookup that fails counts as an entry that exists.
     const bool exists = !counted || !existing.isValid() || existing.toLongLong() > 0;
+    reading.end();
     bool replace = false;
     if (exists) {
         if (doc.entryEditAllowed != 1)

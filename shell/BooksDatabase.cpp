@@ -1,5 +1,7 @@
 #include "BooksDatabase.h"
 
+#include "ExportQueue.h"
+
 #include "ProgramExit.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -31,6 +33,8 @@ bool OpenDatabase()
 
 void CloseDatabase()
 {
+    // Notices still waiting for their move reach the export tool before the books close.
+    MovePendingNotices(Program().DbConnection);
     Program().DbConnection.close();
 }
 

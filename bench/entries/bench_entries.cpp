@@ -5,6 +5,7 @@
 
 #include "Connection.h"
 #include "EntrySave.h"
+#include "ExportQueue.h"
 #include "EntrySheet.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
@@ -33,6 +34,8 @@ const QString kInsertLine = QStringLiteral(
     "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money, "
     "hoaleh2_money, hoaleh3_money) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
 
+const QString kKeepNotice = QStringLiteral("INSERT INTO export_pending (program_no, record) VALUES (101, ?)");
+
 bool fill(Connection &db)
 {
     QRandomGenerator random(20261216);
@@ -56,6 +59,12 @@ bool fill(Connection &db)
             return false;
     }
     return t.commit().ok;
+}
+
+double medianOf(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
 }
 
 double median(std::function<void()> run)
@@ -134,20 +143,47 @@ int main(int argc, char **argv)
     doc.user = 1;
     qint64 number = 900000;
     bool allStored = true;
-    const double entrySave = median([&] {
+    // The program's saves: the notices wait in the books for a move from the
+    // event loop a moment later; each move is timed apart, after its save.
+    ExportNotices::setMoveDelay(1000);
+    std::vector<double> entryMoves, voucherMoves;
+    const auto move = [&](std::vector<double> &into) {
+        QElapsedTimer timer;
+        timer.start();
+        MovePendingNotices(db);
+        into.push_back(timer.nsecsElapsed() / 1e6);
+    };
+    std::vector<double> entrySaves;
+    for (int i = 0; i < Runs; ++i) {
         doc.number = QString::number(number++);
+        QElapsedTimer timer;
+        timer.start();
         allStored = EntrySave(db).SaveEntry(doc, {}).outcome == EntrySaveResult::Stored && allStored;
-    });
-    const double entryBare = median([&] {
+        entrySaves.push_back(timer.nsecsElapsed() / 1e6);
+        move(entryMoves);
+    }
+    const auto bareEntry = [&](bool notices) {
         Transaction t(db);
         const qint64 n = number++;
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 100; ++i) {
             db.exec(kInsertLine, {doc.date, n, 3, accountNumber(i), 1234.5, 0.0, 329.2, 0.0, 2, 3.75, 0,
                                   QStringLiteral("بيان"), 1});
+            if (notices)
+                db.exec(kKeepNotice, {QStringLiteral("a scrambled notice of some ninety characters, as an entry line's notice is")});
+        }
         t.commit();
+    };
+    const double entryBare = median([&] { bareEntry(false); });
+    const double entryBareKept = median([&] {
+        bareEntry(true);
     });
-    std::printf("SaveEntry, 100 lines: p50 %.3f ms; bare inserts %.3f ms; ratio %.1f%s\n", entrySave, entryBare,
-                entrySave / entryBare, allStored ? "" : " (NOT ALL STORED)");
+    MovePendingNotices(db);
+    const double entrySave = medianOf(entrySaves);
+    std::printf("SaveEntry, 100 lines: p50 %.3f ms; bare inserts %.3f ms (ratio %.1f), with their notices kept %.3f ms "
+                "(ratio %.1f)%s\n",
+                entrySave, entryBare, entrySave / entryBare, entryBareKept, entrySave / entryBareKept,
+                allStored ? "" : " (NOT ALL STORED)");
+    std::printf("  its notices' move after it: p50 %.3f ms\n", medianOf(entryMoves));
 
     VoucherBoxes b;
     b.date = QStringLiteral("2026/03/14");
@@ -158,10 +194,16 @@ int main(int argc, char **argv)
     b.rate = QStringLiteral("1");
     b.amount = b.baseAmount = QStringLiteral("100");
     qint64 voucher = 900000;
-    const double voucherSave = median([&] {
+    std::vector<double> voucherSaves;
+    for (int i = 0; i < Runs; ++i) {
         b.number = QString::number(voucher++);
+        QElapsedTimer timer;
+        timer.start();
         VoucherSave(db, 1).save(b, {});
-    });
+        voucherSaves.push_back(timer.nsecsElapsed() / 1e6);
+        move(voucherMoves);
+    }
+    const double voucherSave = medianOf(voucherSaves);
     const double voucherBare = median([&] {
         Transaction t(db);
         const qint64 n = voucher++;
@@ -169,9 +211,10 @@ int main(int argc, char **argv)
         db.exec(kInsertLine, {b.date, n, 1, 60001, 100.0, 0.0, 100.0, 0.0, 1, 1.0, 0, QStringLiteral("_"), 1});
         t.commit();
     });
-    std::printf("voucher save: p50 %.3f ms; bare inserts %.3f ms; ratio %.1f\n", voucherSave, voucherBare,
-                voucherSave / voucherBare);
-    std::printf("notices queued: %lld\n", qlonglong(books.exportedRecords().size()));
+    std::printf("voucher save: p50 %.3f ms; bare inserts %.3f ms; ratio %.1f; its notices' move after it: p50 %.3f ms\n",
+                voucherSave, voucherBare, voucherSave / voucherBare, medianOf(voucherMoves));
+    std::printf("notices queued: %lld, pending: %d\n", qlonglong(books.exportedRecords().size()),
+                books.count(QStringLiteral("export_pending")));
 
     // The same saves with the export tool's folder not set.
     UserSettingsStore::write(QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"), QString());

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -674,6 +675,8 @@ private slots:
         AccountsBooks b;
         ScriptedPrompts prompts;
         const QStringList before = b.accounts();
+        // A folder that takes no new file, and no journal kept from earlier saves.
+        QFile::remove(b.books.dbPath() + QStringLiteral("-journal"));
         Immutable lock(b.books.path(locked));
         if (!lock.ok())
             QSKIP("chattr +i is not available here");

@@ -181,6 +181,49 @@ private slots:
         QCOMPARE(prompts.messages(), QStringList({NoToolMessage, NoToolMessage}));
     }
 
+    // In the program a save does not wait for the move: the notices of the
+    // documents saved within the wait move together, in their order, in one
+    // move; a move asked for inside a transaction waits for it to end.
+    void movesWaitForTheDocumentsOfAMoment()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = makeExportTool(books);
+        ExportNotices::setMoveDelay(100);
+        int moves = 0;
+        books.db().setFailureHook([&](const QString &sql) {
+            moves += sql.startsWith("INSERT INTO export.TblDataS");
+            return false;
+        });
+        const auto save = [&](const char *number) {
+            ExportNotices notices(books.db());
+            Transaction t(books.db());
+            QVERIFY(notices.queueNewLine("MY", twenty({"1", number})));
+            QVERIFY(t.commit());
+            QCOMPARE(notices.send(), 0);
+        };
+        save("1");
+        save("2");
+        QCOMPARE(books.count("export_pending"), 2);
+        QVERIFY(queuedRows(folder).isEmpty());
+        QTRY_COMPARE(books.count("export_pending"), 0);
+        QCOMPARE(moves, 1);
+        QCOMPARE(queuedRows(folder).size(), 2);
+
+        save("3");
+        {
+            Transaction open(books.db());
+            QTest::qWait(300);
+            QCOMPARE(books.count("export_pending"), 1);
+        }
+        QTRY_COMPARE(books.count("export_pending"), 0);
+        QStringList numbers;
+        for (const QueuedRow &row : queuedRows(folder))
+            numbers << row.record.section('*', 3, 3);
+        QCOMPARE(numbers, QStringList({"1", "2", "3"}));
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
     void pendingNoticesMoveBeforeTheNextOnes()
     {
         TestBooks books;

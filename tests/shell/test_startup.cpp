@@ -10,6 +10,7 @@
 #include "SettingsRows.h"
 #include "SignIn.h"
 #include "TestBooks.h"
+#include "Transaction.h"
 #include "UserSettingsStore.h"
 #include "StartupWindow.h"
 
@@ -198,6 +199,8 @@ private slots:
         QFETCH(QString, locked);
         TestBooks books(false);
         ScriptedPrompts prompts;
+        // A folder that takes no new file, and no journal kept from earlier saves.
+        QFile::remove(books.dbPath() + QStringLiteral("-journal"));
         Immutable lock(books.path(locked));
         if (!lock.ok())
             QSKIP("chattr +i is not available here");
@@ -230,6 +233,29 @@ private slots:
         QCOMPARE(books.exportedRecords(), QStringList({"D*MY*1*4*0", "D*MY*1*5*0"}));
         QCOMPARE(books.count("export_pending"), 0);
         QVERIFY(prompts.asked.isEmpty());
+    }
+
+    // Notices still waiting for their move when the books close reach the
+    // export tool first.
+    void noticesWaitingMoveWhenTheBooksClose()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        books.useExportTool();
+        ExportNotices::setMoveDelay(60000);
+        {
+            ExportNotices notices(books.db());
+            Transaction t(books.db());
+            QVERIFY(notices.queueDeletion("MY", "1", "4"));
+            QVERIFY(t.commit());
+            QCOMPARE(notices.send(), 0);
+        }
+        QCOMPARE(books.count("export_pending"), 1);
+        CloseDatabase();
+        QVERIFY(!books.db().isOpen());
+        QCOMPARE(books.exportedRecords(), QStringList({"D*MY*1*4*0"}));
+        QVERIFY(books.db().open(books.dbPath(), TestBooks::key()));
+        QCOMPARE(books.count("export_pending"), 0);
     }
 
     void signIn_data()

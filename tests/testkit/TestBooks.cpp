@@ -16,6 +16,9 @@ TestBooks::TestBooks(bool open)
     Program().reset();
     Clock::clearFixed();
     Random::setSequence({});
+    // Tests read the export tool's file right after a save; the wait of the
+    // move for other documents has tests of its own.
+    ExportNotices::setMoveDelay(-1);
     QDir(m_dir.path()).mkpath(QStringLiteral("ab"));
     QDir(m_dir.path()).mkpath(QStringLiteral("settings-store"));
     UserSettingsStore::setRoot(path(QStringLiteral("settings-store")));

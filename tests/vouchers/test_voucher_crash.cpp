@@ -61,11 +61,14 @@ int runChild()
             return false;
         });
     }
+    // Each save's notices move from the event loop, as in the program, right after it.
+    ExportNotices::setMoveDelay(0);
     const qint64 first = qEnvironmentVariableIntValue("DAFTAR_CRASH_FIRST");
     const qint64 count = qEnvironmentVariableIntValue("DAFTAR_CRASH_COUNT");
     for (qint64 n = first; count == 0 || n < first + count; ++n) {
         if (VoucherSave(p.DbConnection, ReceiptVoucher).save(voucher(n), {}).outcome != VoucherSaveResult::Stored)
             return 4;
+        QCoreApplication::processEvents();
     }
     return 0;
 }

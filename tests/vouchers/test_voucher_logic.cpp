@@ -338,16 +338,40 @@ private slots:
         QFETCH(QString, locked);
         VoucherBooks f;
         f.setUpExportTool();
+        // A folder that takes no new file, and no journal kept from earlier saves.
+        QFile::remove(f.books.dbPath() + QStringLiteral("-journal"));
         Immutable lock(f.books.path(locked));
         if (!lock.ok())
             QSKIP("chattr +i is not available here");
         f.books.db().close();
         QVERIFY(f.books.db().open(f.books.dbPath(), TestBooks::key()));
+        QVERIFY(f.books.db().isReadOnly());
         const VoucherSaveResult r = VoucherSave(f.books.db(), ReceiptVoucher).save(goodVoucher(), {});
         QCOMPARE(r.outcome, VoucherSaveResult::Failed);
         QCOMPARE(r.message, ReadOnlySaveMessage());
         QCOMPARE(f.lines(), 0);
         QVERIFY(f.queued().isEmpty());
+    }
+
+    // The journal stays beside the books between saves: a folder that takes
+    // no new file still saves through it, safely, and is not called read-only.
+    // The notices wait in the books: their move over two files needs a new one there.
+    void lockedFolderSavesThroughTheKeptJournal()
+    {
+        VoucherBooks f;
+        f.setUpExportTool();
+        QVERIFY(f.books.db().exec(QStringLiteral("UPDATE hesabat SET no_hesabat = no_hesabat")).ok);
+        QVERIFY(QFile::exists(f.books.dbPath() + QStringLiteral("-journal")));
+        Immutable lock(f.books.path(QStringLiteral("ab")));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        f.books.db().close();
+        QVERIFY(f.books.db().open(f.books.dbPath(), TestBooks::key()));
+        QVERIFY(!f.books.db().isReadOnly());
+        QCOMPARE(VoucherSave(f.books.db(), ReceiptVoucher).save(goodVoucher(), {}).outcome, VoucherSaveResult::Stored);
+        QCOMPARE(f.lines(), 2);
+        QVERIFY(f.queued().isEmpty());
+        QCOMPARE(f.books.count(QStringLiteral("export_pending")), 2);
     }
 
     void overdraftQuestions_data()
