@@ -127,6 +127,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The program opens its books with a cache sized to them; so do these.
+    db.close();
+    if (!db.open(books.dbPath(), TestBooks::key())) {
+        std::printf("books not opened again\n");
+        return 1;
+    }
+
     EntrySheet big = entrySheet(1000);
     const double recompute = median([&] { big.RecomputeEntry(); });
     std::printf("RecomputeEntry, 1000 lines: p50 %.3f ms\n", recompute);

@@ -174,9 +174,14 @@ int main(int argc, char **argv)
         MovePendingNotices(db);
         moves.push_back(timer.nsecsElapsed() / 1e6);
     }
+    std::vector<double> burstSaves;
     for (int i = 0; i < Runs / 10; ++i) {
-        for (int d = 0; d < 10; ++d)
+        for (int d = 0; d < 10; ++d) {
+            QElapsedTimer timer;
+            timer.start();
             save(db);
+            burstSaves.push_back(timer.nsecsElapsed() / 1e6);
+        }
         QElapsedTimer timer;
         timer.start();
         MovePendingNotices(db);
@@ -202,6 +207,7 @@ int main(int argc, char **argv)
                 "  bare SQL of the two inserts and their notices %.2f ms, with their move in a second "
                 "transaction %.2f ms; ratio %.2f\n",
                 saveAlone, withTool, median(moves), median(batchMoves), bareKept, bareTool, saveAlone / bareKept);
+    std::printf("  saves of a burst (ten documents, then their move): p50 %.2f ms\n", median(burstSaves));
     std::printf("voucher save with the export tool under 2 ms: %s\n", saveAlone < 2 ? "yes" : "no");
     return saveAlone < 2 ? 0 : 2;
 }
