@@ -237,8 +237,10 @@ void HomeScreenWindow::buildControls()
     }
     Image9 = pictureButton(Frame2, "Image9", MainWindowLook::SearchButton);
     place(Image9, 2300, 560, 375, 375);
+    Image9->setPixmap(MainWindowLook::BuiltInPicture(QStringLiteral("print"), Image9->size()));
     Image8 = pictureButton(Frame2, "Image8", MainWindowLook::SearchButton);
     place(Image8, 1700, 560, 375, 375);
+    Image8->setPixmap(MainWindowLook::BuiltInPicture(QStringLiteral("web-page"), Image8->size()));
     Image4 = pictureButton(Frame2, "Image4", MainWindowLook::NoPicture);
     place(Image4, 240, 300, 975, 855);
     Image7 = new QLabel(Frame2);
