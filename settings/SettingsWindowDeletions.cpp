@@ -1,9 +1,11 @@
 #include "SettingsWindow.h"
 
 #include "AccountPicker.h"
+#include "Connection.h"
 #include "DeletionTools.h"
 #include "NumberText.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "Prompts.h"
 #include "RecordSet.h"
 
@@ -44,6 +46,12 @@ const QString AccountGoneMessage = QStringLiteral("عذرا   هذا الحسا�
 const QString FailedMessage = QStringLiteral("عذرا   تعذر الحذف من قاعدة البيانات، ولم يحذف شيء");
 const QString TemplateFailedMessage = QStringLiteral("عذرا   تعذر حذف النموذج ");
 
+// Books that cannot be written say so, as every save does; any other failure has the tool's own words.
+QString failedMessage(const Connection &db)
+{
+    return db.isReadOnly() ? ReadOnlySaveMessage() : FailedMessage;
+}
+
 QString arabic(const char *text)
 {
     return QString::fromUtf8(text);
@@ -78,7 +86,7 @@ void SettingsWindow::deleteDocument(int documentType)
         MsgBox(arabic(tool.missing) + numberText, vbOKOnly, vbNoIcon, this);
         break;
     default:
-        MsgBox(FailedMessage, vbOKOnly, vbExclamation, this);
+        MsgBox(failedMessage(db), vbOKOnly, vbExclamation, this);
         break;
     }
 }
@@ -126,7 +134,7 @@ void SettingsWindow::onDeleteAccountClicked()
         MsgBox(AccountGoneMessage, vbOKOnly, vbNoIcon, this);
         break;
     case DeletionTools::Outcome::Failed:
-        MsgBox(FailedMessage, vbOKOnly, vbExclamation, this);
+        MsgBox(failedMessage(db), vbOKOnly, vbExclamation, this);
         break;
     }
 }

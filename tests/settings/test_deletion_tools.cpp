@@ -1,5 +1,7 @@
 #include "DeletionTools.h"
 #include "Clock.h"
+#include "Immutable.h"
+#include "ReadOnlyBooks.h"
 #include "SettingsFixture.h"
 #include "UserSettingsStore.h"
 
@@ -139,6 +141,27 @@ private slots:
         QVERIFY(s.queued().isEmpty());
         QCOMPARE(DeletionTools::DeleteDocument(s.books.db(), s.books.folder(), 1, 7), DeletionTools::Outcome::Deleted);
         QCOMPARE(s.queued(), QStringList{"D*MY*1*7*0"});
+    }
+
+    // Books that cannot be written: the deletion says so with the message
+    // every save gives, and nothing is deleted.
+    void readOnlyBooksSaySoOnDeletion()
+    {
+        SettingsBooks s;
+        s.addLine(1, 7, 20001);
+        s.addLine(1, 7, 60002);
+        QFile::remove(s.books.dbPath() + QStringLiteral("-journal"));
+        Immutable lock(s.books.path(QStringLiteral("ab")));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        s.books.db().close();
+        QVERIFY(s.books.db().open(s.books.dbPath(), TestBooks::key()));
+        s.open();
+        s.prompts.answerText("7");
+        s.prompts.answer(vbYes);
+        s.click("Command10");
+        QCOMPARE(s.prompts.messages().last(), ReadOnlySaveMessage());
+        QCOMPARE(s.lines(1, 7), 2);
     }
 
     void noAnswerAndNoDocumentDeleteNothing()
