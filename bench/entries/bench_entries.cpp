@@ -160,7 +160,20 @@ int main(int argc, char **argv)
         MovePendingNotices(db);
         into.push_back(timer.nsecsElapsed() / 1e6);
     };
-    std::vector<double> entrySaves;
+    // The bare SQL of the same inserts (the sheet's accounts) in one transaction.
+    const auto bareEntry = [&](bool notices) {
+        Transaction t(db);
+        const qint64 n = number++;
+        for (int i = 1; i <= 100; ++i) {
+            db.exec(kInsertLine, {doc.date, n, 3, accountNumber(i * 7), 1234.5, 0.0, 329.2, 0.0, 2, 3.75, 0,
+                                  QStringLiteral("بيان"), 1});
+            if (notices)
+                db.exec(kKeepNotice, {QStringLiteral("a scrambled notice of some ninety characters, as an entry line's notice is")});
+        }
+        t.commit();
+    };
+    // Each save, then its move, then the bare SQL beside it, so that all meet the same disk.
+    std::vector<double> entrySaves, bareKept;
     for (int i = 0; i < Runs; ++i) {
         doc.number = QString::number(number++);
         QElapsedTimer timer;
@@ -168,22 +181,13 @@ int main(int argc, char **argv)
         allStored = EntrySave(db).SaveEntry(doc, {}).outcome == EntrySaveResult::Stored && allStored;
         entrySaves.push_back(timer.nsecsElapsed() / 1e6);
         move(entryMoves);
-    }
-    const auto bareEntry = [&](bool notices) {
-        Transaction t(db);
-        const qint64 n = number++;
-        for (int i = 0; i < 100; ++i) {
-            db.exec(kInsertLine, {doc.date, n, 3, accountNumber(i), 1234.5, 0.0, 329.2, 0.0, 2, 3.75, 0,
-                                  QStringLiteral("بيان"), 1});
-            if (notices)
-                db.exec(kKeepNotice, {QStringLiteral("a scrambled notice of some ninety characters, as an entry line's notice is")});
-        }
-        t.commit();
-    };
-    const double entryBare = median([&] { bareEntry(false); });
-    const double entryBareKept = median([&] {
+        timer.restart();
         bareEntry(true);
-    });
+        bareKept.push_back(timer.nsecsElapsed() / 1e6);
+        db.exec(QStringLiteral("DELETE FROM export_pending"));
+    }
+    const double entryBare = median([&] { bareEntry(false); });
+    const double entryBareKept = medianOf(bareKept);
     MovePendingNotices(db);
     const double entrySave = medianOf(entrySaves);
     std::printf("SaveEntry, 100 lines: p50 %.3f ms; bare inserts %.3f ms (ratio %.1f), with their notices kept %.3f ms "

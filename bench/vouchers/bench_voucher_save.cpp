@@ -148,15 +148,6 @@ int main(int argc, char **argv)
         return 1;
     }
     const double bareTool = medianMs([&] { bareLines(db, true); });
-    // The same inserts and notices in one transaction, the notices cleared untimed after each.
-    std::vector<double> kept;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        bareLines(db, true, false);
-        kept.push_back(timer.nsecsElapsed() / 1e6);
-        db.exec(QStringLiteral("DELETE FROM export_pending"));
-    }
     // The program's saves: each keeps its notices and leaves their move to
     // the event loop a moment later, which takes every document saved meanwhile.
     ExportNotices::setMoveDelay(1000);
@@ -164,7 +155,7 @@ int main(int argc, char **argv)
         save(db);
         MovePendingNotices(db);
     });
-    std::vector<double> saves, moves, batchMoves;
+    std::vector<double> saves, moves, batchMoves, kept;
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -173,6 +164,12 @@ int main(int argc, char **argv)
         timer.restart();
         MovePendingNotices(db);
         moves.push_back(timer.nsecsElapsed() / 1e6);
+        // Beside each save, the same inserts and notices in one transaction
+        // (their notices cleared untimed), so that both meet the same disk.
+        timer.restart();
+        bareLines(db, true, false);
+        kept.push_back(timer.nsecsElapsed() / 1e6);
+        db.exec(QStringLiteral("DELETE FROM export_pending"));
     }
     std::vector<double> burstSaves;
     for (int i = 0; i < Runs / 10; ++i) {
