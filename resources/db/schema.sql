@@ -22,7 +22,6 @@ CREATE TABLE moneylst (
 CREATE INDEX moneylst_by_account ON moneylst (hesab_money, maden_money, daen_money);
 CREATE INDEX moneylst_by_document ON moneylst (type_money, no_money);
 CREATE INDEX moneylst_by_reference ON moneylst (hoaleh_money);
-CREATE INDEX moneylst_by_date ON moneylst (date1_money);
 -- A user's lines newest first with their totals, and the user's documents,
 -- read from the index alone.
 CREATE INDEX moneylst_by_user ON moneylst (user_money, id_money, type_money, maden_money, daen_money);
