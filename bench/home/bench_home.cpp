@@ -12,6 +12,7 @@
 #include "HomeScreenWindow.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
+#include "Transaction.h"
 #include "VoucherSave.h"
 #include "WrongSideBalances.h"
 
@@ -180,8 +181,26 @@ int main(int argc, char **argv)
     // A voucher's save (two lines, the kept totals and every index) on these
     // books, then the same without the statement's index and the totals' triggers.
     qint64 number = db.scalar(QStringLiteral("SELECT MAX(no_money) FROM moneylst WHERE type_money = 1")).toLongLong();
+    // Beside each save, the bare SQL of its two lines in one transaction on the same accounts.
+    const QString insertLine = QStringLiteral(
+        "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+        "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money, "
+        "hoaleh2_money, hoaleh3_money) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
+    std::vector<double> bare;
+    const auto bareSave = [&](qint64 n) {
+        QElapsedTimer timer;
+        timer.start();
+        Transaction t(db);
+        db.exec(insertLine, {QStringLiteral("2026/12/30"), n, 1, 20002, 0.0, 100.0, 0.0, 100.0, 1, 1.0, 0,
+                             QStringLiteral("_"), 1});
+        db.exec(insertLine, {QStringLiteral("2026/12/30"), n, 1, BenchBooks::BusiestAccount, 100.0, 0.0, 100.0, 0.0,
+                             1, 1.0, 0, QStringLiteral("_"), 1});
+        t.commit();
+        bare.push_back(timer.nsecsElapsed() / 1e6);
+    };
     const auto saveP50 = [&](double *p90) {
         std::vector<double> saves;
+        bare.clear();
         VoucherBoxes b;
         b.date = QStringLiteral("2026/12/30");
         b.partyAccount = QStringLiteral("20002");
@@ -196,14 +215,20 @@ int main(int argc, char **argv)
             timer.start();
             VoucherSave(db, 1).save(b, {});
             saves.push_back(timer.nsecsElapsed() / 1e6);
+            bareSave(++number);
         }
         db.exec(QStringLiteral("DELETE FROM moneylst WHERE date1_money = '2026/12/30'"));
         std::sort(saves.begin(), saves.end());
         *p90 = saves[90];
         return saves[50];
     };
+    const auto bareP50 = [&] {
+        std::sort(bare.begin(), bare.end());
+        return bare[bare.size() / 2];
+    };
     double p90 = 0, p90Without = 0;
     const double p50 = saveP50(&p90);
+    const double bareWith = bareP50();
     const QStringList added{QStringLiteral("moneylst_by_statement"), QStringLiteral("moneylst_totals_add"),
                             QStringLiteral("moneylst_totals_remove"), QStringLiteral("moneylst_totals_change")};
     QStringList definitions;
@@ -212,10 +237,13 @@ int main(int argc, char **argv)
     for (const QString &name : added)
         db.exec((name == added[0] ? QStringLiteral("DROP INDEX ") : QStringLiteral("DROP TRIGGER ")) + name);
     const double p50Without = saveP50(&p90Without);
+    const double bareWithout = bareP50();
     for (const QString &definition : definitions)
         db.exec(definition);
     std::printf("%-34s %8.2f ms p50, %.2f ms p90; without the statement index and the totals %.2f ms p50, %.2f ms p90"
                 " (limit 2 ms p50): %s\n", "voucher save", p50, p90, p50Without, p90Without, p50 <= 2 ? "met" : "MISSED");
+    std::printf("  bare SQL of its two lines in one transaction: %.2f ms p50; without the index and the totals %.2f ms p50\n",
+                bareWith, bareWithout);
     ok &= p50 <= 2;
     return ok ? 0 : 2;
 }
