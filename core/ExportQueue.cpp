@@ -154,11 +154,6 @@ void ExportNotices::setMoveDelay(int ms)
     moveDelayMs = ms;
 }
 
-int ExportNotices::moveDelay()
-{
-    return moveDelayMs;
-}
-
 void SchedulePendingNoticeMove()
 {
     if (moveScheduled)

@@ -14,7 +14,7 @@ class Connection;
 // commit they move into the export tool's file and out of the pending table in
 // one transaction over both files: at any moment each notice is in exactly one
 // of the two places, and a crash loses none. The move does not hold up the
-// save: it runs from the event loop a moment later (moveDelay), taking along
+// save: it runs from the event loop a moment later (setMoveDelay), taking along
 // every document saved meanwhile, and the books' closing moves what is left.
 //
 //     Transaction t(db);
@@ -43,7 +43,6 @@ public:
     // Milliseconds a move waits for other documents (1000); below 0 every
     // send() moves at once.
     static void setMoveDelay(int ms);
-    static int moveDelay();
 
     int queued() const { return m_kept + m_notKept; }
 
@@ -66,7 +65,8 @@ private:
 int MovePendingNotices(Connection &books);
 
 // Has MovePendingNotices run on Program().DbConnection from the event loop
-// after ExportNotices::moveDelay (once, however often it is asked before).
+// after the delay of ExportNotices::setMoveDelay (once, however often it is
+// asked before).
 void SchedulePendingNoticeMove();
 
 // One notice on its own, outside any document: queued and moved at once on
