@@ -35,7 +35,7 @@ public:
 
     // After the commit: shows the tool message for each notice not kept,
     // and has the pending notices moved to the export tool's file: on the
-    // program's connection after moveDelay, on any other at once. Returns 1
+    // program's connection after the move delay, on any other at once. Returns 1
     // when a notice was not kept (no folder set) or, moving at once, did not
     // reach the file (it stays pending for the next move); else 0.
     int send();
