@@ -12,9 +12,10 @@
 
 namespace BenchBooks {
 
+// A raw key of 32 bytes, as the installer writes: the books open without a key derivation.
 QByteArray key()
 {
-    return QByteArrayLiteral("x'6F1C2A0B9E8D7C6B5A4938271605F4E3D2C1B0A99887766554433221100FFEEDD'");
+    return QByteArrayLiteral("x'6F1C2A0B9E8D7C6B5A4938271605F4E3D2C1B0A99887766554433221100FFEED'");
 }
 
 static bool fill(Connection &db)

@@ -36,17 +36,15 @@ QString attachedExportFile(Connection &books)
     return books.scalar(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'export'")).toString();
 }
 
-// The export tool's file stays attached to the books' connection between
-// moves; a changed folder or a file that went away is attached afresh.
+// The export tool's file is attached to the books' connection for a move
+// only: left attached, every document's transaction would take the tool's
+// file's lock as well (and wait whenever the tool writes to it). The books'
+// key is a raw key, so attaching costs no key derivation.
 bool attachExportFile(Connection &books, const QString &file)
 {
-    const QString attached = attachedExportFile(books);
-    const bool present = QFileInfo(file).isFile();
-    if (!attached.isEmpty()) {
-        if (present && QFileInfo(attached) == QFileInfo(file))
-            return true;
+    if (!attachedExportFile(books).isEmpty())
         books.exec(QStringLiteral("DETACH DATABASE export"));
-    }
+    const bool present = QFileInfo(file).isFile();
     // ATTACH would make a missing file: the queue file is the tool's to make.
     if (!present)
         return false;
@@ -177,18 +175,17 @@ int MovePendingNotices(Connection &books)
         return 0;
     if (!attachExportFile(books, p.ExportDbFilePath))
         return -1;
-    Transaction t(books);
-    if (!t.begun())
-        return -1;
-    if (!books.exec(QStringLiteral(
-            "INSERT INTO export.TblDataS (ProNo_TblData, name_TblData, Chck_TblData) "
-            "SELECT program_no, record, 0 FROM main.export_pending ORDER BY id")))
-        return -1;
-    if (!books.exec(QStringLiteral("DELETE FROM main.export_pending")))
-        return -1;
-    if (!t.commit())
-        return -1;
-    return pending.toInt();
+    const auto move = [&books] {
+        Transaction t(books);
+        return t.begun()
+            && books.exec(QStringLiteral(
+                "INSERT INTO export.TblDataS (ProNo_TblData, name_TblData, Chck_TblData) "
+                "SELECT program_no, record, 0 FROM main.export_pending ORDER BY id"))
+            && books.exec(QStringLiteral("DELETE FROM main.export_pending")) && t.commit();
+    };
+    const bool moved = move();
+    books.exec(QStringLiteral("DETACH DATABASE export"));
+    return moved ? pending.toInt() : -1;
 }
 
 QString ShiftScramble(const QString &text, int &shift)

@@ -29,7 +29,8 @@
 
 namespace {
 
-const QByteArray key = QByteArrayLiteral("x'3A1C2A0B9E8D7C6B5A4938271605F4E3D2C1B0A99887766554433221100FFEED1'");
+// A raw key of 32 bytes, as the installer writes: the books open without a key derivation.
+const QByteArray key = QByteArrayLiteral("x'3A1C2A0B9E8D7C6B5A4938271605F4E3D2C1B0A99887766554433221100FFEED'");
 constexpr int Accounts = 10000;
 constexpr int Lines = 1200000;
 constexpr int Runs = 9;

@@ -101,10 +101,18 @@ bool bareLines(Connection &db, bool withNotices, bool withMove = true)
         return false;
     if (!withNotices || !withMove)
         return true;
-    Transaction move(db);
-    return db.exec(QStringLiteral("INSERT INTO export.TblDataS (ProNo_TblData, name_TblData, Chck_TblData) "
-                                  "SELECT program_no, record, 0 FROM main.export_pending ORDER BY id"))
-        && db.exec(QStringLiteral("DELETE FROM main.export_pending")) && move.commit();
+    // The move attaches the tool's file for its own transaction only.
+    if (!db.exec(QStringLiteral("ATTACH DATABASE ? AS export KEY ?"),
+                 {Program().ExportDbFilePath, QString::fromUtf8(Program().DatabaseKey)}))
+        return false;
+    bool moved;
+    {
+        Transaction move(db);
+        moved = db.exec(QStringLiteral("INSERT INTO export.TblDataS (ProNo_TblData, name_TblData, Chck_TblData) "
+                                       "SELECT program_no, record, 0 FROM main.export_pending ORDER BY id"))
+            && db.exec(QStringLiteral("DELETE FROM main.export_pending")) && move.commit();
+    }
+    return db.exec(QStringLiteral("DETACH DATABASE export")) && moved;
 }
 
 } // namespace
@@ -142,7 +150,7 @@ int main(int argc, char **argv)
         return 1;
     }
     UserSettingsStore::write(QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"), QStringLiteral("Tarvex101"), tool);
-    // One save first attaches the tool's file, as the first save of a run does.
+    // One save and its move first, as at the start of a day's work.
     if (!save(db) || MovePendingNotices(db) != 2 || !bareLines(db, true)) {
         std::fprintf(stderr, "bare SQL of the move failed\n");
         return 1;
