@@ -185,6 +185,9 @@ int MovePendingNotices(Connection &books)
     };
     const bool moved = move();
     books.exec(QStringLiteral("DETACH DATABASE export"));
+    // Detaching makes the connection read the books' schema again: done here,
+    // after the move, not by the next save.
+    books.scalar(QStringLiteral("SELECT COUNT(*) FROM main.export_pending"));
     return moved ? pending.toInt() : -1;
 }
 
