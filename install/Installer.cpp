@@ -162,7 +162,12 @@ InstallReport InstallProgramFolder(const QString &programFolder)
 
     InstallReport report;
     const QString partial = dbPath + QStringLiteral(".new");
-    QFile::remove(partial);
+    // The partial books and the journal their connection keeps beside them.
+    const auto removePartial = [&partial] {
+        QFile::remove(partial);
+        QFile::remove(partial + QStringLiteral("-journal"));
+    };
+    removePartial();
     DbResult made = Schema::createMainDatabase(partial, settings.databasePassword);
     if (made) {
         Connection db;
@@ -171,26 +176,28 @@ InstallReport InstallProgramFolder(const QString &programFolder)
             Transaction transaction(db);
             if (!setPasswords(db, settings, report.error)) {
                 db.close();
-                QFile::remove(partial);
+                removePartial();
                 return refused(report.error);
             }
             made = transaction.commit();
         }
     }
     if (!made) {
-        QFile::remove(partial);
+        removePartial();
         return refused(made.message);
     }
     if (!settings.save(programFolder)) {
-        QFile::remove(partial);
+        removePartial();
         QFile::remove(InstallSettings::fileIn(programFolder));
         return refused(QStringLiteral("cannot write install.ini"));
     }
     if (!QFile::rename(partial, dbPath)) {
-        QFile::remove(partial);
+        removePartial();
         QFile::remove(InstallSettings::fileIn(programFolder));
         return refused(QStringLiteral("cannot place the books file"));
     }
+    // Its header is cleared and its books closed: it belongs to no file now.
+    QFile::remove(partial + QStringLiteral("-journal"));
     makeFolders(folder);
     writeTitleEntry();
     report.wroteSettings = true;

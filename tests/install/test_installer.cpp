@@ -64,6 +64,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.read(16).startsWith("SQLite format 3"));
         QVERIFY(!QFile::exists(db + ".new"));
+        QVERIFY(!QFile::exists(db + ".new-journal"));
 
         Connection books;
         QVERIFY(books.open(db, settings.databasePassword).ok);
