@@ -5,11 +5,11 @@
 
 #include "AccountSearch.h"
 #include "BenchBooks.h"
+#include "BenchTiming.h"
 #include "Connection.h"
 #include "RecordSet.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,23 +21,12 @@ namespace {
 
 constexpr int Runs = 15;
 
-struct Figures
-{
-    double min = 0, median = 0;
-};
+using BenchTiming::Figures;
 
 template<typename F>
 Figures timeIt(F f)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
+    return BenchTiming::timeRuns(Runs, f);
 }
 
 } // namespace

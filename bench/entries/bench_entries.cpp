@@ -3,6 +3,7 @@
 // Each save is timed next to the bare inserts of the same lines in one
 // transaction on the same connection; the ratio is printed at the end.
 
+#include "BenchTiming.h"
 #include "Connection.h"
 #include "EntrySave.h"
 #include "ExportQueue.h"
@@ -15,12 +16,10 @@
 #include "VoucherSave.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -61,23 +60,12 @@ bool fill(Connection &db)
     return t.commit().ok;
 }
 
-double medianOf(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using BenchTiming::medianOf;
 
-double median(std::function<void()> run)
+template<typename F>
+double median(F run)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return BenchTiming::medianMs(Runs, run);
 }
 
 QString accountName(int i)
@@ -155,10 +143,7 @@ int main(int argc, char **argv)
     ExportNotices::setMoveDelay(1000);
     std::vector<double> entryMoves, voucherMoves;
     const auto move = [&](std::vector<double> &into) {
-        QElapsedTimer timer;
-        timer.start();
-        MovePendingNotices(db);
-        into.push_back(timer.nsecsElapsed() / 1e6);
+        into.push_back(BenchTiming::elapsedMs([&] { MovePendingNotices(db); }));
     };
     // The bare SQL of the same inserts (the sheet's accounts) in one transaction.
     const auto bareEntry = [&](bool notices) {
@@ -176,14 +161,11 @@ int main(int argc, char **argv)
     std::vector<double> entrySaves, bareKept;
     for (int i = 0; i < Runs; ++i) {
         doc.number = QString::number(number++);
-        QElapsedTimer timer;
-        timer.start();
-        allStored = EntrySave(db).SaveEntry(doc, {}).outcome == EntrySaveResult::Stored && allStored;
-        entrySaves.push_back(timer.nsecsElapsed() / 1e6);
+        entrySaves.push_back(BenchTiming::elapsedMs([&] {
+            allStored = EntrySave(db).SaveEntry(doc, {}).outcome == EntrySaveResult::Stored && allStored;
+        }));
         move(entryMoves);
-        timer.restart();
-        bareEntry(true);
-        bareKept.push_back(timer.nsecsElapsed() / 1e6);
+        bareKept.push_back(BenchTiming::elapsedMs([&] { bareEntry(true); }));
         db.exec(QStringLiteral("DELETE FROM export_pending"));
     }
     const double entryBare = median([&] { bareEntry(false); });
@@ -208,10 +190,7 @@ int main(int argc, char **argv)
     std::vector<double> voucherSaves;
     for (int i = 0; i < Runs; ++i) {
         b.number = QString::number(voucher++);
-        QElapsedTimer timer;
-        timer.start();
-        VoucherSave(db, 1).save(b, {});
-        voucherSaves.push_back(timer.nsecsElapsed() / 1e6);
+        voucherSaves.push_back(BenchTiming::elapsedMs([&] { VoucherSave(db, 1).save(b, {}); }));
         move(voucherMoves);
     }
     const double voucherSave = medianOf(voucherSaves);

@@ -8,6 +8,7 @@
 #include "AccountSearch.h"
 #include "AccountStatement.h"
 #include "BenchBooks.h"
+#include "BenchTiming.h"
 #include "Connection.h"
 #include "HomeScreenWindow.h"
 #include "ProgramState.h"
@@ -17,7 +18,6 @@
 #include "WrongSideBalances.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -29,18 +29,7 @@
 
 namespace {
 
-double medianMs(int runs, const std::function<void()> &f)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
+using BenchTiming::medianMs;
 
 void plan(Connection &db, const char *what, const QString &sql, const QVariantList &params = {})
 {
@@ -188,15 +177,14 @@ int main(int argc, char **argv)
         "hoaleh2_money, hoaleh3_money) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
     std::vector<double> bare;
     const auto bareSave = [&](qint64 n) {
-        QElapsedTimer timer;
-        timer.start();
-        Transaction t(db);
-        db.exec(insertLine, {QStringLiteral("2026/12/30"), n, 1, 20002, 0.0, 100.0, 0.0, 100.0, 1, 1.0, 0,
-                             QStringLiteral("_"), 1});
-        db.exec(insertLine, {QStringLiteral("2026/12/30"), n, 1, BenchBooks::BusiestAccount, 100.0, 0.0, 100.0, 0.0,
-                             1, 1.0, 0, QStringLiteral("_"), 1});
-        t.commit();
-        bare.push_back(timer.nsecsElapsed() / 1e6);
+        bare.push_back(BenchTiming::elapsedMs([&] {
+            Transaction t(db);
+            db.exec(insertLine, {QStringLiteral("2026/12/30"), n, 1, 20002, 0.0, 100.0, 0.0, 100.0, 1, 1.0, 0,
+                                 QStringLiteral("_"), 1});
+            db.exec(insertLine, {QStringLiteral("2026/12/30"), n, 1, BenchBooks::BusiestAccount, 100.0, 0.0, 100.0,
+                                 0.0, 1, 1.0, 0, QStringLiteral("_"), 1});
+            t.commit();
+        }));
     };
     const auto saveP50 = [&](double *p90) {
         std::vector<double> saves;
@@ -211,10 +199,7 @@ int main(int argc, char **argv)
         b.amount = b.baseAmount = QStringLiteral("100");
         for (int i = 0; i < 101; ++i) {
             b.number = QString::number(++number);
-            QElapsedTimer timer;
-            timer.start();
-            VoucherSave(db, 1).save(b, {});
-            saves.push_back(timer.nsecsElapsed() / 1e6);
+            saves.push_back(BenchTiming::elapsedMs([&] { VoucherSave(db, 1).save(b, {}); }));
             bareSave(++number);
         }
         db.exec(QStringLiteral("DELETE FROM moneylst WHERE date1_money = '2026/12/30'"));
@@ -222,13 +207,9 @@ int main(int argc, char **argv)
         *p90 = saves[90];
         return saves[50];
     };
-    const auto bareP50 = [&] {
-        std::sort(bare.begin(), bare.end());
-        return bare[bare.size() / 2];
-    };
     double p90 = 0, p90Without = 0;
     const double p50 = saveP50(&p90);
-    const double bareWith = bareP50();
+    const double bareWith = BenchTiming::medianOf(bare);
     const QStringList added{QStringLiteral("moneylst_by_statement"), QStringLiteral("moneylst_totals_add"),
                             QStringLiteral("moneylst_totals_remove"), QStringLiteral("moneylst_totals_change")};
     QStringList definitions;
@@ -237,7 +218,7 @@ int main(int argc, char **argv)
     for (const QString &name : added)
         db.exec((name == added[0] ? QStringLiteral("DROP INDEX ") : QStringLiteral("DROP TRIGGER ")) + name);
     const double p50Without = saveP50(&p90Without);
-    const double bareWithout = bareP50();
+    const double bareWithout = BenchTiming::medianOf(bare);
     for (const QString &definition : definitions)
         db.exec(definition);
     std::printf("%-34s %8.2f ms p50, %.2f ms p90; without the statement index and the totals %.2f ms p50, %.2f ms p90"

@@ -5,6 +5,7 @@
 // the same connection.
 
 #include "BalanceSheet.h"
+#include "BenchTiming.h"
 #include "Connection.h"
 #include "IncomeStatement.h"
 #include "ProgramState.h"
@@ -16,7 +17,6 @@
 #include "UsersReportWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -72,23 +72,12 @@ bool fill(Connection &db)
     return t.commit().ok;
 }
 
-struct Figures
-{
-    double min = 0, median = 0;
-};
+using BenchTiming::Figures;
 
 template<typename F>
 Figures timeIt(F f)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2]};
+    return BenchTiming::timeRuns(Runs, f);
 }
 
 void printPlan(Connection &db, const char *what, const QString &sql, const QVariantList &params = {})

@@ -9,6 +9,7 @@
 // the books will live on.
 
 #include "BenchBooks.h"
+#include "BenchTiming.h"
 #include "Connection.h"
 #include "ExportQueue.h"
 #include "ProgramState.h"
@@ -20,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -44,18 +44,13 @@ struct Silent : PromptBackend
     PromptAnswer ask(QWidget *, const PromptRequest &) override { return {}; }
 };
 
+using BenchTiming::elapsedMs;
+using BenchTiming::medianOf;
+
 template<typename F>
 double medianMs(F f)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return BenchTiming::medianMs(Runs, f);
 }
 
 qint64 nextNumber = 1;
@@ -165,39 +160,21 @@ int main(int argc, char **argv)
     });
     std::vector<double> saves, moves, batchMoves, kept;
     for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        save(db);
-        saves.push_back(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        MovePendingNotices(db);
-        moves.push_back(timer.nsecsElapsed() / 1e6);
+        saves.push_back(elapsedMs([&] { save(db); }));
+        moves.push_back(elapsedMs([&] { MovePendingNotices(db); }));
         // Beside each save, the same inserts and notices in one transaction
         // (their notices cleared untimed), so that both meet the same disk.
-        timer.restart();
-        bareLines(db, true, false);
-        kept.push_back(timer.nsecsElapsed() / 1e6);
+        kept.push_back(elapsedMs([&] { bareLines(db, true, false); }));
         db.exec(QStringLiteral("DELETE FROM export_pending"));
     }
     std::vector<double> burstSaves;
     for (int i = 0; i < Runs / 10; ++i) {
-        for (int d = 0; d < 10; ++d) {
-            QElapsedTimer timer;
-            timer.start();
-            save(db);
-            burstSaves.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        QElapsedTimer timer;
-        timer.start();
-        MovePendingNotices(db);
-        batchMoves.push_back(timer.nsecsElapsed() / 1e6);
+        for (int d = 0; d < 10; ++d)
+            burstSaves.push_back(elapsedMs([&] { save(db); }));
+        batchMoves.push_back(elapsedMs([&] { MovePendingNotices(db); }));
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    const double saveAlone = median(saves);
-    const double bareKept = median(kept);
+    const double saveAlone = medianOf(saves);
+    const double bareKept = medianOf(kept);
     if (stored != 3 * Runs + 1 + Runs / 10 * 10
         || db.scalar(QStringLiteral("SELECT COUNT(*) FROM export_pending")).toInt() != 0) {
         std::fprintf(stderr, "a save was not stored or its notices did not move\n");
@@ -211,8 +188,8 @@ int main(int argc, char **argv)
                 "  the move after it %.2f ms, after ten documents %.2f ms;\n"
                 "  bare SQL of the two inserts and their notices %.2f ms, with their move in a second "
                 "transaction %.2f ms; ratio %.2f\n",
-                saveAlone, withTool, median(moves), median(batchMoves), bareKept, bareTool, saveAlone / bareKept);
-    std::printf("  saves of a burst (ten documents, then their move): p50 %.2f ms\n", median(burstSaves));
+                saveAlone, withTool, medianOf(moves), medianOf(batchMoves), bareKept, bareTool, saveAlone / bareKept);
+    std::printf("  saves of a burst (ten documents, then their move): p50 %.2f ms\n", medianOf(burstSaves));
     std::printf("voucher save with the export tool under 2 ms: %s\n", saveAlone < 2 ? "yes" : "no");
     return saveAlone < 2 ? 0 : 2;
 }
