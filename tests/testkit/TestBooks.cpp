@@ -14,6 +14,9 @@
 TestBooks::TestBooks(bool open)
 {
     Program().reset();
+    // A test that stopped at a failed check never took its failure hook back,
+    // and the hook may still hold that test's locals.
+    Program().DbConnection.setFailureHook({});
     Clock::clearFixed();
     Random::setSequence({});
     // Tests read the export tool's file right after a save; the wait of the
@@ -40,6 +43,7 @@ TestBooks::TestBooks(bool open)
 
 TestBooks::~TestBooks()
 {
+    Program().DbConnection.setFailureHook({});
     Program().reset();
     UserSettingsStore::setRoot(QString());
 }
