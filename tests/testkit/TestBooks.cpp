@@ -14,8 +14,8 @@
 TestBooks::TestBooks(bool open)
 {
     Program().reset();
-    // A test that stopped at a failed check never took its failure hook back,
-    // and the hook may still hold that test's locals.
+    // A hook left by an earlier test (not cleared, or stopped at a failed
+    // check first) may still hold that test's locals.
     Program().DbConnection.setFailureHook({});
     Clock::clearFixed();
     Random::setSequence({});
