@@ -25,7 +25,9 @@ namespace AccountChoosers {
 AccountChooser &current()
 {
     static PickerChooser fallback;
-    return installed ? *installed : fallback;
+    if (installed)
+        return *installed;
+    return fallback;
 }
 
 void set(AccountChooser *chooser)
