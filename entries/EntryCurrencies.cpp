@@ -1,23 +1,20 @@
 #include "EntryCurrencies.h"
 
 #include "Connection.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
-
-#include <cmath>
 
 namespace EntryCurrencies {
 
 std::optional<EntryCurrency> Find(Connection &db, const QString &text)
 {
     const double id = LeadingNumber(text);
-    const QVariant idParam = std::isfinite(id) && id == std::floor(id) && std::fabs(id) < 9e15
-        ? QVariant(qlonglong(id)) : QVariant(id);
     RecordSet rows;
     const DbResult read = db.query(QStringLiteral(
         "SELECT id_umlat, name_umlat, sarf_umlat, rmz_umlat FROM umlaat WHERE id_umlat = ? OR rmz_umlat = ? "
         "ORDER BY CASE WHEN rmz_umlat = ? THEN 0 ELSE 1 END, id_umlat"),
-        {idParam, text, text}, rows);
+        {NumberParameter(id), text, text}, rows);
     if (!read || rows.isEmpty())
         return std::nullopt;
     return EntryCurrency{rows.value(0, QStringLiteral("id_umlat")).toLongLong(), rows.text(0, QStringLiteral("rmz_umlat")),

@@ -1,24 +1,15 @@
 #include "EntryLoad.h"
 
 #include "Connection.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
-
-#include <cmath>
 
 namespace EntryLoad {
 
 namespace {
 
 const int kJournalEntry = 3;
-
-QVariant numberParameter(const QString &numberText)
-{
-    const double number = LeadingNumber(numberText);
-    if (number == std::floor(number) && std::fabs(number) < 9e15)
-        return QVariant(qlonglong(number));
-    return QVariant(number);
-}
 
 } // namespace
 
@@ -44,7 +35,7 @@ StoredEntry Load(Connection &db, const QString &numberText)
         "FROM (moneylst LEFT JOIN umlaat ON moneylst.umlah_money = umlaat.id_umlat) "
         "LEFT JOIN hesabat ON moneylst.hesab_money = hesabat.no_hesabat "
         "WHERE moneylst.no_money = ? AND moneylst.type_money = ? ORDER BY moneylst.id_money"),
-        {numberParameter(numberText), kJournalEntry}, rs);
+        {NumberParameter(LeadingNumber(numberText)), kJournalEntry}, rs);
     if (!entry.result)
         return entry;
 

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "EntryLoad.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 #include "ReportCommon.h"
@@ -9,8 +10,6 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-
-#include <cmath>
 
 namespace EntryNotice {
 
@@ -30,14 +29,6 @@ struct Column
 };
 const Column kTable[6] = {{8079, 3401}, {7228, 851}, {6378, 850}, {4677, 1701}, {2976, 1701}, {283, 2693}};
 
-QVariant numberParameter(const QString &numberText)
-{
-    const double number = LeadingNumber(numberText);
-    if (number == std::floor(number) && std::fabs(number) < 9e15)
-        return QVariant(qlonglong(number));
-    return QVariant(number);
-}
-
 } // namespace
 
 EntryNoticeData Read(Connection &db, const QString &numberText, const QString &date)
@@ -55,7 +46,7 @@ EntryNoticeData Read(Connection &db, const QString &numberText, const QString &d
         "LEFT JOIN umlaat ON moneylst.umlah_money = umlaat.id_umlat "
         "WHERE moneylst.no_money = ? AND moneylst.type_money = ? "
         "ORDER BY moneylst.type2_money, moneylst.id_money"),
-        {numberParameter(numberText), kJournalEntry}, rs);
+        {NumberParameter(LeadingNumber(numberText)), kJournalEntry}, rs);
     if (!data.result)
         return data;
     double debit = 0;

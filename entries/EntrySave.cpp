@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "EntryAmounts.h"
 #include "ExportQueue.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
@@ -19,14 +20,6 @@ const QString kInsertLine = QStringLiteral(
     "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
     "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money, "
     "hoaleh2_money, hoaleh3_money) VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
-
-// Whole numbers are bound as integers so they are stored as such.
-QVariant numberParam(double value)
-{
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15)
-        return QVariant(qlonglong(value));
-    return QVariant(value);
-}
 
 struct Currency
 {
@@ -190,7 +183,7 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
         if (picked > 0) {
             DbResult read;
             const QVariant pickedName = m_db.scalar(
-                QStringLiteral("SELECT nam_hesabat FROM hesabat WHERE no_hesabat = ?"), {numberParam(picked)}, &read);
+                QStringLiteral("SELECT nam_hesabat FROM hesabat WHERE no_hesabat = ?"), {NumberParameter(picked)}, &read);
             if (read && pickedName.isValid() && pickedName.toString() == name)
                 account = qint64(picked);
         }
@@ -261,7 +254,7 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
         for (const StoredLine &s : stored) {
             DbResult added = m_db.exec(kInsertLine, {
                 doc.date, number, s.account, s.maden, s.daen, s.maden2, s.daen2,
-                s.currency, s.rate, numberParam(s.reference), s.notes, doc.user});
+                s.currency, s.rate, NumberParameter(s.reference), s.notes, doc.user});
             if (added)
                 added = notices.queueNewLine(QStringLiteral("MY"), noticeValues(number, doc.date, s, doc.user));
             if (!added)

@@ -2,11 +2,10 @@
 
 #include "Connection.h"
 #include "EntryLoad.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 #include "Transaction.h"
-
-#include <cmath>
 
 namespace EntryTemplates {
 
@@ -23,13 +22,6 @@ double amountOf(const QStringList &row, int column)
 {
     const QString text = cell(row, column);
     return ReadAmount(text).value_or(LeadingNumber(text));
-}
-
-QVariant whole(double number)
-{
-    if (number == std::floor(number) && std::fabs(number) < 9e15)
-        return QVariant(qlonglong(number));
-    return QVariant(number);
 }
 
 } // namespace
@@ -49,7 +41,7 @@ DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gri
             "INSERT INTO moneylst000 (NAM_money, hesab_money, hesabNAM_money, maden2_money, daen2_money, "
             "umlah_money, sarf_money, maden_money, daen_money, hoaleh_money, notes_money, user_money) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {name, whole(LeadingNumber(cell(row, 1))), cell(row, 2), amountOf(row, 3), amountOf(row, 4),
+            {name, NumberParameter(LeadingNumber(cell(row, 1))), cell(row, 2), amountOf(row, 3), amountOf(row, 4),
              cell(row, 5), amountOf(row, 6), amountOf(row, 7), amountOf(row, 8), cell(row, 9), cell(row, 10),
              userNo});
         if (!r)

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "HomeValues.h"
 #include "JournalTotals.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 
 using HomeValues::numberOrNull;
@@ -29,7 +30,7 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
     params->clear();
     if (filter.account > 0) {
         sql += QStringLiteral(" WHERE hesabat.no_hesabat = ?");
-        params->append(HomeValues::parameter(filter.account));
+        params->append(NumberParameter(filter.account));
     } else if (filter.type >= 1) {
         sql += QStringLiteral(" WHERE hesabat.type_hesabat = ?");
         params->append(filter.type);

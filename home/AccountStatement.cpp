@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "HomeValues.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 
@@ -85,14 +86,14 @@ QString AccountStatement::query(const StatementRequest &request, QVariantList *p
         "moneylst.notes_money FROM moneylst "
         "WHERE moneylst.hesab_money = ? AND moneylst.type_money IN (SELECT id_moneyType FROM moneyType)");
     params->clear();
-    params->append(HomeValues::parameter(request.account));
+    params->append(NumberParameter(request.account));
     if (!request.currencySymbol.isEmpty()) {
         sql += QStringLiteral(" AND moneylst.umlah_money IN (SELECT id_umlat FROM umlaat WHERE rmz_umlat = ?)");
         params->append(request.currencySymbol);
     }
     if (request.reference > 0) {
         sql += QStringLiteral(" AND moneylst.hoaleh_money = ?");
-        params->append(HomeValues::parameter(request.reference));
+        params->append(NumberParameter(request.reference));
     }
     sql += QStringLiteral(" ORDER BY moneylst.date1_money, moneylst.id_money");
     return sql;

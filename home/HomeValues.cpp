@@ -3,8 +3,6 @@
 #include "Connection.h"
 #include "NumberText.h"
 
-#include <cmath>
-
 namespace HomeValues {
 
 QVariant numberOrNull(const RowReader &row, int column)
@@ -19,13 +17,6 @@ QString plain(const QVariant &value)
     if (value.typeId() == QMetaType::Double)
         return PlainNumber(value.toDouble());
     return value.toString();
-}
-
-QVariant parameter(double value)
-{
-    if (std::floor(value) == value && std::fabs(value) < 9e15)
-        return QVariant(qint64(value));
-    return QVariant(value);
 }
 
 } // namespace HomeValues

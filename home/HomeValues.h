@@ -12,8 +12,5 @@ namespace HomeValues {
 QVariant numberOrNull(const RowReader &row, int column);
 // A stored number as plain text; empty for null.
 QString plain(const QVariant &value);
-// A number for a query parameter: whole numbers as integers, so that they
-// meet the integer columns' indexes.
-QVariant parameter(double value);
 
 } // namespace HomeValues

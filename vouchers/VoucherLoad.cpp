@@ -1,11 +1,10 @@
 #include "VoucherLoad.h"
 
 #include "Connection.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 #include "VoucherBoxes.h"
-
-#include <cmath>
 
 namespace VoucherLoad {
 
@@ -29,8 +28,6 @@ LoadedVoucher Load(Connection &db, int voucherType, const QString &numberText)
     const double number = LeadingNumber(numberText);
     if (number == 0)
         return v;
-    const QVariant numberParam = number == std::floor(number) && std::fabs(number) < 9e15
-        ? QVariant(qlonglong(number)) : QVariant(number);
 
     RecordSet rs;
     const DbResult r = db.query(QStringLiteral(
@@ -41,7 +38,7 @@ LoadedVoucher Load(Connection &db, int voucherType, const QString &numberText)
         "FROM (moneylst INNER JOIN umlaat ON moneylst.umlah_money = umlaat.id_umlat) "
         "INNER JOIN hesabat ON moneylst.hesab_money = hesabat.no_hesabat "
         "WHERE moneylst.no_money = ? AND moneylst.type_money = ? ORDER BY moneylst.id_money"),
-        {numberParam, voucherType}, rs);
+        {NumberParameter(number), voucherType}, rs);
     if (!r || rs.isEmpty())
         return v;
     v.found = true;

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "ExportQueue.h"
+#include "NumberParameter.h"
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
@@ -21,14 +22,6 @@ const QString kCurrencyMessage = QStringLiteral("تأكد من العملة !! "
 const QString kDateMessage = QStringLiteral("تأكد من التاريخ !! ");
 const QString kDuplicateMessage = QStringLiteral("رقم السند موجود من سابق يرجى تغييره !! ");
 const QString kOverdraftTail = QStringLiteral(" هذا الحساب تجاوز المبلغ المستحق له هل تريد التراجع عن الحفظ  ؟ ");
-
-// Whole numbers are bound as integers so they are stored as such.
-QVariant numberParam(double value)
-{
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15)
-        return QVariant(qlonglong(value));
-    return QVariant(value);
-}
 
 // Numbers are written back through the 15-digit number writer, so a longer
 // one would be shown and proposed as another number than the one stored.
@@ -193,15 +186,15 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
         DbResult checked;
         const QVariant found = m_db.scalar(
             QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
-            {numberParam(number), m_type}, &checked);
+            {NumberParameter(number), m_type}, &checked);
         if (!checked || !found.isValid() || found.toLongLong() > 0)
             return {VoucherSaveResult::Refused, kDuplicateMessage};
         for (const auto &[line, partyLine] : {std::pair{party, true}, std::pair{cash, false}}) {
             DbResult added = m_db.exec(kInsertLine, {
-                b.date, numberParam(number), m_type, numberParam(line.account),
+                b.date, NumberParameter(number), m_type, NumberParameter(line.account),
                 line.maden, line.daen, line.maden2, line.daen2,
-                numberParam(LeadingNumber(b.currencyId)), rate,
-                numberParam(line.reference), b.notes, user});
+                NumberParameter(LeadingNumber(b.currencyId)), rate,
+                NumberParameter(line.reference), b.notes, user});
             if (added)
                 added = notices.queueNewLine(QStringLiteral("MY"),
                                              noticeValues(m_type, b, partyLine, line.maden, line.daen,
