@@ -22,51 +22,25 @@ bool isArabicText(const QString &name)
     return name == QLatin1String("Field2") || name == QLatin1String("Field7") || name == QLatin1String("Label67");
 }
 
+// The statement's captions keep to one line.
 ReportControl label(const QString &name, const QRect &place, const QString &caption, const QString &font,
                     double size, bool bold)
 {
-    ReportControl c;
-    c.name = name;
-    c.place = place;
-    c.caption = caption;
-    c.fontName = font;
-    c.fontSize = size;
-    c.bold = bold;
-    c.alignment = Qt::AlignCenter;
+    ReportControl c = LabelControl(name, place, caption, size, bold, Qt::AlignCenter, font);
     c.wordWrap = false;
     return c;
 }
 
 ReportControl valueBox(const QString &name, const QRect &place, const QColor &back)
 {
-    ReportControl c = label(name, place, {}, QStringLiteral("Cairo SemiBold"), 11.5, false);
+    ReportControl c = BoxedControl(label(name, place, {}, QStringLiteral("Cairo SemiBold"), 11.5, false), back);
     c.rightToLeft = isArabicText(name);
-    c.border = true;
-    c.backColor = back;
     return c;
 }
 
 ReportControl headingBox(const QString &name, const QRect &place, const QString &caption)
 {
-    ReportControl c = label(name, place, caption, QStringLiteral("Cairo"), 11.5, true);
-    c.border = true;
-    c.backColor = headingGrey;
-    return c;
-}
-
-ReportControl rule(const QString &name, const QPoint &from, const QPoint &to)
-{
-    ReportControl c;
-    c.kind = ReportControl::Line;
-    c.name = name;
-    c.place = QRect(from, to);
-    return c;
-}
-
-// A printed number as the plain text of the number the box holds.
-QString plain(double value)
-{
-    return PlainNumber(value);
+    return BoxedControl(label(name, place, caption, QStringLiteral("Cairo"), 11.5, true), headingGrey);
 }
 
 } // namespace
@@ -121,14 +95,14 @@ ReportDocument ActiveReport006()
         field.rightToLeft = isArabicText(field.name);
         detail.add(field);
     }
-    detail.add(rule(QStringLiteral("Line1"), {283, 0}, {11480, 0}));
+    detail.add(LineControl(QStringLiteral("Line1"), 283, 0, 11480, 0));
     const int uprights[] = {283, 3543, 4961, 6378, 7795, 8929, 10346, 11480};
     for (int i = 0; i < 8; ++i)
-        detail.add(rule(QStringLiteral("Line%1").arg(i + 3), {uprights[i], 0}, {uprights[i], 420}));
+        detail.add(LineControl(QStringLiteral("Line%1").arg(i + 3), uprights[i], 0, uprights[i], 420));
 
     ReportSection &footer = report.section(ReportSection::ReportFooter);
     footer.height = 1410;
-    footer.add(rule(QStringLiteral("Line2"), {283, 0}, {11480, 0}));
+    footer.add(LineControl(QStringLiteral("Line2"), 283, 0, 11480, 0));
     footer.add(headingBox(QStringLiteral("Label66"), {7654, 142, 3685, 567}, QStringLiteral("الاجماليات")));
     for (const auto &[name, left, width] : {std::tuple{"Label64", 6094, 1560}, std::tuple{"Label65", 4677, 1417},
                                              std::tuple{"Label69", 3260, 1417}}) {
@@ -161,11 +135,11 @@ void FillStatementReport(ReportDocument &report, const StatementPrintData &data)
 
     const double debit = LeadingNumber(data.debitTotal);
     const double credit = LeadingNumber(data.creditTotal);
-    report.setCaption(ReportFooter, QStringLiteral("Label64"), plain(debit));
-    report.setCaption(ReportFooter, QStringLiteral("Label65"), plain(credit));
+    report.setCaption(ReportFooter, QStringLiteral("Label64"), PlainNumber(debit));
+    report.setCaption(ReportFooter, QStringLiteral("Label65"), PlainNumber(credit));
     // 100.1 less 100 is 0.0999999999999943 in doubles: the balance is shown
     // at the amounts' precision.
-    report.setCaption(ReportFooter, QStringLiteral("Label69"), plain(RoundHalfUp(debit - credit, 4) + 0.0));
+    report.setCaption(ReportFooter, QStringLiteral("Label69"), PlainNumber(RoundHalfUp(debit - credit, 4) + 0.0));
 }
 
 QWidget *ShowStatementReport(const StatementPrintData &data, QWidget *owner)
