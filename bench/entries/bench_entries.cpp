@@ -3,6 +3,7 @@
 // Each save is timed next to the bare inserts of the same lines in one
 // transaction on the same connection; the ratio is printed at the end.
 
+#include "BenchReceipt.h"
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "EntrySave.h"
@@ -178,14 +179,7 @@ int main(int argc, char **argv)
                 allStored ? "" : " (NOT ALL STORED)");
     std::printf("  its notices' move after it: p50 %.3f ms\n", medianOf(entryMoves));
 
-    VoucherBoxes b;
-    b.date = QStringLiteral("2026/03/14");
-    b.partyAccount = QString::number(accountNumber(3));
-    b.cashAccount = QStringLiteral("60001");
-    b.currencyId = QStringLiteral("1");
-    b.currencySymbol = QStringLiteral("محلي");
-    b.rate = QStringLiteral("1");
-    b.amount = b.baseAmount = QStringLiteral("100");
+    VoucherBoxes b = BenchReceipt(accountNumber(3), 60001);
     qint64 voucher = 900000;
     std::vector<double> voucherSaves;
     for (int i = 0; i < Runs; ++i) {

@@ -8,6 +8,7 @@
 #include "AccountSearch.h"
 #include "AccountStatement.h"
 #include "BenchBooks.h"
+#include "BenchReceipt.h"
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "HomeScreenWindow.h"
@@ -189,14 +190,7 @@ int main(int argc, char **argv)
     const auto saveP50 = [&](double *p90) {
         std::vector<double> saves;
         bare.clear();
-        VoucherBoxes b;
-        b.date = QStringLiteral("2026/12/30");
-        b.partyAccount = QStringLiteral("20002");
-        b.cashAccount = QString::number(BenchBooks::BusiestAccount);
-        b.currencyId = QStringLiteral("1");
-        b.currencySymbol = QStringLiteral("محلي");
-        b.rate = QStringLiteral("1");
-        b.amount = b.baseAmount = QStringLiteral("100");
+        VoucherBoxes b = BenchReceipt(20002, BenchBooks::BusiestAccount, QStringLiteral("2026/12/30"));
         for (int i = 0; i < 101; ++i) {
             b.number = QString::number(++number);
             saves.push_back(BenchTiming::elapsedMs([&] { VoucherSave(db, 1).save(b, {}); }));

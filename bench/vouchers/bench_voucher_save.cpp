@@ -9,6 +9,7 @@
 // the books will live on.
 
 #include "BenchBooks.h"
+#include "BenchReceipt.h"
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "ExportQueue.h"
@@ -57,15 +58,8 @@ qint64 nextNumber = 1;
 
 VoucherBoxes voucher()
 {
-    VoucherBoxes b;
+    VoucherBoxes b = BenchReceipt(20001, 60001);
     b.number = QString::number(nextNumber++);
-    b.date = QStringLiteral("2026/03/14");
-    b.partyAccount = QStringLiteral("20001");
-    b.cashAccount = QStringLiteral("60001");
-    b.currencyId = QStringLiteral("1");
-    b.currencySymbol = QStringLiteral("x");
-    b.rate = QStringLiteral("1");
-    b.amount = b.baseAmount = QStringLiteral("100");
     return b;
 }
 

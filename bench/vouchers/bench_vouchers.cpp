@@ -1,3 +1,4 @@
+#include "BenchReceipt.h"
 #include "DocumentNumbering.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
@@ -58,14 +59,7 @@ private slots:
     }
     void saveVoucher()
     {
-        VoucherBoxes b;
-        b.date = QStringLiteral("2026/03/14");
-        b.partyAccount = QStringLiteral("20001");
-        b.cashAccount = QStringLiteral("60001");
-        b.currencyId = QStringLiteral("1");
-        b.currencySymbol = QStringLiteral("x");
-        b.rate = QStringLiteral("1");
-        b.amount = b.baseAmount = QStringLiteral("100");
+        VoucherBoxes b = BenchReceipt(20001, 60001);
         QBENCHMARK {
             b.number = QString::number(next++);
             VoucherSave(books->db(), 1).save(b, {});
