@@ -142,7 +142,6 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
                 line.nulls |= field;
         };
         line.id = row.integer(0);
-        null(0, StatementLine::IdNull);
         line.date = date.read(row, 1);
         line.number = row.real(2);
         null(2, StatementLine::NumberNull);
@@ -200,7 +199,7 @@ QString AccountStatement::cellText(const Statement &statement, int row, int colu
 {
     const StatementLine &line = statement.lines.at(row);
     switch (column) {
-    case Id: return (line.nulls & StatementLine::IdNull) ? QString() : QString::number(line.id);
+    case Id: return QString::number(line.id);
     case Date: return statement.date(line);
     case Number: return plainOrEmpty(line, StatementLine::NumberNull, line.number);
     case TypeName: return statement.typeName(line);
@@ -215,7 +214,7 @@ QString AccountStatement::cellText(const Statement &statement, int row, int colu
     case Credit: return FormatAmount(line.credit);
     case Reference: return plainOrEmpty(line, StatementLine::ReferenceNull, line.reference);
     case Notes: return statement.notes(line);
-    case Type: return (line.nulls & StatementLine::TypeNull) ? QString() : QString::number(line.type);
+    case Type: return QString::number(line.type);
     default: return {};
     }
 }

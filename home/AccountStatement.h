@@ -27,8 +27,9 @@ struct StatementRequest
 // currency and description), so a line is plain numbers.
 struct StatementLine
 {
-    enum Field : quint16 { IdNull = 1, NumberNull = 2, TypeNull = 4, AccountNull = 8, RateNull = 16,
-                           CurrencyNull = 32, ReferenceNull = 64 };
+    // The columns that may be null (the id and the type never are: the id is
+    // the row's key, and only lines of a known type are read).
+    enum Field : quint16 { NumberNull = 1, AccountNull = 2, RateNull = 4, CurrencyNull = 8, ReferenceNull = 16 };
     qint64 id = 0;
     double number = 0, account = 0, rate = 0, reference = 0;
     qint64 currencyId = 0;
