@@ -50,8 +50,8 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
-    // True when the file or its folder cannot be written (a journal could
-    // not be made): every change would fail.
+    // True when every change would fail: the file cannot be written, or its
+    // folder takes no journal and none is kept beside the books.
     bool isReadOnly() const;
     // True between BEGIN and COMMIT or ROLLBACK.
     bool inTransaction() const;

@@ -1,6 +1,7 @@
 #include "HomeScreenWindow.h"
 
 #include "AccountChooser.h"
+#include "GridClipboard.h"
 #include "HomeGridModel.h"
 #include "HomeScreenLayout.h"
 #include "MainWindowLook.h"
@@ -11,7 +12,6 @@
 #include "WindowLook.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QFontMetrics>
@@ -93,32 +93,6 @@ QFrame *frame(QWidget *parent, const char *name)
     f->setFrameShape(QFrame::StyledPanel);
     f->setAutoFillBackground(true);
     return f;
-}
-
-// The selected cells as text: a tab between cells, a carriage return between rows.
-void copySelection(QTableView *view)
-{
-    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->clear();
-    if (selected.isEmpty())
-        return;
-    int top = selected.first().row(), bottom = top, left = selected.first().column(), right = left;
-    for (const QModelIndex &index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
-    }
-    const auto *model = static_cast<const HomeGridModel *>(view->model());
-    QStringList rows;
-    for (int r = top; r <= bottom; ++r) {
-        QStringList cells;
-        for (int c = left; c <= right; ++c)
-            cells.append(model->cellText(r, c));
-        rows.append(cells.join(QLatin1Char('\t')));
-    }
-    clipboard->setText(rows.join(QLatin1Char('\r')));
 }
 
 } // namespace
@@ -599,7 +573,7 @@ bool HomeScreenWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (watched == MSFlexGrid1 && key->matches(QKeySequence::Copy)) {
-        copySelection(MSFlexGrid1);
+        CopySelectedCells(MSFlexGrid1);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -88,21 +88,23 @@ void StatementOutputsAttachment::ShowEnlargedPicture()
     PictureWindow::ShowPicture(m_window.Image4->pixmap(), &m_window);
 }
 
-bool StatementOutputsAttachment::refused()
+bool StatementOutputsAttachment::prepareRows()
 {
     const QString message = StatementOutput::CheckChoice(m_window.Text1->text(), m_window.Combo1->currentText());
-    if (message.isEmpty())
+    if (!message.isEmpty()) {
+        MsgBox(message, vbOKOnly, vbNoIcon, &m_window);
         return false;
-    MsgBox(message, vbOKOnly, vbNoIcon, &m_window);
+    }
+    // What goes out is the statement as the boxes ask for it now.
+    m_window.ShowStatement();
+    AccountStatement::fillExportRows(m_window.statement(), Program().StatementExportRs);
     return true;
 }
 
 void StatementOutputsAttachment::PrintStatement()
 {
-    if (refused())
+    if (!prepareRows())
         return;
-    m_window.ShowStatement();
-    AccountStatement::fillExportRows(m_window.statement(), Program().StatementExportRs);
     StatementPrintData data;
     data.accountNo = m_window.Text1->text();
     data.accountName = m_window.Text2->text();
@@ -116,10 +118,8 @@ void StatementOutputsAttachment::PrintStatement()
 
 void StatementOutputsAttachment::ExportStatementHtml()
 {
-    if (refused())
+    if (!prepareRows())
         return;
-    m_window.ShowStatement();
-    AccountStatement::fillExportRows(m_window.statement(), Program().StatementExportRs);
     const StatementOutput::HtmlBoxes boxes{m_window.Text1->text(), m_window.Text2->text(), m_window.Text6->text(),
                                            m_window.Text8->text(),  m_window.Text10->text(),
                                            m_window.Combo1->currentText()};

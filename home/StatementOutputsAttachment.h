@@ -30,7 +30,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool refused();
+    // Refuses with its message, or rebuilds the statement and its print and
+    // export rows.
+    bool prepareRows();
 
     HomeScreenWindow &m_window;
 };
