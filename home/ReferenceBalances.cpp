@@ -1,6 +1,7 @@
 #include "ReferenceBalances.h"
 
 #include "Connection.h"
+#include "HomeValues.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 
@@ -19,12 +20,7 @@ const char *const Query =
 
 QString text(const RecordSet &rs, int row, const char *field)
 {
-    const QVariant v = rs.value(row, QString::fromLatin1(field));
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return PlainNumber(v.toDouble());
-    return v.toString();
+    return HomeValues::plain(rs.value(row, QString::fromLatin1(field)));
 }
 
 } // namespace
