@@ -1,6 +1,7 @@
 #include "HomeScreenWindow.h"
 
 #include "AccountChooser.h"
+#include "DesignControls.h"
 #include "GridClipboard.h"
 #include "HomeGridModel.h"
 #include "HomeScreenLayout.h"
@@ -37,21 +38,12 @@ const QColor WarningRed(255, 0, 0);
 
 QLabel *caption(QWidget *parent, const char *name, const QString &text, double points = 11)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(DesignFont(QStringLiteral("Cairo"), points, true));
-    return label;
+    return NewCaption(parent, name, text, DesignFont(QStringLiteral("Cairo"), points, true));
 }
 
 QLineEdit *box(QWidget *parent, const char *name, bool locked, double points = 12)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(locked);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setFont(DesignFont(QStringLiteral("Arabic Transparent"), points, true));
-    return edit;
+    return NewBox(parent, name, DesignFont(QStringLiteral("Arabic Transparent"), points, true), locked);
 }
 
 QComboBox *list(QWidget *parent, const char *name)

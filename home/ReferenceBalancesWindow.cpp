@@ -1,5 +1,6 @@
 #include "ReferenceBalancesWindow.h"
 
+#include "DesignControls.h"
 #include "GridClipboard.h"
 #include "MainWindowLook.h"
 #include "NumberText.h"
@@ -26,20 +27,13 @@ const int Widths[] = {1000, 2700, 1300, 1500, 2, 2, 2};
 
 QLabel *caption(QWidget *parent, const char *name, const QString &text, double points)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(DesignFont(QStringLiteral("Cairo"), points, true));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+    return NewCaption(parent, name, text, DesignFont(QStringLiteral("Cairo"), points, true));
 }
 
 QLineEdit *totalBox(QWidget *parent, const char *name)
 {
-    auto *box = new QLineEdit(QStringLiteral("0"), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 12, true));
-    box->setAlignment(Qt::AlignCenter);
-    box->setReadOnly(true);
+    QLineEdit *box = NewBox(parent, name, DesignFont(QStringLiteral("Arabic Transparent"), 12, true), true);
+    box->setText(QStringLiteral("0"));
     box->setEnabled(false);
     return box;
 }
@@ -60,10 +54,7 @@ ReferenceBalancesWindow::ReferenceBalancesWindow(QWidget *parent)
 
     Label9 = caption(this, "Label9", QStringLiteral("المرجع"), 12);
     PlaceTwips(Label9, 6240, 120, 1080, 525);
-    Text9 = new QLineEdit(this);
-    Text9->setObjectName(QStringLiteral("Text9"));
-    Text9->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 14, true));
-    Text9->setAlignment(Qt::AlignCenter);
+    Text9 = NewBox(this, "Text9", DesignFont(QStringLiteral("Arabic Transparent"), 14, true), false);
     PlaceTwips(Text9, 4680, 120, 1455, 525);
     Text9->installEventFilter(this);
 
