@@ -15,7 +15,6 @@
 #include "VoucherPicture.h"
 #include "WindowLook.h"
 
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,11 +104,7 @@ void JournalEntryWindow::forgetChosenPicture()
 void JournalEntryWindow::showEntryPicture(const QString &file)
 {
     Image3->setPixmap(Image4->pixmap());
-    if (file.isEmpty())
-        return;
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = VoucherPicture::Read(file);
     if (!image.isNull())
         Image3->setPixmap(QPixmap::fromImage(image));
 }

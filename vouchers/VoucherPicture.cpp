@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
 
 #include <cmath>
@@ -40,6 +41,15 @@ bool Store(const QString &source, const QString &target)
         return false;
     }
     return out.commit();
+}
+
+QImage Read(const QString &file)
+{
+    if (file.isEmpty())
+        return {};
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
 }
 
 } // namespace VoucherPicture

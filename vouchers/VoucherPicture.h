@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // One picture per document: <DataFolder>/PIC/<type>-<number>.jpg.
@@ -13,5 +14,9 @@ QString FileFor(const QString &dataFolder, int documentType, const QString &numb
 // Copies `source` byte for byte over `target`, making its folder when
 // missing. An earlier picture survives a copy that fails.
 bool Store(const QString &source, const QString &target);
+
+// The picture in `file`, whatever its name's ending says; null when there
+// is none or it cannot be read.
+QImage Read(const QString &file);
 
 } // namespace VoucherPicture

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -428,9 +427,7 @@ void VoucherWindow::blankPicture()
 
 void VoucherWindow::showPicture(const QString &file)
 {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = VoucherPicture::Read(file);
     if (image.isNull())
         blankPicture();
     else
