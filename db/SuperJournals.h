@@ -7,9 +7,9 @@
 class Connection;
 
 // A commit over two files (the books and an attached one) goes through a
-// super-journal "<books>-mj..." beside the books. A crash in the middle of it
-// can leave that file behind once the journals were rolled back, and SQLite
-// keeps it as long as the books' kept journal still names it.
+// super-journal "<books>-mj..." beside the books. A crash after it was made
+// but before the journals name it leaves it behind: the journals roll back
+// on their own, and nothing ever removes it.
 namespace SuperJournals {
 
 // The super-journal a rollback journal names in its last record, or empty.
