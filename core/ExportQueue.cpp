@@ -5,6 +5,7 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "RecordSet.h"
+#include "SuperJournals.h"
 #include "Transaction.h"
 #include "UserSettingsStore.h"
 
@@ -189,6 +190,12 @@ int MovePendingNotices(Connection &books)
     // after the move, not by the next save.
     books.scalar(QStringLiteral("SELECT COUNT(*) FROM main.export_pending"));
     return moved ? pending.toInt() : -1;
+}
+
+int RemoveSpentMoveJournals(Connection &books)
+{
+    const QString folder = exportToolFolder();
+    return SuperJournals::removeSpent(books, {folder.isEmpty() ? QString() : folder + QStringLiteral("/ab/Vasks.sam")});
 }
 
 QString ShiftScramble(const QString &text, int &shift)

@@ -64,6 +64,11 @@ private:
 // them pending. Returns how many moved, -1 when none could.
 int MovePendingNotices(Connection &books);
 
+// Once both files have been opened and a crash's journals rolled back (the
+// start-up's move), removes the super-journals that crashed moves left beside
+// the books and that no hot journal names any more. Returns how many.
+int RemoveSpentMoveJournals(Connection &books);
+
 // Has MovePendingNotices run on Program().DbConnection from the event loop
 // after the delay of ExportNotices::setMoveDelay (once, however often it is
 // asked before).

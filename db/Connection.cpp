@@ -50,10 +50,11 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         sqlite3_close(db);
         return DbResult::failure(rc, QString(), message);
     }
-    // A wrong key is an answer we report ourselves; keep SQLCipher quiet about it.
-    sqlite3_exec(db, "PRAGMA cipher_log_level = NONE;", nullptr, nullptr, nullptr);
     rc = sqlite3_key(db, key.constData(), int(key.size()));
     if (rc == SQLITE_OK) {
+        // A wrong key is an answer we report ourselves; keep SQLCipher quiet
+        // about it. Keying sets the library's log level afresh, so this comes after.
+        sqlite3_exec(db, "PRAGMA cipher_log_level = NONE;", nullptr, nullptr, nullptr);
         // The key is only checked when the first page is read.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     }

@@ -15,13 +15,6 @@ const QColor headingGrey(224, 224, 224);
 const QString PageHeader = QStringLiteral("PageHeader");
 const QString ReportFooter = QStringLiteral("ReportFooter");
 
-// Dates, numbers and amounts are laid out left to right, so "-100.5" keeps
-// its minus in front and "0555 123 456" its groups in order.
-bool isArabicText(const QString &name)
-{
-    return name == QLatin1String("Field2") || name == QLatin1String("Field7") || name == QLatin1String("Label67");
-}
-
 // The statement's captions keep to one line.
 ReportControl label(const QString &name, const QRect &place, const QString &caption, const QString &font,
                     double size, bool bold)
@@ -33,9 +26,7 @@ ReportControl label(const QString &name, const QRect &place, const QString &capt
 
 ReportControl valueBox(const QString &name, const QRect &place, const QColor &back)
 {
-    ReportControl c = BoxedControl(label(name, place, {}, QStringLiteral("Cairo SemiBold"), 11.5, false), back);
-    c.rightToLeft = isArabicText(name);
-    return c;
+    return BoxedControl(label(name, place, {}, QStringLiteral("Cairo SemiBold"), 11.5, false), back);
 }
 
 ReportControl headingBox(const QString &name, const QRect &place, const QString &caption)
@@ -92,7 +83,6 @@ ReportDocument ActiveReport006()
         ReportControl field = label(QString::fromLatin1(f.name), {f.left, 142, f.width, 283}, {},
                                     QStringLiteral("Arial"), 10, false);
         field.kind = ReportControl::Field;
-        field.rightToLeft = isArabicText(field.name);
         detail.add(field);
     }
     detail.add(LineControl(QStringLiteral("Line1"), 283, 0, 11480, 0));
@@ -106,9 +96,7 @@ ReportDocument ActiveReport006()
     footer.add(headingBox(QStringLiteral("Label66"), {7654, 142, 3685, 567}, QStringLiteral("الاجماليات")));
     for (const auto &[name, left, width] : {std::tuple{"Label64", 6094, 1560}, std::tuple{"Label65", 4677, 1417},
                                              std::tuple{"Label69", 3260, 1417}}) {
-        ReportControl total = headingBox(QString::fromLatin1(name), {left, 142, width, 567}, QStringLiteral("0"));
-        total.rightToLeft = false;
-        footer.add(total);
+        footer.add(headingBox(QString::fromLatin1(name), {left, 142, width, 567}, QStringLiteral("0")));
     }
     ReportControl signature = label(QStringLiteral("Label45"), {9638, 709, 1134, 425}, QStringLiteral("التوقيع"),
                                     QStringLiteral("Arabic Transparent"), 12, true);
@@ -125,8 +113,6 @@ void FillStatementReport(ReportDocument &report, const StatementPrintData &data)
     report.setCaption(PageHeader, QStringLiteral("Label73"), data.mobile);
     report.setCaption(PageHeader, QStringLiteral("Label67"), data.accountName);
     report.setCaption(PageHeader, QStringLiteral("Label71"), data.currency);
-    // A symbol such as "$" or "محلي" reads in its own direction.
-    report.control(PageHeader, QStringLiteral("Label71"))->rightToLeft = data.currency.isRightToLeft();
 
     ReportSection &detail = report.section(ReportSection::Detail);
     for (int i = 0; i < 7; ++i)

@@ -30,7 +30,6 @@ struct ReportControl
     double fontSize = 10;       // points
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
-    bool rightToLeft = true;
     bool wordWrap = true;
     bool canGrow = false;       // labels and fields: taller, with their band, when the text needs it
     QColor foreColor = Qt::black;

@@ -1,6 +1,7 @@
 #include "ReportRenderer.h"
 
 #include "Code128.h"
+#include "TextDirectionDelegate.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -81,10 +82,12 @@ QPageSize pageSizeOf(const ReportDocument &report)
     return QPageSize(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
 }
 
-QTextOption textOption(const ReportControl &c)
+// Each text reads in its own direction, as the grids show it: "=HYPERLINK(" keeps
+// its "=" in front and "-100.5" its minus, in an Arabic box as anywhere.
+QTextOption textOption(const ReportControl &c, const QString &text)
 {
     QTextOption option;
-    option.setTextDirection(c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(TextDirectionDelegate::directionOf(text));
     // Left and right mean the sides of the paper, whatever the text direction.
     option.setAlignment((c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute);
     option.setWrapMode(c.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -109,7 +112,7 @@ double layoutLines(QTextLayout &layout, double width)
 void drawText(QPainter &painter, const QRectF &box, const QString &text, const ReportControl &c)
 {
     QTextLayout layout(text, fontOf(c.fontName, c.fontSize, c.bold));
-    layout.setTextOption(textOption(c));
+    layout.setTextOption(textOption(c, text));
     QRectF area = box.adjusted(TextPadding, 0, -TextPadding, 0);
     double height = layoutLines(layout, area.width());
     if (!c.wordWrap && layout.lineCount() > 0) {
@@ -258,8 +261,9 @@ double ReportRenderer::ControlHeight(const ReportDocument &report, const ReportC
         return c.place.height();
     // The designed height holds one line, however tall the font says its
     // lines are; each further line of wrapped text adds its own height.
-    QTextLayout layout(controlText(report, c, row), fontOf(c.fontName, c.fontSize, c.bold));
-    layout.setTextOption(textOption(c));
+    const QString shown = controlText(report, c, row);
+    QTextLayout layout(shown, fontOf(c.fontName, c.fontSize, c.bold));
+    layout.setTextOption(textOption(c, shown));
     const double total = layoutLines(layout, c.place.width() - 2 * TextPadding);
     if (layout.lineCount() < 2)
         return c.place.height();

@@ -114,7 +114,8 @@ QVariant UsersReportModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    // A type name too long for its column is cut short; the tip shows it whole.
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole)
         return cellText(index.row(), index.column());
     return {};
 }

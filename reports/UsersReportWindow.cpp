@@ -1,9 +1,9 @@
 #include "UsersReportWindow.h"
 
 #include "MainWindowLook.h"
+#include "NumberFittingDelegate.h"
 #include "NumberText.h"
 #include "ProgramState.h"
-#include "TextDirectionDelegate.h"
 #include "Prompts.h"
 #include "UsersReport.h"
 #include "UsersReportModel.h"
@@ -27,7 +27,7 @@ QTableView *newGrid(QWidget *parent, const QString &name, UsersReportModel *mode
     auto *grid = new QTableView(parent);
     grid->setObjectName(name);
     grid->setModel(model);
-    grid->setItemDelegate(new TextDirectionDelegate(grid));
+    grid->setItemDelegate(new NumberFittingDelegate(grid));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(400, grid));
@@ -48,6 +48,15 @@ QLineEdit *newDisplayBox(QWidget *parent, const QString &name, double points, co
     box->setAlignment(Qt::AlignCenter);
     box->setFont(DesignFont(QStringLiteral("Arabic Transparent"), points, true));
     return box;
+}
+
+// A total shows every digit: a number wider than its box is drawn smaller,
+// from the designed face each time, so a short one gets its size back.
+void fitWholeNumber(QLineEdit *box, double points)
+{
+    box->setFont(DesignFont(QStringLiteral("Arabic Transparent"), points, true));
+    FitTextToWidth(box, box->text());
+    box->setCursorPosition(0);
 }
 
 QPushButton *newButton(QWidget *parent, const QString &name, const QString &caption)
@@ -117,6 +126,8 @@ UsersReportWindow::UsersReportWindow(QWidget *parent)
     PlaceTwips(Text11, 240, 600, 2295, 630);
     connect(Text8, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
     connect(Text10, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
+    for (QLineEdit *box : {Text8, Text10, Text11})
+        connect(box, &QLineEdit::textChanged, box, [box] { fitWholeNumber(box, 20.25); });
 
     CentreOnScreen(this);
 }

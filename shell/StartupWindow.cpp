@@ -181,6 +181,7 @@ void StartupWindow::databaseStep()
     LoadSettingsRows(p.DbConnection, p);
     // Notices that a crash left in the books reach the export tool first.
     MovePendingNotices(p.DbConnection);
+    RemoveSpentMoveJournals(p.DbConnection);
     if (p.DbConnection.isReadOnly()) {
         // The count waits while the message is up.
         const bool ticking = Timer1->isActive();

@@ -2,12 +2,16 @@
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "Schema.h"
+#include "SuperJournals.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
 #include "Transaction.h"
 #include "UserSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 #include <QTest>
 
 namespace {
@@ -46,6 +50,38 @@ QStringList twenty(std::initializer_list<QString> first)
     while (values.size() < 20)
         values.append("0");
     return values;
+}
+
+// A rollback journal as SQLite lays it out: a header (cleared once its
+// transaction is over) and, last, the record naming its super-journal.
+void writeJournal(const QString &path, bool hot, const QString &superJournal)
+{
+    const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+    QByteArray bytes(512, '\0');
+    if (hot)
+        bytes.replace(0, magic.size(), magic);
+    const QByteArray name = superJournal.toUtf8();
+    quint32 sum = 0;
+    for (const char c : name)
+        sum += quint32(qint32(static_cast<signed char>(c)));
+    auto bigEndian = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToBigEndian(v, b.data());
+        return b;
+    };
+    bytes += bigEndian(0x40000001) + name + bigEndian(quint32(name.size())) + bigEndian(sum) + magic;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void writeSuperJournal(const QString &path, const QStringList &journals)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    for (const QString &journal : journals)
+        file.write(journal.toUtf8() + '\0');
 }
 
 } // namespace
@@ -148,6 +184,90 @@ private slots:
         QCOMPARE(rows[2].programNo, 101);
         QCOMPARE(books.count("export_pending"), 0);
         QVERIFY(prompts.asked.isEmpty());
+    }
+
+    // A move killed after SQLite wrote its super-journal, before either
+    // journal named it: the journals roll back on their own and nothing
+    // names the super-journal any more, so nothing but the start-up removes it.
+    void aCrashedMovesSuperJournalIsRemovedAtStartUp()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString folder = makeExportTool(books);
+        QCOMPARE(QueueDeletion("MY", "1", "15"), 0);
+        const QString journal = books.dbPath() + "-journal";
+        QVERIFY(!SuperJournals::isHot(journal));
+        QVERIFY(SuperJournals::namedBy(journal).isEmpty());
+
+        const QString leftover = books.dbPath() + "-mj1F2E3D9C4";
+        writeSuperJournal(leftover, {journal, folder + "/ab/Vasks.sam-journal"});
+        QCOMPARE(SuperJournals::journalsListedIn(leftover), (QStringList{journal, folder + "/ab/Vasks.sam-journal"}));
+        QCOMPARE(RemoveSpentMoveJournals(books.db()), 1);
+        QVERIFY(!QFileInfo::exists(leftover));
+        QCOMPARE(RemoveSpentMoveJournals(books.db()), 0);
+        QCOMPARE(queuedRows(folder).size(), 1);
+        QVERIFY(books.db().exec("INSERT INTO export_pending (program_no, record) VALUES (1, 'x')"));
+        QCOMPARE(books.count("export_pending"), 1);
+    }
+
+    // Which journal names the super-journal, whether that journal is hot,
+    // and whether the super-journal must stay.
+    void aSuperJournalStaysWhileAHotJournalNamesIt_data()
+    {
+        QTest::addColumn<QString>("journal");     // books, export, listed (only the super-journal lists it), none
+        QTest::addColumn<bool>("hot");
+        QTest::addColumn<bool>("namesIt");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("no journal names it") << "none" << false << false << false;
+        QTest::newRow("the books' cleared journal names it") << "books" << false << true << false;
+        QTest::newRow("the export file's cleared journal names it") << "export" << false << true << false;
+        QTest::newRow("a hot export journal names it") << "export" << true << true << true;
+        QTest::newRow("a hot export journal names another") << "export" << true << false << false;
+        QTest::newRow("a hot journal it lists names it") << "listed" << true << true << true;
+        QTest::newRow("a cleared journal it lists names it") << "listed" << false << true << false;
+    }
+    void aSuperJournalStaysWhileAHotJournalNamesIt()
+    {
+        QFETCH(QString, journal);
+        QFETCH(bool, hot);
+        QFETCH(bool, namesIt);
+        QFETCH(bool, stays);
+        TestBooks books;
+        const QString folder = makeExportTool(books);
+        const QString superJournal = books.dbPath() + "-mj0A1B2C9D4";
+        const QString elsewhere = books.path("elsewhere.sam-journal");
+        const QString exportJournal = folder + "/ab/Vasks.sam-journal";
+        writeSuperJournal(superJournal, {books.dbPath() + "-journal", journal == "listed" ? elsewhere : exportJournal});
+        const QString named = namesIt ? superJournal : books.dbPath() + "-mj99999999";
+        if (journal == "books")
+            writeJournal(books.dbPath() + "-journal", hot, named);
+        else if (journal == "export")
+            writeJournal(exportJournal, hot, named);
+        else if (journal == "listed")
+            writeJournal(elsewhere, hot, named);
+        // Files that only look alike are not the books' super-journals.
+        const QStringList strangers = {books.path("ab/Vasks.sam.old-mj12345678"), books.path("ab/other.sam-mj12345678")};
+        for (const QString &stranger : strangers)
+            writeSuperJournal(stranger, {});
+
+        QCOMPARE(RemoveSpentMoveJournals(books.db()), stays ? 0 : 1);
+        QCOMPARE(QFileInfo::exists(superJournal), stays);
+        for (const QString &stranger : strangers)
+            QVERIFY(QFileInfo::exists(stranger));
+    }
+
+    void nothingIsRemovedInsideADocument()
+    {
+        TestBooks books;
+        makeExportTool(books);
+        const QString superJournal = books.dbPath() + "-mj0A1B2C9D4";
+        writeSuperJournal(superJournal, {});
+        {
+            Transaction t(books.db());
+            QCOMPARE(RemoveSpentMoveJournals(books.db()), 0);
+        }
+        QVERIFY(QFileInfo::exists(superJournal));
+        QCOMPARE(RemoveSpentMoveJournals(books.db()), 1);
     }
 
     void noticesOfARolledBackDocumentGoNowhere()

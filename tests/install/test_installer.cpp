@@ -290,6 +290,26 @@ private slots:
         QCOMPARE(restored.databasePassword, settings.databasePassword);
     }
 
+    // Only the installer's own words reach the terminal, not the library's log.
+    void aWrongRecoveryKeyTellsOnlyThePlainMessage()
+    {
+        QTemporaryDir first;
+        QVERIFY(InstallProgramFolder(first.path()).ok);
+        QTemporaryDir second;
+        QVERIFY(QDir(second.path()).mkpath("ab"));
+        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
+
+        QProcess run;
+        run.start(DAFTAR_INSTALL, {"--books-key", "00D29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99",
+                                   second.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY(run.exitCode() != 0);
+        const QString told = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(told.contains("the recovery key does not open"), qPrintable(told));
+        QVERIFY2(!told.contains("ERROR") && !told.contains("hmac") && !told.contains("sqlcipher"), qPrintable(told));
+        QCOMPARE(told.count('\n'), 1);
+    }
+
     void iniWithoutAKeyIsRefused()
     {
         QTemporaryDir dir;

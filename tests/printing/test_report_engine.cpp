@@ -120,6 +120,8 @@ private slots:
     void layoutPages();
     void rowsPrintOnEveryPage();
     void alignmentIsThePapersSide();
+    void textReadsInItsOwnDirection_data();
+    void textReadsInItsOwnDirection();
     void longTextGrowsItsRow();
     void linesAndBoxes();
 
@@ -309,6 +311,52 @@ void TestReportEngine::alignmentIsThePapersSide()
     QCOMPARE(inkIn(page, {0.5, leftTop, 0.5, rowHeight}), 0.0);
     QVERIFY(inkIn(page, {0.5, rightTop, 0.5, rowHeight}) > 0.005);
     QCOMPARE(inkIn(page, {0, rightTop, 0.5, rowHeight}), 0.0);
+}
+
+// A field prints its text in the text's own direction, in whatever box and
+// alignment it stands: Latin and numbers read left to right, in place.
+void TestReportEngine::textReadsInItsOwnDirection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("reads");   // what pdftotext gives back in order
+    QTest::newRow("a formula as a name, centred")
+        << "=HYPERLINK(\"http://x.example\",\"y\")" << int(Qt::AlignHCenter) << "=HYPERLINK(\"http://x.example\"";
+    QTest::newRow("a Latin name at the right") << "Smith & Co. Ltd" << int(Qt::AlignRight) << "Smith & Co. Ltd";
+    QTest::newRow("a negative amount at the right") << "-100.5" << int(Qt::AlignRight) << "-100.5";
+    QTest::newRow("a mobile at the left") << "+966 555 123" << int(Qt::AlignLeft) << "+966 555 123";
+    QTest::newRow("an Arabic name at the right") << "شركة النور" << int(Qt::AlignRight) << "شركة النور";
+}
+
+void TestReportEngine::textReadsInItsOwnDirection()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(QString, reads);
+    ReportDocument report = rowsReport(-1);
+    ReportControl &field = *report.control(QStringLiteral("Detail"), QStringLiteral("Field1"));
+    field.place = QRect(0, 0, 11000, 400);
+    field.alignment = Qt::Alignment(alignment) | Qt::AlignVCenter;
+    field.wordWrap = false;
+    report.setRows({QStringLiteral("name")}, {{text}});
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+
+    QVERIFY2(PdfTools::text(pdf).contains(reads), qPrintable(PdfTools::text(pdf)));
+    const QList<ReportRenderer::Band> bands = ReportRenderer::Layout(report);
+    const ReportRenderer::Band &detail = bands.at(1);
+    QCOMPARE(detail.section, ReportSection::Detail);
+    const QImage page = PdfTools::page(pdf);
+    const double top = double(detail.top) / report.pageHeight;
+    const double height = 400.0 / report.pageHeight;
+    const double leftInk = inkIn(page, {0, top, 0.5, height});
+    const double rightInk = inkIn(page, {0.5, top, 0.5, height});
+    if (alignment == Qt::AlignRight) {
+        QVERIFY(rightInk > 0);
+        QCOMPARE(leftInk, 0.0);
+    } else if (alignment == Qt::AlignLeft) {
+        QVERIFY(leftInk > 0);
+        QCOMPARE(rightInk, 0.0);
+    }
 }
 
 void TestReportEngine::longTextGrowsItsRow()

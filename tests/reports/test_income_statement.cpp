@@ -1,3 +1,4 @@
+#include "BalanceSheet.h"
 #include "IncomeStatement.h"
 #include "JournalFixture.h"
 #include "ProgramState.h"
@@ -56,6 +57,21 @@ QList<int> markedRows(const StatementGrid &grid)
 }
 
 const QList<int> ColouredRows = {4, 13, 15, 16, 27, 30};
+
+// The last row whose text column holds one of the texts, or -1.
+int lastRowOf(const StatementGrid &grid, int column, const QStringList &texts)
+{
+    for (int r = grid.rowCount() - 1; r > 0; --r)
+        if (texts.contains(grid.cell(r, column)))
+            return r;
+    return -1;
+}
+
+QString netResult(const StatementGrid &grid)
+{
+    const int row = lastRowOf(grid, 2, {"صافي ربح", "صافي خسارة"});
+    return row > 0 ? grid.cell(row, 5) : QStringLiteral("no net line");
+}
 
 } // namespace
 
@@ -225,6 +241,78 @@ private slots:
             }
         }
         QFAIL("no goods-available line");
+    }
+
+    // The installer's own type names, as a bookkeeper picks them for a sale,
+    // a purchase, the rent and a phone bill, each against the cash box.
+    void aFreshInstallsTypesGiveTheBookkeepersResult()
+    {
+        TestBooks books;
+        const qint64 cash = 60001;
+        struct Posting { QString typeName; double debit; double credit; };
+        const QList<Posting> postings = {
+            {"المبيعات", 0, 1000}, {"المشتريات", 400, 0}, {"الإيجارات", 100, 0}, {"الهاتف والانترنت", 40, 0},
+        };
+        int number = 1;
+        for (const Posting &p : postings) {
+            QCOMPARE(books.count("HesabatType", "name_HesabatType = ?", {p.typeName}), 1);
+            const int type = books.db().scalar("SELECT no_HesabatType FROM HesabatType WHERE name_HesabatType = ?",
+                                               {p.typeName}).toInt();
+            addLine(books, accountOfType(books, type), p.debit, p.credit, 3, number);
+            addLine(books, cash, p.credit, p.debit, 3, number++);
+        }
+
+        const StatementGrid income = IncomeStatement::build(books.db());
+        const int netSales = lastRowOf(income, 2, {"صافي المبيعات"});
+        QVERIFY(netSales > 0);
+        QCOMPARE(income.cell(netSales, 4), "1000");
+        const int gross = lastRowOf(income, 2, {"مجمل ربح", "مجمل خسارة"});
+        QVERIFY(gross > 0);
+        QCOMPARE(income.cell(gross, 2), "مجمل ربح");
+        QCOMPARE(income.cell(gross, 5), "600");
+        QCOMPARE(income.cell(lastRowOf(income, 2, {"صافي ربح", "صافي خسارة"}), 2), "صافي ربح");
+        QCOMPARE(netResult(income), "460");
+
+        const StatementGrid sheet = BalanceSheet::build(books.db());
+        const int net = lastRowOf(sheet, BalanceSheet::NameColumn, {"صافي ربح", "صافي خسارة"});
+        QVERIFY(net > 0);
+        QCOMPARE(sheet.cell(net, BalanceSheet::NameColumn), "صافي ربح");
+        QCOMPARE(sheet.cell(net, BalanceSheet::CreditColumn), "460");
+    }
+
+    // A balance of 100 on the side of its type's nature moves the net result
+    // the way the type's name promises.
+    void aNaturalBalanceMovesTheNetResultAsItsTypeSays_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("net");
+        const QList<std::pair<int, const char *>> raises = {
+            {8, "sales"}, {13, "purchase returns"}, {14, "discounts received"},
+            {15, "cost reduction 1"}, {16, "cost reduction 2"}, {17, "cost reduction 3"},
+            {30, "closing stock"}, {26, "other revenues"}};
+        const QList<std::pair<int, const char *>> lowers = {
+            {9, "sales returns"}, {10, "discounts allowed"}, {11, "opening stock"}, {12, "purchases"},
+            {18, "rent"}, {19, "salaries"}, {20, "utilities"}, {21, "phone"}, {22, "transport"},
+            {23, "maintenance"}, {24, "exchange differences"}, {25, "other expenses"}};
+        for (const auto &[type, what] : raises)
+            QTest::addRow("%d %s", type, what) << type << "100";
+        for (const auto &[type, what] : lowers)
+            QTest::addRow("%d %s", type, what) << type << "-100";
+    }
+    void aNaturalBalanceMovesTheNetResultAsItsTypeSays()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, net);
+        TestBooks books;
+        const int nature = books.db().scalar("SELECT no01_HesabatType FROM HesabatType WHERE no_HesabatType = ?",
+                                             {type}).toInt();
+        QVERIFY(nature == 1 || nature == 2);
+        const qint64 account = accountOfType(books, type, 2);   // the books' own 240001 is type 24
+        if (nature == 1)
+            addLine(books, account, 100, 0);
+        else
+            addLine(books, account, 0, 100);
+        QCOMPARE(netResult(IncomeStatement::build(books.db())), net);
     }
 
     void resultsTakeTheirWordingFromTheRoundedDifference_data()

@@ -6,7 +6,11 @@
 #include "UsersReportModel.h"
 #include "UsersReportWindow.h"
 
+#include <QAbstractItemDelegate>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -43,6 +47,33 @@ void postDay(TestBooks &books)
     addLine(books, 60001, 0, 249.5, 3, 4, 1, "2026/03/07");
     addLine(books, customer, 99, 0, 9, 1, 2);     // a document type the books do not have
     addLine(books, customer, 99, 0, 1, 8, 4);     // no such user
+}
+
+// The room a locked box gives its text, as the style lays the box out.
+int textRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+    const QMargins margins = box->textMargins();
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width() - margins.left()
+        - margins.right() - 4;   // the line edit's own margin of 2 on each side
+}
+
+// The width the grid's delegate needs for a cell, with the cell's own room given.
+int neededWidth(const QTableView *grid, int row, int column)
+{
+    const QModelIndex index = grid->model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.widget = grid;
+    option.font = grid->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.rect = grid->visualRect(index);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    return grid->itemDelegate()->sizeHint(option, index).width();
 }
 
 } // namespace
@@ -130,6 +161,63 @@ private slots:
         shoot(w.Frame2, QStringLiteral("UsersReportTotals-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
         QCOMPARE(w.Text11->isReadOnly(), true);
         QCOMPARE(w.Text11->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Amounts of many digits (200/3 shows as "66.6666666666667") stand whole
+    // in the grids' cells and in the total boxes; a long type name is cut
+    // short in its cell but whole in its tip.
+    void everyDigitOfANumberShows()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString longType = QStringLiteral("سند قبض نقدي من العملاء عن طريق الصندوق الرئيسي");
+        QVERIFY(books.db().exec("UPDATE moneyType SET name_moneyType = ? WHERE id_moneyType = 1", {longType}));
+        addLine(books, 60001, 200.0 / 3, 0, 1, 123456789, 1);
+        addLine(books, 60001, 0, -1.0 / 7, 1, 123456789, 1);
+        addLine(books, 60001, 98765432109.8765, 0, 3, 5, 1);
+        UsersReportWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.linesModel()->cellText(2, UsersReportModel::DebitColumn), "66.6666666666667");
+        QCOMPARE(w.linesModel()->cellText(1, UsersReportModel::CreditColumn), "-0.142857142857143");
+        QCOMPARE(w.Text8->text(), "98765432176.5432");
+        QCOMPARE(w.Text10->text(), "-0.1429");
+        QVERIFY(w.Text11->text().startsWith("98765432176.6"));
+        shoot(&w, "UsersReportLongNumbers");
+
+        // The designed faces are too wide for these numbers; what is shown is not.
+        QVERIFY(QFontMetrics(w.MSFlexGrid1->font()).horizontalAdvance("-0.142857142857143") + 8
+                > w.MSFlexGrid1->columnWidth(UsersReportModel::CreditColumn));
+        QVERIFY(QFontMetrics(w.Text8->font()).horizontalAdvance("0") * 16 > textRoom(w.Text8)
+                || w.Text8->font().pointSizeF() < 20);
+        for (QLineEdit *box : {w.Text8, w.Text10, w.Text11})
+            QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= textRoom(box),
+                     qPrintable(box->objectName() + " " + box->text()));
+        for (QTableView *grid : {w.MSFlexGrid1, w.MSFlexGrid2}) {
+            const auto *model = static_cast<const UsersReportModel *>(grid->model());
+            QVERIFY(model->listedCount() > 0);
+            for (int row = 0; row < model->listedCount(); ++row) {
+                for (int column : {int(UsersReportModel::NumberColumn), int(UsersReportModel::DocumentColumn),
+                                   int(UsersReportModel::DateColumn), int(UsersReportModel::DebitColumn),
+                                   int(UsersReportModel::CreditColumn)}) {
+                    QVERIFY2(neededWidth(grid, row, column) <= grid->columnWidth(column),
+                             qPrintable(QStringLiteral("%1 row %2: %3").arg(grid->objectName()).arg(row)
+                                            .arg(model->cellText(row, column))));
+                }
+            }
+            QStringList tips;
+            for (int row = 0; row < model->listedCount(); ++row)
+                tips << grid->model()->index(row, UsersReportModel::TypeColumn).data(Qt::ToolTipRole).toString();
+            QVERIFY(tips.contains(longType));
+        }
+
+        // A short total takes its designed face back.
+        const QFont designed = w.Text8->font();
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QCOMPARE(w.Text8->text(), "0");
+        QVERIFY(w.Text8->font().pointSizeF() > designed.pointSizeF());
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     void onlyDocumentsThatDoNotBalanceAreListed_data()

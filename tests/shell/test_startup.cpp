@@ -226,12 +226,18 @@ private slots:
                 QVERIFY(db.exec("INSERT INTO export_pending (program_no, record) VALUES (101, ?)",
                                 {ShiftScramble(record, shift)}));
         }
+        // What a move killed while SQLite made its super-journal leaves beside the books.
+        QFile leftover(books.dbPath() + "-mj1F2E3D9C4");
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write(QByteArray(books.dbPath().toUtf8() + "-journal") + '\0');
+        leftover.close();
         StartupWindow window;
         window.findChild<QTimer *>("Timer1")->stop();
         for (int tick = 1; tick <= 4; ++tick)
             window.onStartupTick();
         QCOMPARE(books.exportedRecords(), QStringList({"D*MY*1*4*0", "D*MY*1*5*0"}));
         QCOMPARE(books.count("export_pending"), 0);
+        QVERIFY(!leftover.exists());
         QVERIFY(prompts.asked.isEmpty());
     }
 
