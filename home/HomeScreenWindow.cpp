@@ -383,13 +383,17 @@ void HomeScreenWindow::ShowStatement()
 
 void HomeScreenWindow::writeTotals()
 {
-    const double balance = m_statement.balance();
+    // Each shown box formats the plain number beside it, not the sum behind
+    // it: 0.065 + 0.7 sums to 0.7649999999999999, plain "0.765", shown 0.77
+    // like the running balance.
     Text110->setText(PlainNumber(m_statement.debitTotal));
     Text111->setText(PlainNumber(m_statement.creditTotal));
-    Text112->setText(PlainNumber(balance));
-    Text8->setText(FormatAmount(m_statement.debitTotal));
-    Text10->setText(FormatAmount(m_statement.creditTotal));
-    Text11->setText(FormatAmount(balance));
+    const double debit = LeadingNumber(Text110->text());
+    const double credit = LeadingNumber(Text111->text());
+    Text112->setText(PlainNumber(AmountDifference(debit, credit)));
+    Text8->setText(FormatAmount(debit));
+    Text10->setText(FormatAmount(credit));
+    Text11->setText(FormatAmount(LeadingNumber(Text112->text())));
 }
 
 const StatementLine *HomeScreenWindow::statementLine(int row) const
