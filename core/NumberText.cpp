@@ -8,6 +8,11 @@ double RoundHalfUp(double x, int n)
     return std::floor(x * p + 0.5) / p;
 }
 
+double AmountDifference(double a, double b)
+{
+    return RoundHalfUp(a - b, 4) + 0.0;
+}
+
 QString PlainNumber(double value)
 {
     if (value == 0 || !std::isfinite(value))

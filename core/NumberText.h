@@ -7,6 +7,10 @@
 // x rounded to n decimals, halves towards plus infinity.
 double RoundHalfUp(double x, int n);
 
+// a minus b at the amounts' precision (4 decimals): 100.1 less 100 is 0.1,
+// not 0.0999999999999943, and never -0.
+double AmountDifference(double a, double b);
+
 // An amount as the home screen shows it: groups of three, at most two decimals.
 QString FormatAmount(double amount);
 

@@ -117,7 +117,7 @@ bool StatementPageText(const QString &accountName, const QString &debitTotal, co
         page += escaped(rows.text(QStringLiteral("t0"))) + QStringLiteral("  </td>  </tr>  ");
     }
     page += u(TotalsHead) + escaped(debitTotal) + u(AfterDebit) + escaped(creditTotal) + u(AfterCredit)
-        + PlainNumber(debit - credit) + u(AfterBalance) + u(PageEnd);
+        + PlainNumber(AmountDifference(debit, credit)) + u(AfterBalance) + u(PageEnd);
     return true;
 }
 

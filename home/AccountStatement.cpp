@@ -61,7 +61,7 @@ StatementRequest StatementRequest::fromBoxes(const QString &accountText, const Q
 
 double Statement::balance() const
 {
-    return RoundHalfUp(debitTotal - creditTotal, 4);
+    return AmountDifference(debitTotal, creditTotal);
 }
 
 QStringList AccountStatement::headings()

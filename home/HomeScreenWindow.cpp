@@ -97,6 +97,7 @@ HomeScreenWindow::HomeScreenWindow(QWidget *parent) : QWidget(parent)
     MainWindowLook::Apply(this);
     buildControls();
     setUpGrids();
+    fitWrongSideFrame();
     fillLists();
     m_typeFilter = 0;
     m_pickedAccountNo = 0;
@@ -331,9 +332,15 @@ void HomeScreenWindow::ListAccountBalances()
     m_overviewModel->reset(int(m_balances.size()), [this](int row, int column) {
         return AccountBalances::cellText(m_balances[row], column);
     });
-    if (!m_balances.isEmpty())
+    if (!m_balances.isEmpty()) {
+        // The current row is the first empty one, yet the list opens at its
+        // top: a view scrolls to a new current row, at once or when shown.
+        MSFlexGrid1->setAutoScroll(false);
         MSFlexGrid1->selectionModel()->setCurrentIndex(m_overviewModel->index(int(m_balances.size()), 0),
                                                      QItemSelectionModel::NoUpdate);
+        MSFlexGrid1->setAutoScroll(true);
+    }
+    MSFlexGrid1->scrollToTop();
     double journal = 0;
     if (result)
         result = AccountBalances::journalTotal(db, journal);
@@ -383,13 +390,17 @@ void HomeScreenWindow::ShowStatement()
 
 void HomeScreenWindow::writeTotals()
 {
-    const double balance = m_statement.balance();
+    // Each shown box formats the plain number beside it, not the sum behind
+    // it: 0.065 + 0.7 sums to 0.7649999999999999, plain "0.765", shown 0.77
+    // like the running balance.
     Text110->setText(PlainNumber(m_statement.debitTotal));
     Text111->setText(PlainNumber(m_statement.creditTotal));
-    Text112->setText(PlainNumber(balance));
-    Text8->setText(FormatAmount(m_statement.debitTotal));
-    Text10->setText(FormatAmount(m_statement.creditTotal));
-    Text11->setText(FormatAmount(balance));
+    const double debit = LeadingNumber(Text110->text());
+    const double credit = LeadingNumber(Text111->text());
+    Text112->setText(PlainNumber(AmountDifference(debit, credit)));
+    Text8->setText(FormatAmount(debit));
+    Text10->setText(FormatAmount(credit));
+    Text11->setText(FormatAmount(LeadingNumber(Text112->text())));
 }
 
 const StatementLine *HomeScreenWindow::statementLine(int row) const
@@ -452,6 +463,8 @@ void HomeScreenWindow::onOverviewClicked(const QModelIndex &index)
 void HomeScreenWindow::onWrongSideClicked(const QModelIndex &index)
 {
     const int r = index.row();
+    // The statement is no longer the overview's row.
+    MSFlexGrid1->clearSelection();
     Text1->clear();
     Combo1->setEditText(QString());
     Text1->setText(m_wrongSideModel->cellText(r, WrongSideBalances::Number));
@@ -478,14 +491,34 @@ void HomeScreenWindow::onWarningClicked()
            vbOKOnly, vbNoIcon, this);
 }
 
+int HomeScreenWindow::pixelsInTwips(int pixels) const
+{
+    return qRound(pixels * 1440.0 / std::max(1, TwipsToPixels(1440, this)));
+}
+
 int HomeScreenWindow::widthInTwips() const
 {
-    return qRound(width() * 1440.0 / std::max(1, TwipsToPixels(1440, this)));
+    return pixelsInTwips(width());
 }
 
 int HomeScreenWindow::heightInTwips() const
 {
-    return qRound(height() * 1440.0 / std::max(1, TwipsToPixels(1440, this)));
+    return pixelsInTwips(height());
+}
+
+void HomeScreenWindow::fitWrongSideFrame()
+{
+    // The design's 1245 twips hold the heading and two rows in the face that
+    // stands in for Cairo; the list is meant to show three. The frame grows
+    // downwards, so the panel and the statement above keep their places.
+    const QHeaderView *heading = MSFlexGrid3->horizontalHeader();
+    const int pixels = heading->sizeHint().height() + 3 * MSFlexGrid3->verticalHeader()->defaultSectionSize()
+        + 2 * MSFlexGrid3->frameWidth();
+    const QRect grid = m_twips.value(MSFlexGrid3);
+    const int taller = std::max(0, pixelsInTwips(pixels) - grid.height());
+    place(MSFlexGrid3, grid.left(), grid.top(), grid.width(), grid.height() + taller);
+    const QRect frame = m_twips.value(Frame3);
+    place(Frame3, frame.left(), frame.top(), frame.width(), frame.height() + taller);
 }
 
 void HomeScreenWindow::applyAssignments(int w, int h, bool resizing)

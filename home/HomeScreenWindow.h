@@ -100,6 +100,8 @@ private:
     void applyAssignments(int w, int h, bool resizing);
     int widthInTwips() const;
     int heightInTwips() const;
+    int pixelsInTwips(int pixels) const;
+    void fitWrongSideFrame();
 
     void onTypeChosen(int index);
     void onPickAccount();

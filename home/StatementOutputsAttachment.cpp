@@ -110,8 +110,8 @@ void StatementOutputsAttachment::PrintStatement()
     data.accountName = m_window.Text2->text();
     data.mobile = m_window.Text6->text();
     data.currency = m_window.Combo1->currentText();
-    data.debitTotal = m_window.Text110->text();
-    data.creditTotal = m_window.Text111->text();
+    data.debitTotal = m_window.Text8->text();
+    data.creditTotal = m_window.Text10->text();
     data.rows = Program().StatementExportRs;   // a copy: a later rebuild does not reach the report
     ShowStatementReport(data, &m_window);
 }

@@ -119,13 +119,13 @@ void FillStatementReport(ReportDocument &report, const StatementPrintData &data)
         detail.control(QStringLiteral("Field%1").arg(i + 1))->dataField = QStringLiteral("t%1").arg(i);
     report.setRows(data.rows);
 
-    const double debit = LeadingNumber(data.debitTotal);
-    const double credit = LeadingNumber(data.creditTotal);
+    // The totals the boxes show, so that the paper, the screen and the HTML
+    // page round the same sum the same way; written plain, without groups.
+    const double debit = ReadAmount(data.debitTotal).value_or(0);
+    const double credit = ReadAmount(data.creditTotal).value_or(0);
     report.setCaption(ReportFooter, QStringLiteral("Label64"), PlainNumber(debit));
     report.setCaption(ReportFooter, QStringLiteral("Label65"), PlainNumber(credit));
-    // 100.1 less 100 is 0.0999999999999943 in doubles: the balance is shown
-    // at the amounts' precision.
-    report.setCaption(ReportFooter, QStringLiteral("Label69"), PlainNumber(RoundHalfUp(debit - credit, 4) + 0.0));
+    report.setCaption(ReportFooter, QStringLiteral("Label69"), PlainNumber(AmountDifference(debit, credit)));
 }
 
 QWidget *ShowStatementReport(const StatementPrintData &data, QWidget *owner)

@@ -15,7 +15,7 @@ struct StatementPrintData
     QString accountName;
     QString mobile;
     QString currency;
-    QString debitTotal;     // plain number texts
+    QString debitTotal;     // the totals as the boxes show them ("1,500.5")
     QString creditTotal;
     RecordSet rows;         // the statement rows t0 to t6
 };

@@ -120,6 +120,8 @@ private slots:
         QTest::newRow("negative") << "100" << "250" << "-150";
         QTest::newRow("millions") << "1,234,567.5" << "0.5" << "1234567";
         QTest::newRow("equal") << "12.1" << "12.1" << "0";
+        QTest::newRow("a tenth left over") << "100.1" << "100" << "0.1";
+        QTest::newRow("rounded half up") << "0.00005" << "0" << "0.0001";
     }
     void balanceIsDebitMinusCredit()
     {

@@ -262,6 +262,37 @@ private slots:
             PdfTools::page(preview->pdf(), 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/statement-print.png");
     }
 
+    // The print is handed the totals as the boxes show them, groups and all,
+    // and writes them plain.
+    void printedTotalsFromTheShownBoxes_data()
+    {
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("debitCaption");
+        QTest::addColumn<QString>("creditCaption");
+        QTest::addColumn<QString>("balanceCaption");
+        QTest::newRow("grouped") << "1,500.5" << "500" << "1500.5" << "500" << "1000.5";
+        QTest::newRow("millions") << "1,234,567.25" << "1,000,000" << "1234567.25" << "1000000" << "234567.25";
+        QTest::newRow("credit side") << "100" << "2,250.1" << "100" << "2250.1" << "-2150.1";
+    }
+    void printedTotalsFromTheShownBoxes()
+    {
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        TestBooks books;
+        StatementPrintData data;
+        data.accountNo = "20001";
+        data.currency = "محلي";
+        data.debitTotal = debit;
+        data.creditTotal = credit;
+        data.rows = statementRows({});
+        ReportDocument report = ActiveReport006();
+        FillStatementReport(report, data);
+        QTEST(report.control("ReportFooter", "Label64")->caption, "debitCaption");
+        QTEST(report.control("ReportFooter", "Label65")->caption, "creditCaption");
+        QTEST(report.control("ReportFooter", "Label69")->caption, "balanceCaption");
+    }
+
     void printedStatementWithoutLines()
     {
         TestBooks books;

@@ -2,6 +2,7 @@
 // the warning, the statement from each way of choosing an account, the
 // wrong-side list, the panel and the resize, inside the main window.
 
+#include "Fonts.h"
 #include "HomeFixture.h"
 #include "HomeGridModel.h"
 #include "HomeScreenWindow.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +87,8 @@ class HomeWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The faces the program draws with, as at its start.
+    void initTestCase() { MapProgramFonts(); }
     void init() { QApplication::setLayoutDirection(Qt::RightToLeft); }
 
     void freshScreen()
@@ -324,6 +328,83 @@ private slots:
         QCOMPARE(s.find("Text2")->width(), s.px(s.twips(w.width()) - 13200));
     }
 
+    // More accounts than the list has room for: it opens at its first
+    // account, its current row still the first empty one.
+    void overviewStaysAtItsTop_data()
+    {
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("opened") << false;
+        QTest::newRow("rebuilt by a type") << true;
+    }
+    void overviewStaysAtItsTop()
+    {
+        QFETCH(bool, filtered);
+        Screen s;
+        const int accounts = 40;
+        for (int i = 0; i < accounts; ++i) {
+            s.h.books.addAccount(20100 + i, QStringLiteral("عميل %1").arg(100 + i), 2);
+            s.h.line(20100 + i, 10 + i, 0);
+        }
+        HomeScreenWindow &w = s.open();
+        w.resize(1366, 620);
+        QCoreApplication::processEvents();
+        if (filtered)
+            s.choose(s.find<QComboBox>("Combo2"), QStringLiteral("العملاء"));
+        QCoreApplication::processEvents();
+        QTableView *overview = s.grid("MSFlexGrid1");
+        QCOMPARE(overview->currentIndex().row(), accounts);
+        QVERIFY(overview->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(overview->verticalScrollBar()->value(), 0);
+        QCOMPARE(overview->rowAt(0), 0);
+        QCOMPARE(overview->rowViewportPosition(0), 0);
+    }
+
+    // After a statement from the wrong-side list no row of the overview
+    // stays marked as the one shown.
+    void wrongSideClickClearsTheOverviewsRow()
+    {
+        Screen s;
+        s.addBalancedBooks();
+        s.open();
+        QTableView *overview = s.grid("MSFlexGrid1");
+        s.clickRow("MSFlexGrid1", 2);
+        QVERIFY(overview->selectionModel()->hasSelection());
+        s.clickRow("MSFlexGrid3", 0);
+        QCOMPARE(s.text("Text1"), QStringLiteral("20001"));
+        QVERIFY(!overview->selectionModel()->hasSelection());
+    }
+
+    // Three wrong-side accounts all show in the frame, in rows no lower than
+    // the grid's face; the frame keeps clear of the panel and the window's
+    // foot, and covers no more of the wide statement than it did.
+    void wrongSideFrameHoldsThreeRows()
+    {
+        Screen s;
+        for (int i = 0; i < 3; ++i) {
+            s.h.books.addAccount(20200 + i, QStringLiteral("عميل دائن %1").arg(i + 1), 2);
+            s.h.line(20200 + i, 0, 5 + i);
+        }
+        HomeScreenWindow &w = s.open();
+        w.resize(1366, 620);
+        QCoreApplication::processEvents();
+        QTableView *list = s.grid("MSFlexGrid3");
+        QCOMPARE(list->model()->rowCount(), 3);
+        const QRect viewport = list->viewport()->rect();
+        for (int r = 0; r < 3; ++r) {
+            QVERIFY(list->rowHeight(r) >= list->fontMetrics().height());
+            const QRect cell = list->visualRect(list->model()->index(r, 1));
+            QVERIFY2(viewport.contains(cell), qPrintable(QStringLiteral("row %1 is cut").arg(r)));
+        }
+        QVERIFY(list->horizontalHeader()->height() >= list->horizontalHeader()->fontMetrics().height());
+        QWidget *frame = s.find("Frame3");
+        QVERIFY(frame->rect().contains(list->geometry()));
+        QVERIFY(frame->geometry().bottom() < w.height());
+        QVERIFY(!frame->geometry().intersects(s.find("Frame1")->geometry()));
+        QTest::mouseClick(s.find<PictureButton>("Image3"), Qt::LeftButton);
+        const QRect covered = frame->geometry() & s.find("MSFlexGrid2")->geometry();
+        QVERIFY(covered.height() <= s.px(20) + 1);
+    }
+
     void screenshot()
     {
         const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
@@ -340,6 +421,40 @@ private slots:
         QTest::mouseClick(s.find<PictureButton>("Image3"), Qt::LeftButton);
         QCoreApplication::processEvents();
         w.grab().save(shots + QStringLiteral("/home-wide.png"));
+    }
+
+    // A full screen of 1366 by 768: forty accounts, four on the wrong side
+    // (one more than the frame shows), the statement of one of those.
+    void crowdedScreenshot()
+    {
+        const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("set DAFTAR_SHOT_DIR to a folder to look at the windows");
+        HomeBooks h;
+        for (int i = 0; i < 40; ++i) {
+            h.books.addAccount(20100 + i, QStringLiteral("عميل رقم %1").arg(i + 1), 2);
+            h.line(20100 + i, i < 3 ? 0 : 100 + i, i < 3 ? 25.5 + i : 0, 1, 1, "2026/01/05", i + 1, 1, 0, "دفعة Invoice");
+        }
+        h.line(60001, 0, 4000);
+        mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
+        {
+            MainWindow main;
+            main.resize(1366, 768);
+            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
+            main.resize(1366, 768);
+            auto *home = main.findChild<HomeScreenWindow *>("Form6677");
+            QVERIFY(home);
+            QCoreApplication::processEvents();
+            main.grab().save(shots + QStringLiteral("/home-1366-opened.png"));
+            QTableView *overview = home->MSFlexGrid1;
+            QTest::mouseClick(overview->viewport(), Qt::LeftButton, {},
+                              overview->visualRect(overview->model()->index(2, 1)).center());
+            QTableView *list = home->MSFlexGrid3;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 1)).center());
+            QCoreApplication::processEvents();
+            main.grab().save(shots + QStringLiteral("/home-1366-wrong-side.png"));
+        }
+        mainWindowHooks().homeScreen = nullptr;
     }
 
     void mainWindowOpensTheHomeScreen()

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -270,6 +271,77 @@ private slots:
         QCOMPARE(s.h.prompts.messages().size(), 1);
         QVERIFY(s.h.prompts.messages()[0].contains(Program().LastExportFile + ".html"));
         QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 1);
+    }
+
+    // Sums whose doubles fall just short of a half cent or a round tenth
+    // read the same on the screen, the paper and the page.
+    void totalsAgreeOnScreenPaperAndPage_data()
+    {
+        QTest::addColumn<QList<double>>("debits");
+        QTest::addColumn<QList<double>>("credits");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("debits to a half cent") << QList<double>{0.065, 0.7} << QList<double>{} << "0.77" << "0" << "0.77";
+        QTest::newRow("credits to a half cent") << QList<double>{0.7} << QList<double>{0.065, 0.7} << "0.7" << "0.77"
+                                                << "-0.07";
+        QTest::newRow("a tenth left over") << QList<double>{100.1} << QList<double>{100} << "100.1" << "100" << "0.1";
+    }
+    void totalsAgreeOnScreenPaperAndPage()
+    {
+        QFETCH(QList<double>, debits);
+        QFETCH(QList<double>, credits);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, balance);
+        Screen s;
+        s.h.books.addAccount(20050, "عميل الكسور", 2);
+        int number = 20;
+        for (double amount : debits)
+            s.h.line(20050, amount, 0, 1, 1, "2026/02/01", ++number, 1);
+        for (double amount : credits)
+            s.h.line(20050, 0, amount, 1, 1, "2026/02/02", ++number, 2);
+        QDir().mkpath(s.h.books.path("Net/S/N"));
+        QVERIFY(QFile::copy(QStringLiteral(DAFTAR_TEMPLATE), s.h.books.path("Net/S/0.aaa")));
+        HomeScreenWindow &w = s.open();
+        w.Combo1->setEditText(QStringLiteral("محلي"));
+        w.Text1->setText(QStringLiteral("20050"));
+
+        QCOMPARE(w.Text8->text(), debit);
+        QCOMPARE(w.Text10->text(), credit);
+        QCOMPARE(w.Text11->text(), balance);
+        const int last = int(debits.size() + credits.size()) - 1;
+        QCOMPARE(s.cell(last, AccountStatement::RunningBalance), balance);
+
+        QTest::mouseClick(w.Image9, Qt::LeftButton);
+        auto previews = w.window()->findChildren<ReportPreview *>();
+        QCOMPARE(previews.size(), 1);
+        // The totals stand on the line of their caption.
+        const QString paper = PdfTools::text(previews[0]->pdf());
+        const qsizetype caption = paper.lastIndexOf(QStringLiteral("الاجماليات"));
+        QVERIFY(caption >= 0);
+        const qsizetype from = paper.lastIndexOf(QLatin1Char('\n'), caption) + 1;
+        const QString footer = paper.mid(from, paper.indexOf(QLatin1Char('\n'), caption) - from);
+        for (const QString &total : {debit, credit, balance}) {
+            const QRegularExpression alone(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(total)));
+            QVERIFY2(footer.contains(alone), qPrintable(footer));
+        }
+        QCOMPARE(previews[0]->report().control("ReportFooter", "Label64")->caption, debit);
+        QCOMPARE(previews[0]->report().control("ReportFooter", "Label65")->caption, credit);
+        QCOMPARE(previews[0]->report().control("ReportFooter", "Label69")->caption, balance);
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            PdfTools::page(previews[0]->pdf(), 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/statement-totals-"
+                                                      + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".png");
+
+        QTest::mouseClick(w.Image8, Qt::LeftButton);
+        QCOMPARE(s.h.prompts.messages(), QStringList());
+        QFile f(s.h.books.path("Net/S/N/" + Program().LastExportFile + ".html"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(f.readAll());
+        const QString totals = page.mid(page.indexOf(QStringLiteral("<table align='left'>")));
+        QVERIFY2(totals.contains("<th> " + debit + "  </th>  <th>  عليه"), qPrintable(totals));
+        QVERIFY2(totals.contains("<td> " + credit + "   </td>  <td>  له"), qPrintable(totals));
+        QVERIFY2(totals.contains("<td> " + balance + "   </td>  <td>    الرصيد"), qPrintable(totals));
     }
 
     // The search picture opens the balances by reference; Enter on a row
