@@ -125,7 +125,8 @@ void SettingsWindow::buildControls()
 {
     Check17 = new QCheckBox(QStringLiteral("تعديل القيد"), this);
     Check17->setObjectName(QStringLiteral("Check17"));
-    Check17->setTristate(true);
+    // A click toggles clear and ticked; grey shows only what the books store.
+    connect(Check17, &QCheckBox::clicked, Check17, [this] { Check17->setTristate(false); });
     Check17->setFont(DesignFont(QStringLiteral("Cairo"), 9.75, true));
     Check17->setToolTip(QStringLiteral("يسمح باستبدال قيد يومية محفوظ عند حفظه من جديد"));
     PlaceTwips(Check17, 240, 600, 1455, 450);
@@ -300,6 +301,7 @@ void SettingsWindow::showChoices(const SettingsChoices &choices)
 {
     TextEmtdad->setText(choices.backupFolder);
     (choices.exchangeRateMethod == 2 ? Option1 : Option2)->setChecked(true);
+    Check17->setTristate(choices.entryEditState == 2);
     Check17->setCheckState(checkStateFor(choices.entryEditState));
     Text21->setText(choices.userNames[0]);
     Text22->setText(choices.userNames[1]);

@@ -98,6 +98,39 @@ private slots:
         QCOMPARE(Program().ExchangeRateMethod, divides ? 0 : 2);
     }
 
+    // A click toggles between clear and ticked; grey shows only a stored 2
+    // and goes with the first click.
+    void aClickTogglesEntryEditing_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QList<int>>("afterEachClick");   // stored numbers: 0 clear, 1 ticked, 2 grey
+        QTest::newRow("clear, one click") << 0 << QList<int>{1};
+        QTest::newRow("clear, two clicks") << 0 << QList<int>{1, 0};
+        QTest::newRow("ticked, three clicks") << 1 << QList<int>{0, 1, 0};
+        QTest::newRow("grey, one click") << 2 << QList<int>{1};
+        QTest::newRow("grey, three clicks") << 2 << QList<int>{1, 0, 1};
+    }
+    void aClickTogglesEntryEditing()
+    {
+        QFETCH(int, stored);
+        QFETCH(QList<int>, afterEachClick);
+        const auto shown = [](int number) {
+            return number == 1 ? Qt::Checked : number == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+        };
+        SettingsBooks s;
+        s.books.setSetting(9002, "s4", stored);
+        s.open();
+        auto *box = s.find<QCheckBox>("Check17");
+        QCOMPARE(box->checkState(), shown(stored));
+        for (int expected : afterEachClick) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(box->checkState(), shown(expected));
+        }
+        s.click("cmdsave");
+        QCOMPARE(column(s.books.db(), 9002, "s4").toInt(), afterEachClick.last());
+        QCOMPARE(Program().EntryEditAllowed, afterEachClick.last());
+    }
+
     void ratesOtherThanOneLockTheMethod_data()
     {
         QTest::addColumn<QList<double>>("rates");
