@@ -284,11 +284,17 @@ QLabel *SettingsWindow::letterheadBox(int place) const
 
 void SettingsWindow::loadLetterheads()
 {
-    for (int place : {Letterheads::Centre, Letterheads::Left, Letterheads::Right}) {
-        const QImage picture = ReadPicture(Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place)));
-        if (!picture.isNull())
-            letterheadBox(place)->setPixmap(QPixmap::fromImage(picture));
-    }
+    for (int place : {Letterheads::Centre, Letterheads::Left, Letterheads::Right})
+        showStoredLetterhead(place);
+}
+
+void SettingsWindow::showStoredLetterhead(int place)
+{
+    const QImage picture = ReadPicture(Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place)));
+    if (picture.isNull())
+        letterheadBox(place)->clear();
+    else
+        letterheadBox(place)->setPixmap(QPixmap::fromImage(picture));
 }
 
 void SettingsWindow::loadRows()
@@ -357,8 +363,10 @@ void SettingsWindow::copyLetterheads()
         const QString &picked = m_pickedLetterheads[place];
         if (picked.isEmpty())
             continue;
-        if (!Letterheads::Replace(picked, Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place))))
+        if (!Letterheads::Replace(picked, Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place)))) {
+            showStoredLetterhead(place);
             MsgBox(CopyFailedMessage + picked, vbOKOnly, vbExclamation, this);
+        }
     }
 }
 

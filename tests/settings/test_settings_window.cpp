@@ -241,6 +241,41 @@ private slots:
         QVERIFY(s.prompts.unexpected.isEmpty());
     }
 
+    // A picked letterhead that cannot be copied: the preview goes back to
+    // the letterhead that is still stored.
+    void aFailedLetterheadCopyShowsTheStoredOne_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("an earlier letterhead") << true;
+        QTest::newRow("none stored") << false;
+    }
+    void aFailedLetterheadCopyShowsTheStoredOne()
+    {
+        QFETCH(bool, earlier);
+        SettingsBooks s;
+        const QColor storedColour(10, 120, 10);
+        const QString stored = s.books.path("ig101.dll");
+        if (earlier)
+            QVERIFY(PdfTools::writePicture(stored, storedColour));
+        const QString picked = s.books.path("new head.png");
+        QVERIFY(PdfTools::writePicture(picked, QColor(200, 40, 40)));
+        s.open();
+        s.prompts.answerFile(picked);
+        s.click("Image101");
+        QVERIFY(!s.find<QLabel>("Image101")->pixmap().isNull());
+        // Gone before the save, as from a stick taken out.
+        QVERIFY(QFile::remove(picked));
+
+        s.click("cmdsave");
+        QCOMPARE(s.prompts.messages().size(), 1);
+        QVERIFY(s.prompts.messages()[0].startsWith("عذرا   تعذر نسخ صورة الترويسة"));
+        QCOMPARE(QFile::exists(stored), earlier);
+        const QImage shown = s.find<QLabel>("Image101")->pixmap().toImage();
+        QCOMPARE(shown.isNull(), !earlier);
+        if (earlier)
+            QVERIFY(PdfTools::near(shown.pixelColor(shown.rect().center()), storedColour));
+    }
+
     void aMissingBackupFolderIsWarnedAbout()
     {
         SettingsBooks s;
