@@ -139,16 +139,19 @@ void SettingsWindow::buildControls()
     Frame1 = new QGroupBox(QStringLiteral("سعر الصرف"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    // A little taller than designed, to hold the line under the options.
-    PlaceTwips(Frame1, 6000, 360, 3615, 1065);
+    // Taller than designed, and grown upward to the row of Label10: the
+    // caption takes its own line above the frame, and the options and the
+    // line under them sit below it.
+    PlaceTwips(Frame1, 6000, 120, 3615, 1305);
+    const int insideTop = Frame1->contentsRect().top();
     Option2 = new QRadioButton(QStringLiteral("ضرب"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    PlaceTwips(Option2, 240, 420, 975, 300);
+    Option2->setGeometry(TwipsToPixels(240, this), insideTop, TwipsToPixels(975, this), TwipsToPixels(300, this));
     Option1 = new QRadioButton(QStringLiteral("قسمة"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    PlaceTwips(Option1, 2400, 420, 975, 300);
+    Option1->setGeometry(TwipsToPixels(2400, this), insideTop, TwipsToPixels(975, this), TwipsToPixels(300, this));
     Option2->setChecked(true);
     Option1->setEnabled(false);
     Option2->setEnabled(false);
@@ -157,7 +160,8 @@ void SettingsWindow::buildControls()
     // Which way the chosen method applies the rate, under the options.
     methodHint = makeLabel(Frame1, "methodHint", QString(), 9, false);
     methodHint->setAlignment(Qt::AlignCenter);
-    PlaceTwips(methodHint, 120, 735, 3375, 300);
+    methodHint->setGeometry(TwipsToPixels(120, this), Option1->geometry().bottom() + 1 + TwipsToPixels(45, this),
+                            TwipsToPixels(3375, this), TwipsToPixels(300, this));
     connect(Option1, &QRadioButton::toggled, this, &SettingsWindow::showMethodHint);
 
     Label10 = makeLabel(this, "Label10", QStringLiteral("لحذف نماذج قيود"), 12, true);

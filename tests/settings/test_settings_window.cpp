@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "InstallSettings.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
@@ -46,6 +47,13 @@ class TestSettingsWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The fonts and the reading direction the program runs with.
+    void initTestCase()
+    {
+        MapProgramFonts();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+
     void loadFillsTheControls_data()
     {
         QTest::addColumn<QVariant>("method");
@@ -129,6 +137,26 @@ private slots:
         s.click("cmdsave");
         QCOMPARE(column(s.books.db(), 9002, "s4").toInt(), afterEachClick.last());
         QCOMPARE(Program().EntryEditAllowed, afterEachClick.last());
+    }
+
+    // The exchange-rate options and the line under them sit inside their
+    // frame, under its caption, and clear of the boxes below the frame.
+    void theMethodOptionsSitInsideTheirFrame()
+    {
+        SettingsBooks s;
+        s.open();
+        auto *frame = s.find<QGroupBox>("Frame1");
+        for (const char *name : {"Option1", "Option2", "methodHint"}) {
+            const QRect place = s.find(name)->geometry();
+            QVERIFY2(frame->contentsRect().contains(place),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                    .arg(name).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                    .arg(frame->contentsRect().x()).arg(frame->contentsRect().y())
+                                    .arg(frame->contentsRect().width()).arg(frame->contentsRect().height())));
+        }
+        QVERIFY(s.find("Option2")->geometry().right() < s.find("Option1")->geometry().left());
+        for (const char *below : {"Label11", "TextEmtdad"})
+            QVERIFY2(!frame->geometry().intersects(s.find(below)->geometry()), below);
     }
 
     void ratesOtherThanOneLockTheMethod_data()
