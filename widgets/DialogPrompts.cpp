@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -56,6 +58,40 @@ QString shownPrompt(const QString &prompt)
     return QChar(0x200F) + shown;
 }
 
+// Qt sizes a message box for its text and allows only a little room for
+// its title, so a window manager cuts the title of a small box down to "…".
+// The box is widened to hold its title whole beside the title bar's icon
+// and buttons.
+class TitledMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    // The narrowest box whose title bar shows `title` whole.
+    static int widthForTitle(const QString &title)
+    {
+        if (title.trimmed().isEmpty())
+            return 0;
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        return metrics.horizontalAdvance(title) + 8 * metrics.height();
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        int wanted = widthForTitle(windowTitle());
+        if (const QScreen *screen = this->screen())
+            wanted = qMin(wanted, screen->availableGeometry().width());
+        if (wanted <= width())
+            return;
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : this->height();
+        setFixedSize(wanted, qMax(height, this->height()));
+    }
+};
+
 class DialogBackend : public PromptBackend
 {
 public:
@@ -74,7 +110,7 @@ public:
 private:
     PromptAnswer message(QWidget *owner, const PromptRequest &request)
     {
-        QMessageBox box(owner);
+        TitledMessageBox box(owner);
         box.setLayoutDirection(Qt::RightToLeft);
         // The window system writes the program's name over an empty title.
         box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
