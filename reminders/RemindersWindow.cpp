@@ -240,7 +240,8 @@ void RemindersWindow::buildNoteSide()
     Text1->setAcceptRichText(false);
     Text1->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 15.75, true));
     Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
-    Text1->setLineWrapMode(QTextEdit::NoWrap);
+    // Wrapped: an unwrapped right-to-left line starts out of view.
+    Text1->setLineWrapMode(QTextEdit::WidgetWidth);
     place(Text1, 10320, 1200, 5055, 1845);
 
     Command2 = button("Command2", QStringLiteral("حفظ / Save"));

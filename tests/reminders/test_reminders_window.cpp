@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -234,6 +235,21 @@ private slots:
         QCOMPARE(o.books.count("tnbihat"), 0);
     }
 
+    // A note longer than a line of its box wraps, so its start stays in view.
+    void aLongNoteWraps()
+    {
+        OpenWindow o;
+        o.open();
+        const QString note = "اتصل بالمورد غدا صباحا لتأكيد موعد تسليم الشحنة الثانية ودفع باقي المبلغ";
+        o.typeInto("Text1", note);
+        auto *box = o.find<QTextEdit>("Text1");
+        const QFontMetrics metrics(box->font());
+        QVERIFY(metrics.horizontalAdvance(note) > box->viewport()->width());
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(box->document()->size().height() > 1.5 * metrics.height());
+        QCOMPARE(box->toPlainText(), note);
+    }
+
     void sendsAWhatsAppNoticeAfterConfirming_data()
     {
         QTest::addColumn<QString>("mobile");
@@ -324,6 +340,8 @@ private slots:
         o.books.db().exec("INSERT INTO molahdat (name_molahdat, Addrs_molahdat, stop_molahdat) VALUES ('رقم E-1 للمورد', 'المورد', 0)");
         o.open();
         o.typeInto("Text2", "موعد الدفع");
+        o.typeInto("Text3", "المورد");
+        o.typeInto("Text1", "اتصل بالمورد غدا صباحا لتأكيد موعد تسليم الشحنة الثانية ودفع باقي المبلغ");
         QVERIFY(o.window->grab().save(folder + "/RemindersWindow.png"));
     }
 };
