@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -58,39 +58,28 @@ QString shownPrompt(const QString &prompt)
     return QChar(0x200F) + shown;
 }
 
-// Qt sizes a message box for its text and allows only a little room for
-// its title, so a window manager cuts the title of a small box down to "…".
-// The box is widened to hold its title whole beside the title bar's icon
-// and buttons.
-class TitledMessageBox : public QMessageBox
+// Qt sizes a message box for its text and leaves only a little room for its
+// title, so a window manager cuts the title of a small box down to "…". A
+// spacer as wide as the title bar needs keeps the box wide enough, however
+// often Qt sizes it again. The layout is rebuilt when the icon is set, so
+// this comes last.
+void makeRoomForTitle(QMessageBox &box)
 {
-public:
-    using QMessageBox::QMessageBox;
-
-    // The narrowest box whose title bar shows `title` whole.
-    static int widthForTitle(const QString &title)
-    {
-        if (title.trimmed().isEmpty())
-            return 0;
-        QFont font = QApplication::font("QMdiSubWindowTitleBar");
-        font.setBold(true);
-        const QFontMetrics metrics(font);
-        return metrics.horizontalAdvance(title) + 8 * metrics.height();
-    }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QMessageBox::showEvent(event);
-        int wanted = widthForTitle(windowTitle());
-        if (const QScreen *screen = this->screen())
-            wanted = qMin(wanted, screen->availableGeometry().width());
-        if (wanted <= width())
-            return;
-        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(wanted) : this->height();
-        setFixedSize(wanted, qMax(height, this->height()));
-    }
-};
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid || box.windowTitle().trimmed().isEmpty())
+        return;
+    // The title in a bold title-bar font, and about eight line heights for
+    // the window icon and up to three buttons with their margins.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (const QScreen *screen = box.screen())
+        wanted = qMin(wanted, screen->availableGeometry().width());
+    const QMargins margins = grid->contentsMargins() + box.contentsMargins();
+    grid->addItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 class DialogBackend : public PromptBackend
 {
@@ -110,7 +99,7 @@ public:
 private:
     PromptAnswer message(QWidget *owner, const PromptRequest &request)
     {
-        TitledMessageBox box(owner);
+        QMessageBox box(owner);
         box.setLayoutDirection(Qt::RightToLeft);
         // The window system writes the program's name over an empty title.
         box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
@@ -129,6 +118,7 @@ private:
         box.setDefaultButton(static_cast<QPushButton *>(ids.key(defs.first().id)));
         if (defs.size() == 1)
             box.setEscapeButton(ids.key(defs.first().id));
+        makeRoomForTitle(box);
         box.exec();
         const int id = ids.value(box.clickedButton(), defs.last().id);
         return {id, {}};
