@@ -13,6 +13,18 @@ namespace {
 constexpr int FirstSheetRow = 3;     // sheet row 4, counted from 0
 constexpr int FirstSheetColumn = 1;  // column B
 
+// The longest text a workbook cell holds; a longer one is cut there, never
+// splitting a character made of two code units.
+QString fittingCell(const QString &text)
+{
+    if (text.size() <= CellTextLimit)
+        return text;
+    qsizetype end = CellTextLimit;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
 } // namespace
 
 bool Write(const QString &path, int rowCount, const QList<int> &columns, const CellText &cell)
@@ -22,18 +34,15 @@ bool Write(const QString &path, int rowCount, const QList<int> &columns, const C
     if (!workbook)
         return false;
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
-    bool written = sheet != nullptr;
+    const bool written = sheet != nullptr;
     for (int row = 0; written && row < rowCount; ++row) {
         for (int k = 0; k < columns.size(); ++k) {
-            const QByteArray text = cell(row, columns[k]).toUtf8();
+            const QByteArray text = fittingCell(cell(row, columns[k])).toUtf8();
             if (text.isEmpty())
                 continue;
-            const lxw_error e = worksheet_write_string(sheet, lxw_row_t(FirstSheetRow + row),
-                                                       lxw_col_t(FirstSheetColumn + k), text.constData(), nullptr);
-            if (e != LXW_NO_ERROR) {
-                written = false;
-                break;
-            }
+            // A cell the sheet cannot take is left out; the others still go in.
+            worksheet_write_string(sheet, lxw_row_t(FirstSheetRow + row), lxw_col_t(FirstSheetColumn + k),
+                                   text.constData(), nullptr);
         }
     }
     // Closing writes the file, and frees the workbook whatever happened.

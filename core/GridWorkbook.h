@@ -8,8 +8,12 @@
 // A grid's texts as a new spreadsheet workbook: grid row i goes to sheet row
 // 4 + i and the listed grid columns, in their order, to sheet columns B, C
 // and on; row 1 to 3 and column A stay empty. Every cell is written as text,
-// so a text that begins with "=" never becomes a formula.
+// so a text that begins with "=" never becomes a formula. A text longer
+// than a cell holds is cut at the limit.
 namespace GridWorkbook {
+
+// The most characters the workbook format keeps in one cell.
+constexpr int CellTextLimit = 32767;
 
 using CellText = std::function<QString(int row, int column)>;
 

@@ -14,7 +14,9 @@ Saved SaveNote(Connection &connection, const QString &title, const QString &text
     const DbResult r = connection.exec(
         QStringLiteral("INSERT INTO molahdat (name_molahdat, Addrs_molahdat, stop_molahdat, user_molahdat) VALUES (?, ?, 0, ?)"),
         {text, title, user});
-    return r ? Saved::Stored : Saved::Failed;
+    if (r)
+        return Saved::Stored;
+    return r.readOnly ? Saved::ReadOnly : Saved::Failed;
 }
 
 std::optional<QVector<Row>> ListNotes(Connection &connection, bool all)

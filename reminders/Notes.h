@@ -20,7 +20,8 @@ struct Row
     QString stopped;  // "0" active, "1" stopped
 };
 
-enum class Saved { Stored, EmptyText, EmptyTitle, Failed };
+// ReadOnly: the books cannot be written, so trying again cannot help.
+enum class Saved { Stored, EmptyText, EmptyTitle, Failed, ReadOnly };
 
 // The text is checked before the title; both are kept as typed.
 Saved SaveNote(Connection &connection, const QString &title, const QString &text, int user);

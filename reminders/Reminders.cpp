@@ -23,7 +23,9 @@ Saved SaveReminder(Connection &connection, const QString &text, const QString &d
     const DbResult r = connection.exec(
         QStringLiteral("INSERT INTO tnbihat (name_tnbihat, time_tnbihat, stop_tnbihat, user_tnbihat) VALUES (?, ?, 0, ?)"),
         {text, date.toString(QStringLiteral("yyyy/MM/dd")), user});
-    return r ? Saved::Stored : Saved::Failed;
+    if (r)
+        return Saved::Stored;
+    return r.readOnly ? Saved::ReadOnly : Saved::Failed;
 }
 
 std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, const QString &upTo)

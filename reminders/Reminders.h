@@ -21,7 +21,8 @@ struct Row
     QString stopped;  // "0" active, "1" stopped
 };
 
-enum class Saved { Stored, EmptyText, NoDate, NotInFuture, Failed };
+// ReadOnly: the books cannot be written, so trying again cannot help.
+enum class Saved { Stored, EmptyText, NoDate, NotInFuture, Failed, ReadOnly };
 
 // Stores an active reminder for `date`, which must lie after `openedOn`.
 // `dateText` is the date box's text: only a real date is stored, always as

@@ -6,6 +6,7 @@
 #include "Notes.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "Reminders.h"
 #include "TextDirectionDelegate.h"
 #include "WhatsAppOutbox.h"
@@ -240,7 +241,8 @@ void RemindersWindow::buildNoteSide()
     Text1->setAcceptRichText(false);
     Text1->setFont(DesignFont(QStringLiteral("Arabic Transparent"), 15.75, true));
     Text1->document()->setDefaultTextOption(QTextOption(Qt::AlignCenter));
-    Text1->setLineWrapMode(QTextEdit::NoWrap);
+    // Wrapped: an unwrapped right-to-left line starts out of view.
+    Text1->setLineWrapMode(QTextEdit::WidgetWidth);
     place(Text1, 10320, 1200, 5055, 1845);
 
     Command2 = button("Command2", QStringLiteral("حفظ / Save"));
@@ -296,6 +298,9 @@ void RemindersWindow::onSaveReminderClicked()
     case Reminders::Saved::Failed:
         MsgBox(ReminderNotStored, vbOKOnly, vbNoIcon, this);
         return;
+    case Reminders::Saved::ReadOnly:
+        MsgBox(ReadOnlySaveMessage(), vbOKOnly, vbNoIcon, this);
+        return;
     case Reminders::Saved::Stored:
         break;
     }
@@ -332,8 +337,10 @@ void RemindersWindow::stopReminderAt(int row)
     if (row < 0 || row >= m_reminderRows)
         return;
     imgdate1->setValue(cellText(MSFlexGrid1, row, 1));
-    if (!Reminders::StopReminders(Program().DbConnection, cellText(MSFlexGrid1, row, 2), storedDate(imgdate1->value())))
-        MsgBox(ReminderNotStopped, vbOKOnly, vbNoIcon, this);
+    Connection &db = Program().DbConnection;
+    const DbResult stopped = Reminders::StopReminders(db, cellText(MSFlexGrid1, row, 2), storedDate(imgdate1->value()));
+    if (!stopped)
+        MsgBox(SaveFailureMessage(db, stopped, ReminderNotStopped), vbOKOnly, vbNoIcon, this);
     m_allReminders = false;
     ListReminders();
     Label1->setText(AllReminders);
@@ -350,6 +357,9 @@ void RemindersWindow::onSaveNoteClicked()
         return;
     case Notes::Saved::Failed:
         MsgBox(NoteNotStored, vbOKOnly, vbNoIcon, this);
+        return;
+    case Notes::Saved::ReadOnly:
+        MsgBox(ReadOnlySaveMessage(), vbOKOnly, vbNoIcon, this);
         return;
     case Notes::Saved::Stored:
         break;
@@ -380,8 +390,10 @@ void RemindersWindow::stopNoteAt(int row)
 {
     if (row < 0 || row >= m_noteRows)
         return;
-    if (!Notes::StopNotes(Program().DbConnection, cellText(MSFlexGrid2, row, 1), cellText(MSFlexGrid2, row, 2)))
-        MsgBox(NoteNotStopped, vbOKOnly, vbNoIcon, this);
+    Connection &db = Program().DbConnection;
+    const DbResult stopped = Notes::StopNotes(db, cellText(MSFlexGrid2, row, 1), cellText(MSFlexGrid2, row, 2));
+    if (!stopped)
+        MsgBox(SaveFailureMessage(db, stopped, NoteNotStopped), vbOKOnly, vbNoIcon, this);
     m_allNotes = false;
     ListNotes();
     Label6->setText(AllNotes);
@@ -417,10 +429,9 @@ void RemindersWindow::onSendWhatsAppClicked()
                                  .arg(account->name, digits);
     if (MsgBox(question, vbYesNo, vbNoIcon, this) != vbYes)
         return;
-    if (WhatsAppOutbox::AddRow(Program().DbConnection, notice, digits))
-        MsgBox(OutboxStored, vbOKOnly, vbNoIcon, this);
-    else
-        MsgBox(OutboxNotStored, vbOKOnly, vbNoIcon, this);
+    Connection &db = Program().DbConnection;
+    const DbResult added = WhatsAppOutbox::AddRow(db, notice, digits);
+    MsgBox(added ? OutboxStored : SaveFailureMessage(db, added, OutboxNotStored), vbOKOnly, vbNoIcon, this);
 }
 
 bool RemindersWindow::eventFilter(QObject *watched, QEvent *event)

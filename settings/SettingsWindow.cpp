@@ -125,7 +125,8 @@ void SettingsWindow::buildControls()
 {
     Check17 = new QCheckBox(QStringLiteral("تعديل القيد"), this);
     Check17->setObjectName(QStringLiteral("Check17"));
-    Check17->setTristate(true);
+    // A click toggles clear and ticked; grey shows only what the books store.
+    connect(Check17, &QCheckBox::clicked, Check17, [this] { Check17->setTristate(false); });
     Check17->setFont(DesignFont(QStringLiteral("Cairo"), 9.75, true));
     Check17->setToolTip(QStringLiteral("يسمح باستبدال قيد يومية محفوظ عند حفظه من جديد"));
     PlaceTwips(Check17, 240, 600, 1455, 450);
@@ -138,16 +139,19 @@ void SettingsWindow::buildControls()
     Frame1 = new QGroupBox(QStringLiteral("سعر الصرف"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    // A little taller than designed, to hold the line under the options.
-    PlaceTwips(Frame1, 6000, 360, 3615, 1065);
+    // Taller than designed, and grown upward to the row of Label10: the
+    // caption takes its own line above the frame, and the options and the
+    // line under them sit below it.
+    PlaceTwips(Frame1, 6000, 120, 3615, 1305);
+    const int insideTop = Frame1->contentsRect().top();
     Option2 = new QRadioButton(QStringLiteral("ضرب"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    PlaceTwips(Option2, 240, 420, 975, 300);
+    Option2->setGeometry(TwipsToPixels(240, this), insideTop, TwipsToPixels(975, this), TwipsToPixels(300, this));
     Option1 = new QRadioButton(QStringLiteral("قسمة"), Frame1);
     Option1->setObjectName(QStringLiteral("Option1"));
     Option1->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    PlaceTwips(Option1, 2400, 420, 975, 300);
+    Option1->setGeometry(TwipsToPixels(2400, this), insideTop, TwipsToPixels(975, this), TwipsToPixels(300, this));
     Option2->setChecked(true);
     Option1->setEnabled(false);
     Option2->setEnabled(false);
@@ -156,7 +160,8 @@ void SettingsWindow::buildControls()
     // Which way the chosen method applies the rate, under the options.
     methodHint = makeLabel(Frame1, "methodHint", QString(), 9, false);
     methodHint->setAlignment(Qt::AlignCenter);
-    PlaceTwips(methodHint, 120, 735, 3375, 300);
+    methodHint->setGeometry(TwipsToPixels(120, this), Option1->geometry().bottom() + 1 + TwipsToPixels(45, this),
+                            TwipsToPixels(3375, this), TwipsToPixels(300, this));
     connect(Option1, &QRadioButton::toggled, this, &SettingsWindow::showMethodHint);
 
     Label10 = makeLabel(this, "Label10", QStringLiteral("لحذف نماذج قيود"), 12, true);
@@ -283,11 +288,17 @@ QLabel *SettingsWindow::letterheadBox(int place) const
 
 void SettingsWindow::loadLetterheads()
 {
-    for (int place : {Letterheads::Centre, Letterheads::Left, Letterheads::Right}) {
-        const QImage picture = ReadPicture(Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place)));
-        if (!picture.isNull())
-            letterheadBox(place)->setPixmap(QPixmap::fromImage(picture));
-    }
+    for (int place : {Letterheads::Centre, Letterheads::Left, Letterheads::Right})
+        showStoredLetterhead(place);
+}
+
+void SettingsWindow::showStoredLetterhead(int place)
+{
+    const QImage picture = ReadPicture(Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place)));
+    if (picture.isNull())
+        letterheadBox(place)->clear();
+    else
+        letterheadBox(place)->setPixmap(QPixmap::fromImage(picture));
 }
 
 void SettingsWindow::loadRows()
@@ -300,6 +311,7 @@ void SettingsWindow::showChoices(const SettingsChoices &choices)
 {
     TextEmtdad->setText(choices.backupFolder);
     (choices.exchangeRateMethod == 2 ? Option1 : Option2)->setChecked(true);
+    Check17->setTristate(choices.entryEditState == 2);
     Check17->setCheckState(checkStateFor(choices.entryEditState));
     Text21->setText(choices.userNames[0]);
     Text22->setText(choices.userNames[1]);
@@ -355,8 +367,10 @@ void SettingsWindow::copyLetterheads()
         const QString &picked = m_pickedLetterheads[place];
         if (picked.isEmpty())
             continue;
-        if (!Letterheads::Replace(picked, Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place))))
+        if (!Letterheads::Replace(picked, Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place)))) {
+            showStoredLetterhead(place);
             MsgBox(CopyFailedMessage + picked, vbOKOnly, vbExclamation, this);
+        }
     }
 }
 

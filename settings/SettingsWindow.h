@@ -76,6 +76,7 @@ private:
     void buildControls();
     void applyColours();
     void loadLetterheads();
+    void showStoredLetterhead(int place);
     void loadRows();
     void showChoices(const SettingsChoices &choices);
     SettingsChoices readChoices() const;

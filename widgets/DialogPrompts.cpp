@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace {
 
@@ -56,6 +58,29 @@ QString shownPrompt(const QString &prompt)
     return QChar(0x200F) + shown;
 }
 
+// Qt sizes a message box for its text and leaves only a little room for its
+// title, so a window manager cuts the title of a small box down to "…". A
+// spacer as wide as the title bar needs keeps the box wide enough, however
+// often Qt sizes it again. The layout is rebuilt when the icon is set, so
+// this comes last.
+void makeRoomForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid || box.windowTitle().trimmed().isEmpty())
+        return;
+    // The title in a bold title-bar font, and about eight line heights for
+    // the window icon and up to three buttons with their margins.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (const QScreen *screen = box.screen())
+        wanted = qMin(wanted, screen->availableGeometry().width());
+    const QMargins margins = grid->contentsMargins() + box.contentsMargins();
+    grid->addItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class DialogBackend : public PromptBackend
 {
 public:
@@ -93,6 +118,7 @@ private:
         box.setDefaultButton(static_cast<QPushButton *>(ids.key(defs.first().id)));
         if (defs.size() == 1)
             box.setEscapeButton(ids.key(defs.first().id));
+        makeRoomForTitle(box);
         box.exec();
         const int id = ids.value(box.clickedButton(), defs.last().id);
         return {id, {}};

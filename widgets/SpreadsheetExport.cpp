@@ -2,15 +2,23 @@
 
 #include "GridClipboard.h"
 #include "GridWorkbook.h"
+#include "Prompts.h"
 
 #include <QAbstractItemView>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QUrl>
 
 namespace {
+
+QString notWrittenMessage()
+{
+    return QStringLiteral("عذرا   تعذر كتابة ملف الجدول، تأكد من وجود مساحة فارغة ومن امكان الكتابة في المجلد المؤقت: ")
+        + QDir::toNativeSeparators(QDir::tempPath());
+}
 
 SpreadsheetOpener::Opener &opener()
 {
@@ -40,8 +48,10 @@ QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> 
         return CellText(model->index(row - first, column));
     };
     const QString path = GridWorkbook::NewFilePath(baseName);
-    if (path.isEmpty() || !GridWorkbook::Write(path, model->rowCount() + first, columns, cell))
+    if (path.isEmpty() || !GridWorkbook::Write(path, model->rowCount() + first, columns, cell)) {
+        MsgBox(notWrittenMessage(), vbOKOnly, vbExclamation, grid->window());
         return QString();
+    }
     SpreadsheetOpener::open(path);
     return path;
 }

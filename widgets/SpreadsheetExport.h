@@ -11,10 +11,11 @@ class QAbstractItemView;
 // F12 on a list grid: the grid as the user sees it (its heading row first,
 // then every row, empty ones included) goes into a new workbook of its own
 // name in the temporary folder, which the user's spreadsheet program opens.
-// Nothing is said when it cannot be written or no program opens it.
+// A workbook that cannot be written is said so; nothing is said when no
+// program opens it.
 
 // Writes the grid's listed columns and opens the workbook; the file's path,
-// or empty when none was written.
+// or empty when none was written (after saying so).
 QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> &columns, const QString &baseName);
 
 namespace SpreadsheetOpener {

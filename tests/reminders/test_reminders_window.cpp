@@ -1,16 +1,20 @@
 #include "AccountChooser.h"
 #include "Clock.h"
 #include "DateEdit.h"
+#include "Immutable.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "RecordSet.h"
 #include "RemindersWindow.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
 #include "TextDirectionDelegate.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -234,6 +238,21 @@ private slots:
         QCOMPARE(o.books.count("tnbihat"), 0);
     }
 
+    // A note longer than a line of its box wraps, so its start stays in view.
+    void aLongNoteWraps()
+    {
+        OpenWindow o;
+        o.open();
+        const QString note = "اتصل بالمورد غدا صباحا لتأكيد موعد تسليم الشحنة الثانية ودفع باقي المبلغ";
+        o.typeInto("Text1", note);
+        auto *box = o.find<QTextEdit>("Text1");
+        const QFontMetrics metrics(box->font());
+        QVERIFY(metrics.horizontalAdvance(note) > box->viewport()->width());
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(box->document()->size().height() > 1.5 * metrics.height());
+        QCOMPARE(box->toPlainText(), note);
+    }
+
     void sendsAWhatsAppNoticeAfterConfirming_data()
     {
         QTest::addColumn<QString>("mobile");
@@ -314,6 +333,63 @@ private slots:
         QCOMPARE(o.prompts.messages().last(), QString("تعذر حفظ اشعار الواتس، حاول مرة أخرى !! "));
     }
 
+    // On books that cannot be written every kind of row gives the message
+    // every save gives there, never an invitation to try again.
+    void readOnlyBooksSaySo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("reminder") << "save reminder";
+        QTest::newRow("reminder stop") << "stop reminder";
+        QTest::newRow("note") << "save note";
+        QTest::newRow("note stop") << "stop note";
+        QTest::newRow("outbox row") << "outbox row";
+    }
+    void readOnlyBooksSaySo()
+    {
+        QFETCH(QString, action);
+        OpenWindow o;
+        o.books.db().exec("INSERT INTO tnbihat (name_tnbihat, time_tnbihat, stop_tnbihat) VALUES ('due', '2026/05/01', 0)");
+        o.books.db().exec("INSERT INTO molahdat (name_molahdat, Addrs_molahdat, stop_molahdat) VALUES ('text', 'title', 0)");
+        QFile::remove(o.books.dbPath() + QStringLiteral("-journal"));
+        Immutable lock(o.books.path(QStringLiteral("ab")));
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        o.books.db().close();
+        QVERIFY(o.books.db().open(o.books.dbPath(), TestBooks::key()));
+        FixedChooser chooser;
+        chooser.account = ChosenAccount{};
+        chooser.account->mobile = "0791234567";
+        AccountChoosers::set(&chooser);
+        o.open();
+
+        if (action == "save reminder") {
+            o.typeInto("Text2", "x");
+            o.setDate("2026/05/11");
+            o.click("Command8");
+        } else if (action == "stop reminder") {
+            o.clickRow("MSFlexGrid1", 0);
+            o.pressDelete("MSFlexGrid1");
+        } else if (action == "save note") {
+            o.typeInto("Text1", "x");
+            o.typeInto("Text3", "y");
+            o.click("Command2");
+        } else if (action == "stop note") {
+            o.clickRow("MSFlexGrid2", 0);
+            o.pressDelete("MSFlexGrid2");
+        } else {
+            o.typeInto("Text2", "x");
+            o.prompts.answer(vbYes);
+            o.click("Command3");
+        }
+        AccountChoosers::set(nullptr);
+        QVERIFY(!o.prompts.messages().isEmpty());
+        QCOMPARE(o.prompts.messages().last(), ReadOnlySaveMessage());
+        QCOMPARE(o.books.count("tnbihat", "stop_tnbihat = 0"), 1);
+        QCOMPARE(o.books.count("molahdat", "stop_molahdat = 0"), 1);
+        QCOMPARE(o.books.count("stng", "no_stng = 7770"), 0);
+        QVERIFY(o.prompts.unexpected.isEmpty());
+    }
+
     void screenshot()
     {
         const QString folder = qEnvironmentVariable("DAFTAR_SHOT_DIR");
@@ -324,6 +400,8 @@ private slots:
         o.books.db().exec("INSERT INTO molahdat (name_molahdat, Addrs_molahdat, stop_molahdat) VALUES ('رقم E-1 للمورد', 'المورد', 0)");
         o.open();
         o.typeInto("Text2", "موعد الدفع");
+        o.typeInto("Text3", "المورد");
+        o.typeInto("Text1", "اتصل بالمورد غدا صباحا لتأكيد موعد تسليم الشحنة الثانية ودفع باقي المبلغ");
         QVERIFY(o.window->grab().save(folder + "/RemindersWindow.png"));
     }
 };

@@ -1,3 +1,4 @@
+#include "Fonts.h"
 #include "InstallSettings.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
@@ -46,6 +47,13 @@ class TestSettingsWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // The fonts and the reading direction the program runs with.
+    void initTestCase()
+    {
+        MapProgramFonts();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+
     void loadFillsTheControls_data()
     {
         QTest::addColumn<QVariant>("method");
@@ -96,6 +104,59 @@ private slots:
         QCOMPARE(column(s.books.db(), 9002, "s4").toInt(), saved);
         QCOMPARE(Program().EntryEditAllowed, saved);
         QCOMPARE(Program().ExchangeRateMethod, divides ? 0 : 2);
+    }
+
+    // A click toggles between clear and ticked; grey shows only a stored 2
+    // and goes with the first click.
+    void aClickTogglesEntryEditing_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QList<int>>("afterEachClick");   // stored numbers: 0 clear, 1 ticked, 2 grey
+        QTest::newRow("clear, one click") << 0 << QList<int>{1};
+        QTest::newRow("clear, two clicks") << 0 << QList<int>{1, 0};
+        QTest::newRow("ticked, three clicks") << 1 << QList<int>{0, 1, 0};
+        QTest::newRow("grey, one click") << 2 << QList<int>{1};
+        QTest::newRow("grey, three clicks") << 2 << QList<int>{1, 0, 1};
+    }
+    void aClickTogglesEntryEditing()
+    {
+        QFETCH(int, stored);
+        QFETCH(QList<int>, afterEachClick);
+        const auto shown = [](int number) {
+            return number == 1 ? Qt::Checked : number == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+        };
+        SettingsBooks s;
+        s.books.setSetting(9002, "s4", stored);
+        s.open();
+        auto *box = s.find<QCheckBox>("Check17");
+        QCOMPARE(box->checkState(), shown(stored));
+        for (int expected : afterEachClick) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(box->checkState(), shown(expected));
+        }
+        s.click("cmdsave");
+        QCOMPARE(column(s.books.db(), 9002, "s4").toInt(), afterEachClick.last());
+        QCOMPARE(Program().EntryEditAllowed, afterEachClick.last());
+    }
+
+    // The exchange-rate options and the line under them sit inside their
+    // frame, under its caption, and clear of the boxes below the frame.
+    void theMethodOptionsSitInsideTheirFrame()
+    {
+        SettingsBooks s;
+        s.open();
+        auto *frame = s.find<QGroupBox>("Frame1");
+        for (const char *name : {"Option1", "Option2", "methodHint"}) {
+            const QRect place = s.find(name)->geometry();
+            QVERIFY2(frame->contentsRect().contains(place),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                    .arg(name).arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
+                                    .arg(frame->contentsRect().x()).arg(frame->contentsRect().y())
+                                    .arg(frame->contentsRect().width()).arg(frame->contentsRect().height())));
+        }
+        QVERIFY(s.find("Option2")->geometry().right() < s.find("Option1")->geometry().left());
+        for (const char *below : {"Label11", "TextEmtdad"})
+            QVERIFY2(!frame->geometry().intersects(s.find(below)->geometry()), below);
     }
 
     void ratesOtherThanOneLockTheMethod_data()
@@ -206,6 +267,41 @@ private slots:
         QCOMPARE(bytesOf(s.books.path("ig110.dll")), before);
         QVERIFY(!QFile::exists(s.books.path("ig101.dll")));
         QVERIFY(s.prompts.unexpected.isEmpty());
+    }
+
+    // A picked letterhead that cannot be copied: the preview goes back to
+    // the letterhead that is still stored.
+    void aFailedLetterheadCopyShowsTheStoredOne_data()
+    {
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("an earlier letterhead") << true;
+        QTest::newRow("none stored") << false;
+    }
+    void aFailedLetterheadCopyShowsTheStoredOne()
+    {
+        QFETCH(bool, earlier);
+        SettingsBooks s;
+        const QColor storedColour(10, 120, 10);
+        const QString stored = s.books.path("ig101.dll");
+        if (earlier)
+            QVERIFY(PdfTools::writePicture(stored, storedColour));
+        const QString picked = s.books.path("new head.png");
+        QVERIFY(PdfTools::writePicture(picked, QColor(200, 40, 40)));
+        s.open();
+        s.prompts.answerFile(picked);
+        s.click("Image101");
+        QVERIFY(!s.find<QLabel>("Image101")->pixmap().isNull());
+        // Gone before the save, as from a stick taken out.
+        QVERIFY(QFile::remove(picked));
+
+        s.click("cmdsave");
+        QCOMPARE(s.prompts.messages().size(), 1);
+        QVERIFY(s.prompts.messages()[0].startsWith("عذرا   تعذر نسخ صورة الترويسة"));
+        QCOMPARE(QFile::exists(stored), earlier);
+        const QImage shown = s.find<QLabel>("Image101")->pixmap().toImage();
+        QCOMPARE(shown.isNull(), !earlier);
+        if (earlier)
+            QVERIFY(PdfTools::near(shown.pixelColor(shown.rect().center()), storedColour));
     }
 
     void aMissingBackupFolderIsWarnedAbout()

@@ -30,6 +30,7 @@ class TestMsgBox : public QObject
         Qt::TextFormat format = Qt::AutoText;
         Qt::Alignment alignment;
         int width = 0;                 // of the label, to tell a lonely last line
+        int boxWidth = 0;
         QString shot;                  // where to save a picture of the box
     };
 
@@ -47,6 +48,7 @@ class TestMsgBox : public QObject
                 seen.alignment = label->alignment();
                 seen.width = label->width();
             }
+            seen.boxWidth = box->width();
             if (!seen.shot.isEmpty())
                 box->grab().save(seen.shot);
             seen.direction = box->layoutDirection();
@@ -112,6 +114,37 @@ private slots:
         QCOMPARE(seen.title, QString::fromUtf8("دفتر الحسابات"));
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         Program().ProgramTitle.clear();
+    }
+
+    // A small box is made wide enough for its whole title beside the title
+    // bar's icon and buttons, which take about a line's height each; a
+    // window manager cuts a title with no room to "…".
+    void aSmallBoxShowsItsTitleWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("short") << QString::fromUtf8("رسالة تأكيد") << QString();
+        QTest::newRow("long program title") << QString::fromUtf8("دفتر الحسابات اليومية لمكتب الصرافة والحوالات")
+                                            << QStringLiteral("LongTitle.png");
+        QTest::newRow("Arabic and Latin") << QString::fromUtf8("دفتر Daftar 2026 للفرع الرئيسي") << QString();
+    }
+    void aSmallBoxShowsItsTitleWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shot);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        Seen seen;
+        if (!shot.isEmpty() && qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            seen.shot = qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/" + shot;
+        pressWhenShown(QString::fromUtf8("موافق"), seen);
+        QCOMPARE(ArabicMsgBox(nullptr, QString::fromUtf8("تم الحفظ"), title), int(vbOK));
+        QCOMPARE(seen.title, title);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        const int room = metrics.horizontalAdvance(title) + 4 * metrics.height();
+        QVERIFY2(seen.boxWidth >= room, qPrintable(QString("%1 < %2").arg(seen.boxWidth).arg(room)));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
     void plainMessageHasNoTitle()

@@ -1,10 +1,13 @@
 #include "GridWorkbook.h"
+#include "Immutable.h"
+#include "ScriptedPrompts.h"
 #include "SheetTools.h"
 #include "SpreadsheetExport.h"
 
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -144,6 +147,63 @@ private slots:
     void unwritableFolderOpensNothing()
     {
         QVERIFY(!GridWorkbook::Write("/nonexistent-folder/x.xlsx", 1, {0}, [](int, int) { return QString("a"); }));
+    }
+
+    // A cell longer than a workbook cell holds is cut at the limit, and
+    // every other cell is written as it is.
+    void anOverlongCellIsCutAndTheRestWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const int limit = GridWorkbook::CellTextLimit;
+        const QString full(limit, QLatin1Char('a'));
+        const QString face = QString::fromUtf8("\U0001F600");
+        QTest::newRow("at the limit") << full << full;
+        QTest::newRow("one over") << full + "b" << full;
+        QTest::newRow("Arabic, far over") << QString(40000, QChar(0x0628)) << QString(limit, QChar(0x0628));
+        QTest::newRow("two code units across the limit")
+            << QString(limit - 1, QLatin1Char('a')) + face + "tail" << QString(limit - 1, QLatin1Char('a'));
+    }
+    void anOverlongCellIsCutAndTheRestWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        ScriptedPrompts prompts;
+        std::unique_ptr<QTableWidget> grid(makeGrid({"البيان", "الرصيد"}, {{text, "1,500"}, {"قبض", "20"}}));
+        new SpreadsheetKey(grid.get(), {0, 1}, "statement");
+        QTest::keyClick(grid.get(), Qt::Key_F12);
+        QCOMPARE(opened.size(), 1);
+        const auto cells = SheetTools::cells(opened[0]);
+        QCOMPARE(cells.value("B5").text.size(), kept.size());
+        QCOMPARE(cells.value("B5").text, kept);
+        QCOMPARE(cells.value("C5").text, QString("1,500"));
+        QCOMPARE(cells.value("B6").text, QString("قبض"));
+        QCOMPARE(cells.value("C6").text, QString("20"));
+        QCOMPARE(cells.value("B4").text, QString("البيان"));
+        QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // A workbook that cannot be written at all is said so, and nothing opens.
+    void aWorkbookThatCannotBeWrittenIsSaidSo()
+    {
+        QTemporaryDir folder;
+        Immutable locked(folder.path());
+        if (!locked.ok())
+            QSKIP("chattr +i is not available here");
+        const QByteArray temp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder.path()));
+        ScriptedPrompts prompts;
+        std::unique_ptr<QTableWidget> grid(makeGrid({"h"}, {{"v"}}));
+        new SpreadsheetKey(grid.get(), {0}, "grid");
+        QTest::keyClick(grid.get(), Qt::Key_F12);
+        if (temp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", temp);
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY2(prompts.messages()[0].startsWith("عذرا   تعذر كتابة ملف الجدول"), qPrintable(prompts.messages()[0]));
+        QCOMPARE(prompts.asked[0].icon, int(vbExclamation));
     }
 };
 
