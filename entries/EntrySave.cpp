@@ -156,7 +156,7 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
         s.daen2 = read(E::CreditColumn);
         s.rate = read(E::RateColumn);
         s.reference = read(E::ReferenceColumn);
-        if (!readable || !(s.rate > 0))
+        if (!readable || !(s.rate > 0) || line.baseOverflow)
             return refused(AmountsMessage);
         const QString &symbol = line.cells[E::CurrencyColumn];
         auto currency = std::find_if(currencies.cbegin(), currencies.cend(),

@@ -315,6 +315,7 @@ void EntrySheet::RecomputeEntry()
         if (rateIsUnset(rateText))
             rateText = QStringLiteral("1");
         const EntryAmounts::Reading rate = ReadNumber(rateText);
+        l.baseOverflow = false;
         for (const auto [amountColumn, baseColumn] : {std::pair{int(DebitColumn), int(BaseDebitColumn)},
                                                       std::pair{int(CreditColumn), int(BaseCreditColumn)}}) {
             const EntryAmounts::Reading amount = ReadNumber(l.cells[amountColumn]);
@@ -324,6 +325,8 @@ void EntrySheet::RecomputeEntry()
                 : 0.0;
             if (std::isfinite(base))
                 l.cells[baseColumn] = PlainNumber(base);
+            else
+                l.baseOverflow = true;
         }
         // The totals are kept as the boxes show them, 15 significant digits.
         const double d = debit + LeadingNumber(l.cells[BaseDebitColumn]);

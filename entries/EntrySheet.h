@@ -45,6 +45,7 @@ public:
         std::array<QString, Columns> cells;
         bool nameTyped = false;          // an account name left without a picked number: shown green
         qint64 missingCurrency = 0;      // a stored currency id that no currency has any more
+        bool baseOverflow = false;       // an amount whose base amount no number holds
     };
 
     // A block of cells, rows and columns inclusive.

@@ -262,6 +262,38 @@ private slots:
         QVERIFY(f.stored().at(2).startsWith(QStringLiteral("7|60002|0|0|0|0|1|1|0|")));
     }
 
+    void anAmountNoNumberHoldsIsRefused_data()
+    {
+        const QString tooLarge = QStringLiteral("1") + QString(309, QLatin1Char('0'));
+        const QString e200 = QStringLiteral("1") + QString(200, QLatin1Char('0'));
+        const QString eMinus200 = QStringLiteral("0.") + QString(199, QLatin1Char('0')) + QStringLiteral("1");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("rate");
+        // A third named line beside a balanced entry.
+        QTest::newRow("credit of 1 and 309 zeros") << 2 << "" << tooLarge << "";
+        QTest::newRow("debit of 400 nines") << 0 << QString(400, QLatin1Char('9')) << "" << "";
+        QTest::newRow("rate of 400 nines") << 2 << "" << "" << QString(400, QLatin1Char('9'));
+        QTest::newRow("product overflows") << 2 << e200 << "" << e200;
+        QTest::newRow("quotient overflows") << 0 << "" << e200 << eMinus200;
+    }
+    void anAmountNoNumberHoldsIsRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, rate);
+        SaveFixture f;
+        Program().ExchangeRateMethod = method;
+        QList<Row> rows = balanced();
+        rows.append({QStringLiteral("صندوق الفرع"), debit, credit, {}, rate, {}, {}});
+        const EntrySaveResult r = f.save(document(rows));
+        QCOMPARE(r.messageNo, int(EntrySave::AmountsMessage));
+        QCOMPARE(f.lines(), 0);
+        QVERIFY(f.queued().isEmpty());
+    }
+
     void replacingAsksAndNeedsThePermission()
     {
         SaveFixture f;
