@@ -3,7 +3,10 @@
 #include "EntryAmounts.h"
 #include "NumberText.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -66,6 +69,7 @@ void EntrySheet::LayOut()
     m_lines = QVector<Line>(2);
     m_row = 1;
     m_column = AccountNameColumn;
+    m_typedInCurrent = false;
     RenumberRows();
 }
 
@@ -84,7 +88,26 @@ void EntrySheet::moveTo(int row, int column)
     leaveCell(m_row, m_column);
     m_row = row;
     m_column = column;
+    m_typedInCurrent = false;
     enterCell(row, column);
+}
+
+void EntrySheet::finishTyping()
+{
+    if (!m_typedInCurrent)
+        return;
+    m_typedInCurrent = false;
+    leaveCell(m_row, m_column);
+}
+
+int EntrySheet::takeUnmatchedCurrencyRow()
+{
+    return std::exchange(m_unmatchedCurrencyRow, 0);
+}
+
+QString EntrySheet::unmatchedCurrencyMessage(const QString &text)
+{
+    return QStringLiteral("لا توجد عملة بالرمز او الرقم \"%1\" في جدول العملات، يرجى تصحيح العملة !! ").arg(text);
 }
 
 void EntrySheet::enterCell(int row, int)
@@ -133,9 +156,13 @@ void EntrySheet::leaveCurrency(int row)
     if (found) {
         symbol = found->symbol;
         l.cells[RateColumn] = PlainNumber(found->rate);
-    } else {
+    } else if (symbol.isEmpty()) {
         symbol = m_baseSymbol;
         l.cells[RateColumn] = QStringLiteral("1");
+    } else {
+        // Kept as typed for the user to correct; taken for the base
+        // currency it would turn a foreign amount into a local one.
+        m_unmatchedCurrencyRow = row;
     }
     l.missingCurrency = 0;
     RecomputeEntry();
@@ -150,8 +177,10 @@ void EntrySheet::keyPressed()
 void EntrySheet::typeText(const QString &text)
 {
     // The line numbers are the grid's fixed column: they take no typing.
-    if (m_column != LineNumberColumn)
+    if (m_column != LineNumberColumn) {
         m_lines[m_row - 1].cells[m_column] += text;
+        m_typedInCurrent = true;
+    }
 }
 
 void EntrySheet::backspace()
@@ -159,8 +188,10 @@ void EntrySheet::backspace()
     if (m_column == LineNumberColumn)
         return;
     QString &cell = m_lines[m_row - 1].cells[m_column];
-    if (!cell.isEmpty())
+    if (!cell.isEmpty()) {
         cell.chop(1);
+        m_typedInCurrent = true;
+    }
 }
 
 EntrySheet::EnterResult EntrySheet::enter()
