@@ -338,11 +338,22 @@ void EntrySheet::RecomputeEntry()
 {
     using EntryAmounts::ReadNumber;
     double debit = 0, credit = 0;
+    // Pasted lines come without rates, often many in one currency.
+    QHash<QString, std::optional<EntryCurrency>> defaultRates;
     for (Line &l : m_lines) {
         QString &symbol = l.cells[CurrencyColumn];
         if (symbol.isEmpty() && l.missingCurrency == 0)
             symbol = m_baseSymbol;
         QString &rateText = l.cells[RateColumn];
+        // A named line without a rate takes its currency's, as leaving the
+        // currency cell gives it.
+        if (rateText.isEmpty() && !symbol.isEmpty() && !l.cells[AccountNameColumn].isEmpty() && m_lookup) {
+            auto known = defaultRates.find(symbol);
+            if (known == defaultRates.end())
+                known = defaultRates.insert(symbol, m_lookup(symbol));
+            if (*known)
+                rateText = PlainNumber((*known)->rate);
+        }
         if (rateIsUnset(rateText))
             rateText = QStringLiteral("1");
         const EntryAmounts::Reading rate = ReadNumber(rateText);

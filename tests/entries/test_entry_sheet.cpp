@@ -323,6 +323,44 @@ private slots:
         QCOMPARE(sheet.text(1, E::RateColumn), QStringLiteral("4"));
     }
 
+    void aNamedLineWithoutARateTakesItsCurrencys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("dollar") << QStringLiteral("محمد علي") << "$" << "" << "3.75" << "375";
+        QTest::newRow("base currency") << QStringLiteral("محمد علي") << QStringLiteral("محلي") << "" << "1" << "100";
+        QTest::newRow("no symbol yet") << QStringLiteral("محمد علي") << "" << "" << "1" << "100";
+        QTest::newRow("unknown symbol") << QStringLiteral("محمد علي") << "XYZ" << "" << "1" << "100";
+        QTest::newRow("a rate of its own") << QStringLiteral("محمد علي") << "$" << "4" << "4" << "400";
+        QTest::newRow("rate 0") << QStringLiteral("محمد علي") << "$" << "0" << "1" << "100";
+        QTest::newRow("no account name") << "" << "$" << "" << "1" << "100";
+    }
+    void aNamedLineWithoutARateTakesItsCurrencys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, currency);
+        QFETCH(QString, rate);
+        QFETCH(QString, after);
+        QFETCH(QString, base);
+        EntrySheet sheet = makeSheet();
+        // As a paste leaves it: written without any leave check.
+        for (int row : {1, 2}) {
+            sheet.setText(row, E::AccountNameColumn, name);
+            sheet.setText(row, E::CurrencyColumn, currency);
+            sheet.setText(row, E::RateColumn, rate);
+        }
+        sheet.setText(1, E::DebitColumn, QStringLiteral("100"));
+        sheet.setText(2, E::CreditColumn, QStringLiteral("100"));
+        sheet.RecomputeEntry();
+        QCOMPARE(sheet.text(1, E::RateColumn), after);
+        QCOMPARE(sheet.text(1, E::BaseDebitColumn), base);
+        QCOMPARE(sheet.text(2, E::BaseCreditColumn), base);
+        QCOMPARE(sheet.differenceText(), QStringLiteral("0"));
+    }
+
     void aLineWithAMissingCurrencyKeepsItsEmptySymbol()
     {
         EntrySheet sheet = makeSheet();

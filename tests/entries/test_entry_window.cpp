@@ -265,6 +265,21 @@ private slots:
         QCOMPARE(f.stored(), QStringList({"1|30001|0|375|0|375|1|1|0||2", "1|20001|375|0|100|0|2|3.75|0||2"}));
     }
 
+    void pastedLinesWithoutARateTakeTheirCurrencys()
+    {
+        WindowFixture f;
+        // A spreadsheet's block with the rate column left empty.
+        QApplication::clipboard()->setText(QStringLiteral("محمد علي\t100\t\t$\t\r\nشركة النور\t\t375\t\t\r\n"));
+        f.grid()->setCurrentCell(0, E::AccountNameColumn);
+        f.grid()->setRangeSelected(QTableWidgetSelectionRange(0, E::AccountNameColumn, 1, E::RateColumn), true);
+        f.key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.sheet().text(1, E::CurrencyColumn), QStringLiteral("$"));
+        QCOMPARE(f.sheet().text(1, E::RateColumn), QString());
+        f.click("Command8");
+        QVERIFY(f.prompts.messages().isEmpty());
+        QCOMPARE(f.stored(), QStringList({"1|20001|375|0|100|0|2|3.75|0||2", "1|30001|0|375|0|375|1|1|0||2"}));
+    }
+
     void ctrlVWithAnEmptyClipboardTypesItsCharacter()
     {
         WindowFixture f;
