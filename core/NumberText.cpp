@@ -179,6 +179,9 @@ std::optional<double> ReadAmount(const QString &text)
     }
     if (!anyDigit)
         return std::nullopt;
+    // Digits beyond the largest double read as infinity, which no box can hold.
     const double value = digits.toDouble();
+    if (!std::isfinite(value))
+        return std::nullopt;
     return negative ? -value : value;
 }

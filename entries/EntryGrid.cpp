@@ -3,6 +3,7 @@
 #include "AccountChooser.h"
 #include "EntryCurrencies.h"
 #include "ProgramState.h"
+#include "Prompts.h"
 #include "TextDirectionDelegate.h"
 #include "WindowLook.h"
 
@@ -72,6 +73,13 @@ void EntryGrid::RecomputeEntry()
     syncFromSheet();
 }
 
+void EntryGrid::finishTyping()
+{
+    refreshRules();
+    m_sheet.finishTyping();
+    syncFromSheet();
+}
+
 void EntryGrid::showCell(int row, int column)
 {
     QTableWidgetItem *cell = item(row - 1, column);
@@ -116,6 +124,9 @@ void EntryGrid::syncFromSheet()
     setCurrentLook(m_sheet.currentRow(), m_sheet.currentColumn());
     m_syncing = false;
     emit totalsChanged();
+    if (const int row = m_sheet.takeUnmatchedCurrencyRow())
+        MsgBox(EntrySheet::unmatchedCurrencyMessage(m_sheet.text(row, EntrySheet::CurrencyColumn)), vbOKOnly, vbNoIcon,
+               window());
 }
 
 void EntryGrid::cellEntered(int row, int column)

@@ -25,6 +25,8 @@ public:
     void LayOut();
     void RenumberRows();
     void RecomputeEntry();
+    // The leave checks of a cell still being typed in, as a move would run them.
+    void finishTyping();
     // The exchange-rate method and base symbol in force, taken again from
     // the settings before the sheet computes.
     void refreshRules();

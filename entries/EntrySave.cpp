@@ -45,9 +45,22 @@ bool named(const EntrySheet::Line &line)
     return !line.cells[EntrySheet::AccountNameColumn].isEmpty();
 }
 
+// Anything but nothing or 0 in an amount cell counts in the totals or is
+// meant to.
+bool carriesAmount(const EntrySheet::Line &line)
+{
+    using E = EntrySheet;
+    for (const int column : {int(E::DebitColumn), int(E::CreditColumn), int(E::BaseDebitColumn), int(E::BaseCreditColumn)}) {
+        const EntryAmounts::Reading r = EntryAmounts::ReadNumber(line.cells[column]);
+        if (!r.readable || r.value != 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-QString EntrySave::message(int messageNo)
+QString EntrySave::message(int messageNo, int row)
 {
     switch (messageNo) {
     case NumberMessage: return QStringLiteral("يرجى التأكد من رقم القيد !! ");
@@ -64,11 +77,22 @@ QString EntrySave::message(int messageNo)
     case MissingCurrencyMessage:
         return QStringLiteral("يوجد سطر بعملة غير موجودة في جدول العملات، يرجى اختيار العملة ثم اعادة المحاولة !! ");
     case StoreFailedMessage: return QStringLiteral("تعذر حفظ القيد ولم يحفظ منه شيء، حاول مرة أخرى !! ");
+    case NamelessAmountMessage:
+        return QStringLiteral("السطر رقم %1 فيه مبلغ بلا حساب، يرجى اختيار الحساب او حذف المبلغ ثم اعادة المحاولة !! ").arg(row);
     default: return QString();
     }
 }
 
 EntrySave::EntrySave(Connection &db) : m_db(db) {}
+
+std::optional<qint64> EntrySave::EntryNumber(const QString &numberText)
+{
+    // Only a whole number can be found, deleted and given a picture again.
+    const double n = LeadingNumber(numberText);
+    if (!(n >= 1 && n == std::floor(n) && n < 1e15))
+        return std::nullopt;
+    return qint64(n);
+}
 
 QStringList EntrySave::noticeValues(qint64 number, const QString &date, const StoredLine &l, int user)
 {
@@ -99,11 +123,10 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
     using EntryAmounts::ReadNumber;
     using E = EntrySheet;
 
-    // Only a whole number can be found, deleted and given a picture again.
-    const double numberValue = LeadingNumber(doc.number);
-    if (!(numberValue >= 1 && numberValue == std::floor(numberValue) && numberValue < 1e15))
+    const std::optional<qint64> entryNumber = EntryNumber(doc.number);
+    if (!entryNumber)
         return refused(NumberMessage);
-    const qint64 number = qint64(numberValue);
+    const qint64 number = *entryNumber;
 
     if (LeadingNumber(doc.totalDebit) < 0.00000001 || LeadingNumber(doc.totalCredit) < 0.00000001)
         return refused(AmountsMessage);
@@ -139,6 +162,12 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
             // would drop it from the entry.
             if (LeadingNumber(line.cells[E::AccountNumberColumn]) != 0)
                 return refused(NamelessAccountMessage);
+            // Its amounts count in the totals: skipping it would store a one-sided entry.
+            if (carriesAmount(line)) {
+                EntrySaveResult r = refused(NamelessAmountMessage);
+                r.message = message(NamelessAmountMessage, i + 1);
+                return r;
+            }
             continue;
         }
         if (line.missingCurrency > 0)
@@ -156,7 +185,7 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
         s.daen2 = read(E::CreditColumn);
         s.rate = read(E::RateColumn);
         s.reference = read(E::ReferenceColumn);
-        if (!readable || !(s.rate > 0))
+        if (!readable || !(s.rate > 0) || line.baseOverflow)
             return refused(AmountsMessage);
         const QString &symbol = line.cells[E::CurrencyColumn];
         auto currency = std::find_if(currencies.cbegin(), currencies.cend(),

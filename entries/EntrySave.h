@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class Connection;
 
@@ -57,8 +58,13 @@ public:
         NamelessAccountMessage = 9,
         MissingCurrencyMessage = 10,
         StoreFailedMessage = 11,
+        NamelessAmountMessage = 12,
     };
-    static QString message(int messageNo);
+    // `row` is the grid line a message names.
+    static QString message(int messageNo, int row = 0);
+    // The number the save stores an entry under: the box's leading number
+    // when it is whole and above 0; none otherwise.
+    static std::optional<qint64> EntryNumber(const QString &numberText);
 
     // Asked whether a stored entry is to be replaced; true for Yes.
     using Asker = std::function<bool(const QString &question)>;

@@ -3,7 +3,10 @@
 #include "EntryAmounts.h"
 #include "NumberText.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -66,6 +69,7 @@ void EntrySheet::LayOut()
     m_lines = QVector<Line>(2);
     m_row = 1;
     m_column = AccountNameColumn;
+    m_typedInCurrent = false;
     RenumberRows();
 }
 
@@ -84,7 +88,26 @@ void EntrySheet::moveTo(int row, int column)
     leaveCell(m_row, m_column);
     m_row = row;
     m_column = column;
+    m_typedInCurrent = false;
     enterCell(row, column);
+}
+
+void EntrySheet::finishTyping()
+{
+    if (!m_typedInCurrent)
+        return;
+    m_typedInCurrent = false;
+    leaveCell(m_row, m_column);
+}
+
+int EntrySheet::takeUnmatchedCurrencyRow()
+{
+    return std::exchange(m_unmatchedCurrencyRow, 0);
+}
+
+QString EntrySheet::unmatchedCurrencyMessage(const QString &text)
+{
+    return QStringLiteral("لا توجد عملة بالرمز او الرقم \"%1\" في جدول العملات، يرجى تصحيح العملة !! ").arg(text);
 }
 
 void EntrySheet::enterCell(int row, int)
@@ -133,9 +156,13 @@ void EntrySheet::leaveCurrency(int row)
     if (found) {
         symbol = found->symbol;
         l.cells[RateColumn] = PlainNumber(found->rate);
-    } else {
+    } else if (symbol.isEmpty()) {
         symbol = m_baseSymbol;
         l.cells[RateColumn] = QStringLiteral("1");
+    } else {
+        // Kept as typed for the user to correct; taken for the base
+        // currency it would turn a foreign amount into a local one.
+        m_unmatchedCurrencyRow = row;
     }
     l.missingCurrency = 0;
     RecomputeEntry();
@@ -150,8 +177,10 @@ void EntrySheet::keyPressed()
 void EntrySheet::typeText(const QString &text)
 {
     // The line numbers are the grid's fixed column: they take no typing.
-    if (m_column != LineNumberColumn)
+    if (m_column != LineNumberColumn) {
         m_lines[m_row - 1].cells[m_column] += text;
+        m_typedInCurrent = true;
+    }
 }
 
 void EntrySheet::backspace()
@@ -159,8 +188,10 @@ void EntrySheet::backspace()
     if (m_column == LineNumberColumn)
         return;
     QString &cell = m_lines[m_row - 1].cells[m_column];
-    if (!cell.isEmpty())
+    if (!cell.isEmpty()) {
         cell.chop(1);
+        m_typedInCurrent = true;
+    }
 }
 
 EntrySheet::EnterResult EntrySheet::enter()
@@ -307,14 +338,26 @@ void EntrySheet::RecomputeEntry()
 {
     using EntryAmounts::ReadNumber;
     double debit = 0, credit = 0;
+    // Pasted lines come without rates, often many in one currency.
+    QHash<QString, std::optional<EntryCurrency>> defaultRates;
     for (Line &l : m_lines) {
         QString &symbol = l.cells[CurrencyColumn];
         if (symbol.isEmpty() && l.missingCurrency == 0)
             symbol = m_baseSymbol;
         QString &rateText = l.cells[RateColumn];
+        // A named line without a rate takes its currency's, as leaving the
+        // currency cell gives it.
+        if (rateText.isEmpty() && !symbol.isEmpty() && !l.cells[AccountNameColumn].isEmpty() && m_lookup) {
+            auto known = defaultRates.find(symbol);
+            if (known == defaultRates.end())
+                known = defaultRates.insert(symbol, m_lookup(symbol));
+            if (*known)
+                rateText = PlainNumber((*known)->rate);
+        }
         if (rateIsUnset(rateText))
             rateText = QStringLiteral("1");
         const EntryAmounts::Reading rate = ReadNumber(rateText);
+        l.baseOverflow = false;
         for (const auto [amountColumn, baseColumn] : {std::pair{int(DebitColumn), int(BaseDebitColumn)},
                                                       std::pair{int(CreditColumn), int(BaseCreditColumn)}}) {
             const EntryAmounts::Reading amount = ReadNumber(l.cells[amountColumn]);
@@ -324,6 +367,8 @@ void EntrySheet::RecomputeEntry()
                 : 0.0;
             if (std::isfinite(base))
                 l.cells[baseColumn] = PlainNumber(base);
+            else
+                l.baseOverflow = true;
         }
         // The totals are kept as the boxes show them, 15 significant digits.
         const double d = debit + LeadingNumber(l.cells[BaseDebitColumn]);

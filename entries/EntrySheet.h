@@ -45,6 +45,7 @@ public:
         std::array<QString, Columns> cells;
         bool nameTyped = false;          // an account name left without a picked number: shown green
         qint64 missingCurrency = 0;      // a stored currency id that no currency has any more
+        bool baseOverflow = false;       // an amount whose base amount no number holds
     };
 
     // A block of cells, rows and columns inclusive.
@@ -91,6 +92,13 @@ public:
     // Every typed character first empties the picked account number when
     // the account name is current.
     void keyPressed();
+    // Runs the leave checks of the current cell when it has been typed in
+    // since it was entered, as leaving it would; the cell stays current.
+    void finishTyping();
+    // The line whose currency cell was left holding text that names no
+    // currency, once; 0 when there is none.
+    int takeUnmatchedCurrencyRow();
+    static QString unmatchedCurrencyMessage(const QString &text);
     void typeText(const QString &text);
     void backspace();
     EnterResult enter();
@@ -126,6 +134,8 @@ private:
     int m_method = 0;
     QString m_baseSymbol;
     CurrencyLookup m_lookup;
+    bool m_typedInCurrent = false;
+    int m_unmatchedCurrencyRow = 0;
     QString m_totalDebit = QStringLiteral("0");
     QString m_totalCredit = QStringLiteral("0");
     QString m_difference = QStringLiteral("0");

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 
+#include <cmath>
 #include <optional>
 
 namespace ExchangeDeal {
@@ -41,6 +42,11 @@ ExchangeDealLines Build(const ExchangeDealInput &in)
         return out;
     }
     const double A = *a, B = *b, S = *s;
+    // A side too large for a number would be written as 0.
+    if (!std::isfinite(RoundHalfUp(A * B, 4)) || !std::isfinite(RoundHalfUp(A * S, 4))) {
+        out.message = kCheckAmount;
+        return out;
+    }
     const QString zero = QStringLiteral("0");
     const QString one = QStringLiteral("1");
     const QString &c = in.currency;

@@ -309,8 +309,9 @@ bool JournalEntryWindow::eventFilter(QObject *watched, QEvent *event)
 void JournalEntryWindow::SaveEntry()
 {
     // What is saved is what the grid shows after a recompute, with any
-    // description still being typed written back first.
+    // description or cell still being typed finished first.
     closeDescriptionEditor();
+    MSFlexGrid1->finishTyping();
     MSFlexGrid1->RecomputeEntry();
 
     const EntrySheet &sheet = MSFlexGrid1->sheet();

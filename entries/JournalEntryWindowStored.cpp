@@ -5,6 +5,7 @@
 #include "EntryGrid.h"
 #include "EntryLoad.h"
 #include "EntryNotice.h"
+#include "EntrySave.h"
 #include "EntrySheet.h"
 #include "EntryTemplates.h"
 #include "ExchangeDealWindow.h"
@@ -152,7 +153,10 @@ void JournalEntryWindow::StorePicture()
 {
     if (Text12->text().isEmpty())
         return;
-    const QString target = VoucherPicture::FileFor(Program().DataFolder, kJournalEntry, Text10->text());
+    // Only under a number the save accepts: 12.5 is no entry, but its file would be 12's.
+    const QString target = EntrySave::EntryNumber(Text10->text())
+        ? VoucherPicture::FileFor(Program().DataFolder, kJournalEntry, Text10->text())
+        : QString();
     if (target.isEmpty()) {
         MsgBox(kCheckNumber, vbOKOnly, vbNoIcon, this);
         return;

@@ -134,6 +134,10 @@ private slots:
         QTest::newRow("separators doubled") << "1,,500" << false << 0.0;
         QTest::newRow("separator in decimals") << "1.500,5" << false << 0.0;
         QTest::newRow("blank inside") << "1 500" << false << 0.0;
+        QTest::newRow("1 and 309 zeros") << QStringLiteral("1") + QString(309, QLatin1Char('0')) << false << 0.0;
+        QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << false << 0.0;
+        QTest::newRow("minus 400 nines") << QStringLiteral("-") + QString(400, QLatin1Char('9')) << false << 0.0;
+        QTest::newRow("1 and 200 zeros") << QStringLiteral("1") + QString(200, QLatin1Char('0')) << true << 1e200;
     }
     void readAmount()
     {

@@ -251,15 +251,79 @@ private slots:
     {
         SaveFixture f;
         QList<Row> rows = balanced();
-        rows.insert(1, {{}, QStringLiteral("50"), {}, {}, {}, QStringLiteral("9"), QStringLiteral("لا شيء")});
+        rows.insert(1, {{}, QStringLiteral("0"), {}, QStringLiteral("$"), QStringLiteral("3.75"), QStringLiteral("9"),
+                        QStringLiteral("لا شيء")});
         rows.append({QStringLiteral("صندوق الفرع"), {}, {}, {}, {}, {}, {}});
-        EntryDocument d = document(rows);
-        // The unnamed row's 50 is in the totals; balance them by hand.
-        d.totalCredit = QStringLiteral("150");
-        d.difference = QStringLiteral("0");
-        QCOMPARE(f.save(d).outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.save(document(rows)).outcome, EntrySaveResult::Stored);
         QCOMPARE(f.stored().size(), 3);
         QVERIFY(f.stored().at(2).startsWith(QStringLiteral("7|60002|0|0|0|0|1|1|0|")));
+    }
+
+    void aLineWithAmountsAndNoAccountIsRefusedByItsRow_data()
+    {
+        QTest::addColumn<int>("at");            // where the unnamed line goes among the two named ones
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<bool>("namedCredit");  // the second named line keeps its credit of 100
+        QTest::addColumn<int>("row");           // the line the message names
+        QTest::newRow("the other side of a named debit") << 1 << "" << "100" << false << 2;
+        QTest::newRow("a credit after the lines") << 2 << "" << "100" << true << 3;
+        QTest::newRow("a debit between the lines") << 1 << "50" << "" << true << 2;
+        QTest::newRow("a foreign amount") << 2 << "" << "10" << true << 3;
+        QTest::newRow("text in an amount cell") << 2 << "abc" << "" << true << 3;
+        QTest::newRow("a negative amount") << 0 << "-5" << "" << true << 1;
+    }
+    void aLineWithAmountsAndNoAccountIsRefusedByItsRow()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(bool, namedCredit);
+        QFETCH(int, row);
+        SaveFixture f;
+        QList<Row> rows = balanced();
+        if (!namedCredit)
+            rows.removeLast();
+        rows.insert(at, {{}, debit, credit, QStringLiteral("$"), {}, {}, QStringLiteral("بلا حساب")});
+        const EntrySaveResult r = f.save(document(rows));
+        QCOMPARE(r.outcome, EntrySaveResult::Refused);
+        QCOMPARE(r.messageNo, int(EntrySave::NamelessAmountMessage));
+        QCOMPARE(r.message, EntrySave::message(EntrySave::NamelessAmountMessage, row));
+        QVERIFY2(r.message.contains(QStringLiteral("السطر رقم %1 ").arg(row)), qPrintable(r.message));
+        QCOMPARE(f.lines(), 0);
+        QVERIFY(f.queued().isEmpty());
+    }
+
+    void anAmountNoNumberHoldsIsRefused_data()
+    {
+        const QString tooLarge = QStringLiteral("1") + QString(309, QLatin1Char('0'));
+        const QString e200 = QStringLiteral("1") + QString(200, QLatin1Char('0'));
+        const QString eMinus200 = QStringLiteral("0.") + QString(199, QLatin1Char('0')) + QStringLiteral("1");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("rate");
+        // A third named line beside a balanced entry.
+        QTest::newRow("credit of 1 and 309 zeros") << 2 << "" << tooLarge << "";
+        QTest::newRow("debit of 400 nines") << 0 << QString(400, QLatin1Char('9')) << "" << "";
+        QTest::newRow("rate of 400 nines") << 2 << "" << "" << QString(400, QLatin1Char('9'));
+        QTest::newRow("product overflows") << 2 << e200 << "" << e200;
+        QTest::newRow("quotient overflows") << 0 << "" << e200 << eMinus200;
+    }
+    void anAmountNoNumberHoldsIsRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        QFETCH(QString, rate);
+        SaveFixture f;
+        Program().ExchangeRateMethod = method;
+        QList<Row> rows = balanced();
+        rows.append({QStringLiteral("صندوق الفرع"), debit, credit, {}, rate, {}, {}});
+        const EntrySaveResult r = f.save(document(rows));
+        QCOMPARE(r.messageNo, int(EntrySave::AmountsMessage));
+        QCOMPARE(f.lines(), 0);
+        QVERIFY(f.queued().isEmpty());
     }
 
     void replacingAsksAndNeedsThePermission()

@@ -260,13 +260,105 @@ private slots:
         sheet.moveTo(1, E::ReferenceColumn);
         QCOMPARE(sheet.text(1, E::RateColumn), QStringLiteral("3.75"));
         QCOMPARE(sheet.text(1, E::BaseDebitColumn), QStringLiteral("37.5"));
-        // No such currency: the base currency at rate 1.
-        sheet.setText(1, E::CurrencyColumn, QStringLiteral("XYZ"));
+        // An emptied cell is the base currency at rate 1.
+        sheet.setText(1, E::CurrencyColumn, QString());
         sheet.moveTo(1, E::CurrencyColumn);
         sheet.moveTo(1, E::DebitColumn);
         QCOMPARE(sheet.text(1, E::CurrencyColumn), QStringLiteral("محلي"));
         QCOMPARE(sheet.text(1, E::RateColumn), QStringLiteral("1"));
         QCOMPARE(sheet.text(1, E::BaseDebitColumn), QStringLiteral("10"));
+        QCOMPARE(sheet.takeUnmatchedCurrencyRow(), 0);
+    }
+
+    void aCurrencyThatMatchesNothingStaysToBeCorrected_data()
+    {
+        QTest::addColumn<QString>("start");   // the cell's text when it is entered
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed after the base symbol") << QStringLiteral("محلي") << "USD";
+        QTest::newRow("typed after a symbol") << "$" << "$";
+        QTest::newRow("an unknown symbol") << "" << "XYZ";
+        QTest::newRow("an id no currency has") << "" << "9";
+    }
+    void aCurrencyThatMatchesNothingStaysToBeCorrected()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        EntrySheet sheet = makeSheet();
+        sheet.setText(2, E::DebitColumn, QStringLiteral("100"));
+        sheet.setText(2, E::CurrencyColumn, start);
+        sheet.setText(2, E::RateColumn, QStringLiteral("3.75"));
+        sheet.moveTo(2, E::CurrencyColumn);
+        sheet.setText(2, E::CurrencyColumn, start);
+        sheet.typeText(typed);
+        sheet.moveTo(2, E::RateColumn);
+        // Left as typed, with its rate, for the save to refuse.
+        QCOMPARE(sheet.text(2, E::CurrencyColumn), start + typed);
+        QCOMPARE(sheet.text(2, E::RateColumn), QStringLiteral("3.75"));
+        QCOMPARE(sheet.takeUnmatchedCurrencyRow(), 2);
+        QCOMPARE(sheet.takeUnmatchedCurrencyRow(), 0);
+        QVERIFY(EntrySheet::unmatchedCurrencyMessage(start + typed).contains(start + typed));
+    }
+
+    void aCellStillBeingTypedInIsFinished()
+    {
+        EntrySheet sheet = makeSheet();
+        sheet.setText(1, E::DebitColumn, QStringLiteral("100"));
+        sheet.moveTo(1, E::CurrencyColumn);
+        sheet.setText(1, E::CurrencyColumn, QString());
+        sheet.typeText(QStringLiteral("2"));
+        sheet.finishTyping();
+        QCOMPARE(sheet.currentColumn(), int(E::CurrencyColumn));
+        QCOMPARE(sheet.text(1, E::CurrencyColumn), QStringLiteral("$"));
+        QCOMPARE(sheet.text(1, E::RateColumn), QStringLiteral("3.75"));
+        QCOMPARE(sheet.totalDebitText(), QStringLiteral("375"));
+        // Nothing typed since: a rate typed elsewhere is not reset.
+        sheet.setText(1, E::RateColumn, QStringLiteral("4"));
+        sheet.finishTyping();
+        QCOMPARE(sheet.text(1, E::RateColumn), QStringLiteral("4"));
+        // A cell typed in and left is finished already.
+        sheet.moveTo(1, E::RateColumn);
+        sheet.moveTo(1, E::CurrencyColumn);
+        sheet.setText(1, E::RateColumn, QStringLiteral("4"));
+        sheet.finishTyping();
+        QCOMPARE(sheet.text(1, E::RateColumn), QStringLiteral("4"));
+    }
+
+    void aNamedLineWithoutARateTakesItsCurrencys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("dollar") << QStringLiteral("محمد علي") << "$" << "" << "3.75" << "375";
+        QTest::newRow("base currency") << QStringLiteral("محمد علي") << QStringLiteral("محلي") << "" << "1" << "100";
+        QTest::newRow("no symbol yet") << QStringLiteral("محمد علي") << "" << "" << "1" << "100";
+        QTest::newRow("unknown symbol") << QStringLiteral("محمد علي") << "XYZ" << "" << "1" << "100";
+        QTest::newRow("a rate of its own") << QStringLiteral("محمد علي") << "$" << "4" << "4" << "400";
+        QTest::newRow("rate 0") << QStringLiteral("محمد علي") << "$" << "0" << "1" << "100";
+        QTest::newRow("no account name") << "" << "$" << "" << "1" << "100";
+    }
+    void aNamedLineWithoutARateTakesItsCurrencys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, currency);
+        QFETCH(QString, rate);
+        QFETCH(QString, after);
+        QFETCH(QString, base);
+        EntrySheet sheet = makeSheet();
+        // As a paste leaves it: written without any leave check.
+        for (int row : {1, 2}) {
+            sheet.setText(row, E::AccountNameColumn, name);
+            sheet.setText(row, E::CurrencyColumn, currency);
+            sheet.setText(row, E::RateColumn, rate);
+        }
+        sheet.setText(1, E::DebitColumn, QStringLiteral("100"));
+        sheet.setText(2, E::CreditColumn, QStringLiteral("100"));
+        sheet.RecomputeEntry();
+        QCOMPARE(sheet.text(1, E::RateColumn), after);
+        QCOMPARE(sheet.text(1, E::BaseDebitColumn), base);
+        QCOMPARE(sheet.text(2, E::BaseCreditColumn), base);
+        QCOMPARE(sheet.differenceText(), QStringLiteral("0"));
     }
 
     void aLineWithAMissingCurrencyKeepsItsEmptySymbol()

@@ -205,6 +205,81 @@ private slots:
         QCOMPARE(f.lines(QStringLiteral("daen_money = 1500 AND hesab_money = 30001")), 1);
     }
 
+    void aCurrencyTypedOverTheBaseSymbolIsNotStoredInTheBaseCurrency()
+    {
+        WindowFixture f;
+        f.db().exec(QStringLiteral("INSERT INTO umlaat (id_umlat, name_umlat, sarf_umlat, rmz_umlat) "
+                                   "VALUES (3, 'دولار امريكي', 3.75, 'USD')"));
+        f.chooser.queue(20001, QStringLiteral("محمد علي"));
+        f.enter();
+        f.type(QStringLiteral("100"));
+        f.enter();   // to the currency, which shows the base symbol
+        QCOMPARE(f.sheet().text(1, E::CurrencyColumn), QStringLiteral("محلي"));
+        f.type(QStringLiteral("USD"));
+        f.enter();
+        const QString typed = QStringLiteral("محليUSD");
+        QCOMPARE(f.prompts.messages(), QStringList{EntrySheet::unmatchedCurrencyMessage(typed)});
+        QCOMPARE(f.sheet().text(1, E::CurrencyColumn), typed);
+        QCOMPARE(f.grid()->item(0, E::CurrencyColumn)->text(), typed);
+        f.enter();
+        f.enter();
+        f.enter();
+        QTest::keyClick(f.editor(), Qt::Key_Return);
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("300"));
+        f.walkLine(60002, QStringLiteral("صندوق الفرع"), {}, QStringLiteral("75"));
+
+        f.prompts.clear();
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), QStringList{EntrySave::message(EntrySave::AmountsMessage)});
+        QCOMPARE(f.lines(), 0);
+        QCOMPARE(f.sheet().text(1, E::CurrencyColumn), typed);
+
+        // Corrected, it is stored in dollars and balances.
+        f.grid()->setCurrentCell(0, E::CurrencyColumn);
+        for (int i = 0; i < typed.size(); ++i)
+            f.key(Qt::Key_Backspace);
+        f.type(QStringLiteral("USD"));
+        f.enter();
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages().size(), 1);
+        QCOMPARE(f.stored(), QStringList({
+            "1|20001|375|0|100|0|3|3.75|0||2",
+            "1|30001|0|300|0|300|1|1|0||2",
+            "1|60002|0|75|0|75|1|1|0||2"}));
+        QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
+    void saveFinishesTheCurrencyCellBeingTyped()
+    {
+        WindowFixture f;
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("375"));
+        f.chooser.queue(20001, QStringLiteral("محمد علي"));
+        f.enter();
+        f.type(QStringLiteral("100"));
+        f.enter();
+        for (int i = 0; i < 8; ++i)
+            f.key(Qt::Key_Backspace);
+        f.type(QStringLiteral("2"));   // the dollar's id, still in its cell
+        f.click("Command8");
+        QVERIFY2(f.prompts.messages().isEmpty(), qPrintable(f.prompts.messages().join(QLatin1Char('\n'))));
+        QCOMPARE(f.stored(), QStringList({"1|30001|0|375|0|375|1|1|0||2", "1|20001|375|0|100|0|2|3.75|0||2"}));
+    }
+
+    void pastedLinesWithoutARateTakeTheirCurrencys()
+    {
+        WindowFixture f;
+        // A spreadsheet's block with the rate column left empty.
+        QApplication::clipboard()->setText(QStringLiteral("محمد علي\t100\t\t$\t\r\nشركة النور\t\t375\t\t\r\n"));
+        f.grid()->setCurrentCell(0, E::AccountNameColumn);
+        f.grid()->setRangeSelected(QTableWidgetSelectionRange(0, E::AccountNameColumn, 1, E::RateColumn), true);
+        f.key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.sheet().text(1, E::CurrencyColumn), QStringLiteral("$"));
+        QCOMPARE(f.sheet().text(1, E::RateColumn), QString());
+        f.click("Command8");
+        QVERIFY(f.prompts.messages().isEmpty());
+        QCOMPARE(f.stored(), QStringList({"1|20001|375|0|100|0|2|3.75|0||2", "1|30001|0|375|0|375|1|1|0||2"}));
+    }
+
     void ctrlVWithAnEmptyClipboardTypesItsCharacter()
     {
         WindowFixture f;

@@ -107,6 +107,8 @@ private slots:
     void pictureChosenForOneEntryNeverStoredUnderAnother();
     void storePicture();
     void pictureFailures();
+    void pictureKeptOnlyUnderANumberTheSaveAccepts_data();
+    void pictureKeptOnlyUnderANumberTheSaveAccepts();
     void templates();
     void twoLineTemplateOverFiveLines();
     void printEntry();
@@ -297,6 +299,44 @@ void TestEntryWindowStored::pictureFailures()
     QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("تعذر حفظ الصورة !! ")});
     QVERIFY(w.window->Command3->isEnabled());
     QVERIFY(!QFile::exists(w.picture(4)));
+}
+
+void TestEntryWindowStored::pictureKeptOnlyUnderANumberTheSaveAccepts_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a fraction") << "12.5" << false;
+    QTest::newRow("just below 13") << "12.99" << false;
+    QTest::newRow("16 digits") << "1234567890123456" << false;
+    QTest::newRow("negative") << "-12" << false;
+    QTest::newRow("whole with a point") << "12.0" << true;
+    QTest::newRow("letters after it") << "12abc" << true;
+}
+
+void TestEntryWindowStored::pictureKeptOnlyUnderANumberTheSaveAccepts()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, kept);
+    Window w;
+    QVERIFY(QDir().mkpath(w.books.books.path(QStringLiteral("PIC"))));
+    QVERIFY(PdfTools::writePicture(w.picture(12), QColor(40, 40, 200)));
+    const QByteArray twelve = bytesOf(w.picture(12));
+    const QString chosen = w.writeFile(QStringLiteral("scan.png"), QColor(40, 160, 40));
+    w.prompts.answerFile(chosen);
+    QTest::mouseClick(w.window->Command1, Qt::LeftButton);
+    w.window->Text10->setText(number);
+    QTest::mouseClick(w.window->Command3, Qt::LeftButton);
+    const QStringList pictures = QDir(w.books.books.path(QStringLiteral("PIC"))).entryList(QDir::Files);
+    if (kept) {
+        QVERIFY(w.prompts.messages().isEmpty());
+        QCOMPARE(bytesOf(w.picture(12)), bytesOf(chosen));
+        QVERIFY(!w.window->Command3->isEnabled());
+    } else {
+        QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("يرجى التأكد من رقم القيد !! ")});
+        QCOMPARE(bytesOf(w.picture(12)), twelve);
+        QVERIFY(w.window->Command3->isEnabled());
+    }
+    QCOMPARE(pictures, QStringList{QStringLiteral("3-12.jpg")});
 }
 
 void TestEntryWindowStored::templates()

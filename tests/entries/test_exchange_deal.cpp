@@ -111,6 +111,11 @@ void TestExchangeDeal::refusedBoxes_data()
     QTest::newRow("amount with letters") << "12abc" << "3" << "4" << QStringLiteral("تأكد من المبلغ !! ");
     QTest::newRow("purchase rate with letters") << "12" << "3x" << "4" << QStringLiteral("تأكد من سعر الصرف !! ");
     QTest::newRow("sale rate with letters") << "12" << "3" << "4 4" << QStringLiteral("تأكد من سعر الصرف !! ");
+    const QString e200 = QStringLiteral("1") + QString(200, QLatin1Char('0'));
+    QTest::newRow("amount no number holds") << QString(400, QLatin1Char('9')) << "3" << "4" << QStringLiteral("تأكد من المبلغ !! ");
+    QTest::newRow("rate no number holds") << "12" << QStringLiteral("1") + QString(309, QLatin1Char('0')) << "4"
+                                          << QStringLiteral("تأكد من سعر الصرف !! ");
+    QTest::newRow("sold amount overflows") << e200 << "3" << e200 << QStringLiteral("تأكد من المبلغ !! ");
 }
 
 void TestExchangeDeal::refusedBoxes()

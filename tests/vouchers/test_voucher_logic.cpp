@@ -142,6 +142,11 @@ private slots:
         QTest::newRow("rate with letters after it") << Overrides{{"rate", "3.75x"}} << rate;
         QTest::newRow("rate below 0") << Overrides{{"rate", "-2"}, {"amount", "-100"}, {"base", "50"}} << rate;
         QTest::newRow("amount box before rate box") << Overrides{{"amount", "1x"}, {"rate", "2x"}} << amount;
+        // Digits beyond what a double holds would be read as infinity.
+        const QString tooLarge = QStringLiteral("1") + QString(309, QLatin1Char('0'));
+        QTest::newRow("amount too large") << Overrides{{"amount", tooLarge}} << amount;
+        QTest::newRow("rate too large") << Overrides{{"rate", QString(400, QLatin1Char('9'))}} << rate;
+        QTest::newRow("base amount too large") << Overrides{{"base", tooLarge}} << amount;
     }
     void checksRunInOrder()
     {
