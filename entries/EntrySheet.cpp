@@ -306,12 +306,19 @@ void EntrySheet::paste(const QString &clipboard, const Range &selection)
         if (row > selection.bottom || row > lineCount())
             break;
         const QStringList values = rows[i].split(QLatin1Char('\t'));
+        bool currencyPasted = false, ratePasted = false;
         for (int j = 0; j < values.size(); ++j) {
             const int column = left + j;
             if (column > selection.right || column >= Columns)
                 break;
             m_lines[row - 1].cells[column] = values[j];
+            currencyPasted |= column == CurrencyColumn;
+            ratePasted |= column == RateColumn;
         }
+        // The rate left in the row belonged to the currency pasted over: the
+        // recompute gives the new one's, as leaving the currency cell would.
+        if (currencyPasted && !ratePasted)
+            m_lines[row - 1].cells[RateColumn].clear();
     }
 }
 

@@ -446,6 +446,37 @@ private slots:
         QCOMPARE(sheet.totalDebitText(), QStringLiteral("4"));
         QCOMPARE(sheet.copy({1, E::AccountNameColumn, 2, E::DebitColumn}), QStringLiteral("a\t1\rb\t3"));
     }
+
+    void aPastedCurrencyTakesItsOwnRate_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("rates");
+        QTest::addColumn<QString>("bases");
+        // Rows that a recompute already gave rate 1 before the paste.
+        QTest::newRow("name to currency, no rate") << "a\t100\t\t$\rb\t\t100\t$" << int(E::CurrencyColumn)
+                                                   << "3.75,3.75,1" << "375,375";
+        QTest::newRow("with a rate of its own") << "a\t100\t\t$\t4\rb\t\t100\t$\t4" << int(E::RateColumn)
+                                                << "4,4,1" << "400,400";
+        QTest::newRow("with an empty rate") << "a\t100\t\t$\t\rb\t\t100\t$\t" << int(E::RateColumn)
+                                            << "3.75,3.75,1" << "375,375";
+        QTest::newRow("no currency pasted") << "a\t100\rb\t\t100" << int(E::CreditColumn) << "1,1,1" << "100,100";
+    }
+    void aPastedCurrencyTakesItsOwnRate()
+    {
+        QFETCH(QString, clip);
+        QFETCH(int, right);
+        QFETCH(QString, rates);
+        QFETCH(QString, bases);
+        EntrySheet sheet = makeSheet();
+        sheet.setLineCount(3);
+        sheet.RenumberRows();
+        sheet.paste(clip, {1, E::AccountNameColumn, 2, right});
+        sheet.RecomputeEntry();
+        QCOMPARE(column(sheet, E::RateColumn), rates);
+        QCOMPARE(sheet.text(1, E::BaseDebitColumn) + "," + sheet.text(2, E::BaseCreditColumn), bases);
+        QCOMPARE(sheet.differenceText(), QStringLiteral("0"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEntrySheet)
