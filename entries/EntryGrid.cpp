@@ -8,13 +8,32 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QtMath>
+#include <QStyle>
 
 namespace {
 
 const QColor kTypedName(0, 255, 0);   // an account name typed, not picked
+
+bool holdsNumbers(int column)
+{
+    switch (column) {
+    case EntrySheet::LineNumberColumn:
+    case EntrySheet::DebitColumn:
+    case EntrySheet::CreditColumn:
+    case EntrySheet::RateColumn:
+    case EntrySheet::BaseDebitColumn:
+    case EntrySheet::BaseCreditColumn:
+    case EntrySheet::ReferenceColumn:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -55,7 +74,30 @@ void EntryGrid::LayOut()
 {
     refreshRules();
     m_sheet.LayOut();
+    const QVector<int> widths = EntrySheet::columnWidths();
+    for (int i = 0; i < EntrySheet::Columns; ++i) {
+        if (i != EntrySheet::AccountNumberColumn)
+            setColumnWidth(i, TwipsToPixels(widths[i], this));
+    }
     syncFromSheet();
+}
+
+void EntryGrid::showWhole(QTableWidgetItem *cell, int column)
+{
+    if (column == EntrySheet::AccountNumberColumn)
+        return;
+    // Measured in the current cell's larger face, so a cell is not cut when
+    // it becomes current. A number is never elided: its column widens.
+    QFont f = font();
+    f.setPointSizeF(13);
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    const int needed = qCeil(QFontMetricsF(f).horizontalAdvance(cell->text())) + margins;
+    if (holdsNumbers(column)) {
+        if (needed > columnWidth(column))
+            setColumnWidth(column, needed);
+    } else {
+        cell->setToolTip(needed > columnWidth(column) ? cell->text() : QString());
+    }
 }
 
 void EntryGrid::RenumberRows()
@@ -85,8 +127,10 @@ void EntryGrid::showCell(int row, int column)
         setItem(row - 1, column, cell);
     }
     const QString &text = m_sheet.text(row, column);
-    if (cell->text() != text)
+    if (cell->text() != text) {
         cell->setText(text);
+        showWhole(cell, column);
+    }
     if (column == EntrySheet::AccountNameColumn) {
         const bool typedName = m_sheet.nameTyped(row);
         if (typedName != (cell->background().color() == kTypedName))

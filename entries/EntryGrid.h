@@ -47,6 +47,7 @@ protected:
 private:
     void cellEntered(int row, int column);
     void showCell(int row, int column);
+    void showWhole(QTableWidgetItem *cell, int column);
     void setLeftLook(int row, int column);
     void setCurrentLook(int row, int column);
     void pickAccount();

@@ -191,6 +191,7 @@ void HomeScreenWindow::buildControls()
     place(Text11, 2900, 480, 1900, 500);
     for (QLineEdit *total : {Text8, Text10, Text11}) {
         total->setEnabled(false);
+        ShowTextWhileDisabled(total);
         total->setLayoutDirection(Qt::LeftToRight);   // "-" in front of the digits
         total->setText(QStringLiteral("0"));
     }
@@ -390,6 +391,8 @@ void HomeScreenWindow::writeTotals()
     Text8->setText(FormatAmount(m_statement.debitTotal));
     Text10->setText(FormatAmount(m_statement.creditTotal));
     Text11->setText(FormatAmount(balance));
+    for (QLineEdit *total : {Text8, Text10, Text11})
+        FitFigure(total);
 }
 
 const StatementLine *HomeScreenWindow::statementLine(int row) const
