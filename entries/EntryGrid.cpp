@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QtMath>
 #include <QStyle>
 
@@ -88,15 +89,29 @@ void EntryGrid::showWhole(QTableWidgetItem *cell, int column)
         return;
     // Measured in the current cell's larger face, so a cell is not cut when
     // it becomes current. A number is never elided: its column widens.
-    QFont f = font();
-    f.setPointSizeF(13);
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
-    const int needed = qCeil(QFontMetricsF(f).horizontalAdvance(cell->text())) + margins;
+    if (m_cellMargins < 0) {
+        m_currentFont = font();
+        m_currentFont.setPointSizeF(13);
+        m_cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+        const QFontMetricsF metrics(m_currentFont);
+        for (const QChar ch : QStringLiteral("0123456789.-"))
+            m_widestFigure = qMax(m_widestFigure, metrics.horizontalAdvance(ch));
+    }
+    const QString text = cell->text();
+    const int width = columnWidth(column);
+    // Most figures are short enough to fit without measuring their layout.
+    static const QRegularExpression figure(QStringLiteral("^[-0-9.]*$"));
+    if (text.size() * m_widestFigure + m_cellMargins <= width && figure.match(text).hasMatch()) {
+        if (!cell->toolTip().isEmpty())
+            cell->setToolTip(QString());
+        return;
+    }
+    const int needed = qCeil(QFontMetricsF(m_currentFont).horizontalAdvance(text)) + m_cellMargins;
     if (holdsNumbers(column)) {
-        if (needed > columnWidth(column))
+        if (needed > width)
             setColumnWidth(column, needed);
     } else {
-        cell->setToolTip(needed > columnWidth(column) ? cell->text() : QString());
+        cell->setToolTip(needed > width ? text : QString());
     }
 }
 

@@ -57,4 +57,7 @@ private:
     bool m_syncing = false;
     int m_lookRow = -1;
     int m_lookColumn = -1;
+    QFont m_currentFont;          // the current cell's face
+    int m_cellMargins = -1;       // a cell's width beyond its text
+    qreal m_widestFigure = 0;     // the widest digit or sign in that face
 };
