@@ -9,13 +9,33 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QtMath>
+#include <QStyle>
 
 namespace {
 
 const QColor kTypedName(0, 255, 0);   // an account name typed, not picked
+
+bool holdsNumbers(int column)
+{
+    switch (column) {
+    case EntrySheet::LineNumberColumn:
+    case EntrySheet::DebitColumn:
+    case EntrySheet::CreditColumn:
+    case EntrySheet::RateColumn:
+    case EntrySheet::BaseDebitColumn:
+    case EntrySheet::BaseCreditColumn:
+    case EntrySheet::ReferenceColumn:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -56,7 +76,44 @@ void EntryGrid::LayOut()
 {
     refreshRules();
     m_sheet.LayOut();
+    const QVector<int> widths = EntrySheet::columnWidths();
+    for (int i = 0; i < EntrySheet::Columns; ++i) {
+        if (i != EntrySheet::AccountNumberColumn)
+            setColumnWidth(i, TwipsToPixels(widths[i], this));
+    }
     syncFromSheet();
+}
+
+void EntryGrid::showWhole(QTableWidgetItem *cell, int column)
+{
+    if (column == EntrySheet::AccountNumberColumn)
+        return;
+    // Measured in the current cell's larger face, so a cell is not cut when
+    // it becomes current. A number is never elided: its column widens.
+    if (m_cellMargins < 0) {
+        m_currentFont = font();
+        m_currentFont.setPointSizeF(13);
+        m_cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+        const QFontMetricsF metrics(m_currentFont);
+        for (const QChar ch : QStringLiteral("0123456789.-"))
+            m_widestFigure = qMax(m_widestFigure, metrics.horizontalAdvance(ch));
+    }
+    const QString text = cell->text();
+    const int width = columnWidth(column);
+    // Most figures are short enough to fit without measuring their layout.
+    static const QRegularExpression figure(QStringLiteral("^[-0-9.]*$"));
+    if (text.size() * m_widestFigure + m_cellMargins <= width && figure.match(text).hasMatch()) {
+        if (!cell->toolTip().isEmpty())
+            cell->setToolTip(QString());
+        return;
+    }
+    const int needed = qCeil(QFontMetricsF(m_currentFont).horizontalAdvance(text)) + m_cellMargins;
+    if (holdsNumbers(column)) {
+        if (needed > width)
+            setColumnWidth(column, needed);
+    } else {
+        cell->setToolTip(needed > width ? text : QString());
+    }
 }
 
 void EntryGrid::RenumberRows()
@@ -93,8 +150,10 @@ void EntryGrid::showCell(int row, int column)
         setItem(row - 1, column, cell);
     }
     const QString &text = m_sheet.text(row, column);
-    if (cell->text() != text)
+    if (cell->text() != text) {
         cell->setText(text);
+        showWhole(cell, column);
+    }
     if (column == EntrySheet::AccountNameColumn) {
         const bool typedName = m_sheet.nameTyped(row);
         if (typedName != (cell->background().color() == kTypedName))

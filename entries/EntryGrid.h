@@ -49,6 +49,7 @@ protected:
 private:
     void cellEntered(int row, int column);
     void showCell(int row, int column);
+    void showWhole(QTableWidgetItem *cell, int column);
     void setLeftLook(int row, int column);
     void setCurrentLook(int row, int column);
     void pickAccount();
@@ -58,4 +59,7 @@ private:
     bool m_syncing = false;
     int m_lookRow = -1;
     int m_lookColumn = -1;
+    QFont m_currentFont;          // the current cell's face
+    int m_cellMargins = -1;       // a cell's width beyond its text
+    qreal m_widestFigure = 0;     // the widest digit or sign in that face
 };

@@ -77,6 +77,8 @@ public:
     const Line &line(int row) const { return m_lines[row - 1]; }
     const QVector<Line> &lines() const { return m_lines; }
     bool nameTyped(int row) const { return line(row).nameTyped; }
+    // A line written whole by code shows its account as a picked one.
+    void showAsPicked(int row) { m_lines[row - 1].nameTyped = false; }
     void setMissingCurrency(int row, qint64 currencyId) { m_lines[row - 1].missingCurrency = currencyId; }
     // Lines added empty at the bottom or taken off it; nothing renumbered.
     void setLineCount(int count);

@@ -18,10 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QPainter>
 #include <QScreen>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -42,26 +39,6 @@ QFont boxFont(double points = 14.25)
     return DesignFont(QStringLiteral("Arabic Transparent"), points, true);
 }
 
-// A button whose caption wraps onto a second line when it is wider than
-// the button, as the design's narrow, tall buttons show theirs.
-class WrappingButton : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(rect().adjusted(3, 3, -3, -3), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
-
 } // namespace
 
 JournalEntryWindow::JournalEntryWindow(QWidget *parent)
@@ -77,11 +54,11 @@ JournalEntryWindow::JournalEntryWindow(QWidget *parent)
 
     // The load.
     MainWindowLook::Apply(this);
-    const QIcon search(MainWindowLook::picture(MainWindowLook::SearchButton));
-    for (QToolButton *b : {Image5, Image1}) {
-        b->setIcon(search);
-        b->setIconSize(QSize(TwipsToPixels(400, this), TwipsToPixels(400, this)));
-    }
+    const QSize pictureSize(TwipsToPixels(400, this), TwipsToPixels(400, this));
+    Image5->setIcon(QIcon(MainWindowLook::picture(MainWindowLook::SearchButton)));
+    Image1->setIcon(QIcon(MainWindowLook::BuiltInPicture(QStringLiteral("keep-template"), pictureSize * 2)));
+    for (QToolButton *b : {Image5, Image1})
+        b->setIconSize(pictureSize);
     const QColor buttonBack = ColorFromSetting(Program().ColorButtonBack);
     if (buttonBack.isValid()) {
         for (QPushButton *b : {Command8, cmdclose, Command1, Command3, Command2, Command4}) {
@@ -113,12 +90,13 @@ void JournalEntryWindow::build()
         e->setAlignment(Qt::AlignCenter);
         e->setReadOnly(true);
         e->setEnabled(false);
+        ShowTextWhileDisabled(e);
         return e;
     };
     auto hidden = [this](const char *name) { return NewHiddenBox(this, name); };
     auto pictureButton = [this](const char *name) { return NewPictureButton(this, name); };
     auto button = [this](const char *name, const QString &text) {
-        auto *b = new WrappingButton(text, this);
+        auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
         b->setFont(buttonFont());
         return b;
@@ -207,10 +185,12 @@ void JournalEntryWindow::placeControls()
     PlaceTwips(Image1, 13380, 3000, 480, 480);
     PlaceTwips(List1, 13380, 3480, 2655, 4350);
 
-    PlaceTwips(cmdclose, 120, 6990, 1095, 975);
-    PlaceTwips(Command4, 1335, 6990, 1095, 975);
-    PlaceTwips(Command2, 2550, 6990, 1095, 975);
-    PlaceTwips(Command8, 3765, 6990, 1095, 975);
+    // Wider than the design's 1095 over the free room up to the totals: the
+    // substituted face needs it to keep each caption on one line.
+    PlaceTwips(cmdclose, 120, 6990, 1275, 975);
+    PlaceTwips(Command4, 1470, 6990, 1275, 975);
+    PlaceTwips(Command2, 2820, 6990, 1275, 975);
+    PlaceTwips(Command8, 4170, 6990, 1275, 975);
     PlaceTwips(Label11, 5520, 6930, 2295, 390);
     PlaceTwips(Text112, 5520, 7320, 2295, 630);
     PlaceTwips(Label10, 7935, 6930, 2295, 390);
@@ -219,6 +199,17 @@ void JournalEntryWindow::placeControls()
     PlaceTwips(Text110, 10350, 7320, 2295, 630);
 
     TextNots->resize(TwipsToPixels(3600, this), TwipsToPixels(1300, this));
+
+    // What still does not fit is drawn smaller, the four main buttons alike.
+    for (QPushButton *b : {Command1, Command3})
+        FitTextToWidth(b, b->text());
+    double points = buttonFont().pointSizeF();
+    for (QPushButton *b : {cmdclose, Command4, Command2, Command8}) {
+        FitTextToWidth(b, b->text());
+        points = qMin(points, b->font().pointSizeF());
+    }
+    for (QPushButton *b : {cmdclose, Command4, Command2, Command8})
+        b->setFont(DesignFont(QStringLiteral("Cairo"), points, true));
 }
 
 void JournalEntryWindow::showEvent(QShowEvent *event)
@@ -243,7 +234,7 @@ void JournalEntryWindow::showTotals()
     Text111->setText(sheet.totalCreditText());
     Text112->setText(sheet.differenceText());
     for (QLineEdit *box : {Text110, Text111, Text112})
-        box->setCursorPosition(0);
+        FitFigure(box);
 }
 
 void JournalEntryWindow::RecomputeEntry()

@@ -247,6 +247,7 @@ void JournalEntryWindow::OpenExchangeDeal()
             sheet.setLineCount(row);
         for (int c = 1; c < EntrySheet::Columns; ++c)
             sheet.setText(row, c, lines[i][c]);
+        sheet.showAsPicked(row);
         sheet.setMissingCurrency(row, 0);
         sheet.setLineCount(sheet.lineCount() + 1);
     }

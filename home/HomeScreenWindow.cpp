@@ -192,6 +192,7 @@ void HomeScreenWindow::buildControls()
     place(Text11, 2900, 480, 1900, 500);
     for (QLineEdit *total : {Text8, Text10, Text11}) {
         total->setEnabled(false);
+        ShowTextWhileDisabled(total);
         total->setLayoutDirection(Qt::LeftToRight);   // "-" in front of the digits
         total->setText(QStringLiteral("0"));
     }
@@ -401,6 +402,8 @@ void HomeScreenWindow::writeTotals()
     Text8->setText(FormatAmount(debit));
     Text10->setText(FormatAmount(credit));
     Text11->setText(FormatAmount(LeadingNumber(Text112->text())));
+    for (QLineEdit *total : {Text8, Text10, Text11})
+        FitFigure(total);
 }
 
 const StatementLine *HomeScreenWindow::statementLine(int row) const

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -304,6 +305,20 @@ void VoucherWindow::fillCurrencies()
     for (int i = 0; i < Combo1->count(); ++i)
         widest = qMax(widest, QFontMetrics(boxFont()).horizontalAdvance(Combo1->itemText(i)));
     Combo1->view()->setMinimumWidth(widest + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+
+    // The closed box shows its whole symbol: it widens towards its caption,
+    // which keeps its right edge.
+    QStyleOptionComboBox option;
+    option.initFrom(Combo1);
+    const QRect field = Combo1->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Combo1);
+    const int missing = widest - (field.width() - 2);
+    if (missing > 0) {
+        Combo1->resize(Combo1->width() + missing, Combo1->height());
+        const int labelRight = Label8->geometry().right();
+        const int labelLeft = qMax(Label8->x(), Combo1->geometry().right() + 1);
+        Label8->setGeometry(labelLeft, Label8->y(), labelRight - labelLeft + 1, Label8->height());
+        fitCaption(Label8);
+    }
 }
 
 void VoucherWindow::chooseCurrency(int index)

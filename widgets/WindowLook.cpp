@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
@@ -52,6 +53,18 @@ void FitTextToWidth(QWidget *widget, const QString &text)
     widget->setFont(f);
 }
 
+void FitFigure(QLineEdit *box)
+{
+    QVariant designed = box->property("designedFont");
+    if (!designed.isValid()) {
+        designed = box->font();
+        box->setProperty("designedFont", designed);
+    }
+    box->setFont(designed.value<QFont>());
+    FitTextToWidth(box, box->text());
+    box->setCursorPosition(0);
+}
+
 void SetBackColorSetting(QWidget *widget, const QString &colorNumber)
 {
     const QColor c = ColorFromSetting(colorNumber);
@@ -75,6 +88,13 @@ void SetForeColorSetting(QWidget *widget, const QString &colorNumber)
     p.setColor(QPalette::Text, c);
     p.setColor(QPalette::ButtonText, c);
     widget->setPalette(p);
+}
+
+void ShowTextWhileDisabled(QWidget *box)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    box->setPalette(p);
 }
 
 void PrepareWindow(QWidget *window, const QString &caption)

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // Window geometry and fonts as the designs give them: places and sizes in
@@ -20,10 +21,16 @@ QColor ColorFromSetting(const QString &decimal);
 // Shrinks the widget's font until the text fits its width: the substituted
 // Arabic fonts run wider than the ones the designs were drawn with.
 void FitTextToWidth(QWidget *widget, const QString &text);
+// A locked box's figure drawn whole: in the box's first face, or smaller
+// when that would cut it. Run after each change of its text.
+void FitFigure(QLineEdit *box);
 // A settings row's colour as a widget's back colour (buttons, boxes, panels)
 // or text colour; a text that is no colour leaves the widget as it is.
 void SetBackColorSetting(QWidget *widget, const QString &colorNumber);
 void SetForeColorSetting(QWidget *widget, const QString &colorNumber);
+// A disabled box that only shows a figure draws it in the normal text
+// colour, not the greyed one, so it stays readable.
+void ShowTextWhileDisabled(QWidget *box);
 // The look every window but the start-up window opens with: right to left,
 // its caption, the main window's icon and background colour.
 void PrepareWindow(QWidget *window, const QString &caption);

@@ -1,18 +1,25 @@
 #include "EntriesFixture.h"
 #include "EntryGrid.h"
 #include "EntrySave.h"
+#include "Fonts.h"
 #include "JournalEntryWindow.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
+#include "NumberText.h"
 #include "ScriptedPrompts.h"
+#include "WindowLook.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -52,6 +59,18 @@ struct WindowFixture : EntryBooks
             QTest::sendKeyEvent(QTest::Click, grid(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     QPoint current() const { return {sheet().currentRow(), sheet().currentColumn()}; }
+    // What a cell shows of its text: its column less the text margins the
+    // style draws inside it and the grid line.
+    int cellRoom(int column) const
+    {
+        const int margin = grid()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid()) + 1;
+        return grid()->columnWidth(column) - 2 * margin - 1;
+    }
+    // The face a cell is drawn in: its own, or the grid's.
+    QFont shownFont(const QTableWidgetItem *cell) const
+    {
+        return cell->data(Qt::FontRole).isValid() ? cell->font() : grid()->font();
+    }
 
     // Account name, amount on the given side, currency, rate, reference,
     // description: one line walked with Enter as a user walks it.
@@ -87,6 +106,8 @@ class TestEntryWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { MapProgramFonts(); }
+
     void opensReadyForANewEntry()
     {
         WindowFixture f;
@@ -331,6 +352,124 @@ private slots:
         QVERIFY(f.grid()->item(0, E::AccountNameColumn)->background().color() != QColor(0, 255, 0));
     }
 
+    void aNumberCellShowsTheWholeNumber_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("debit with decimals") << int(E::DebitColumn) << "1234567.891";
+        QTest::newRow("negative credit") << int(E::CreditColumn) << "-1234228.6666";
+        QTest::newRow("rate of 1e200") << int(E::RateColumn) << PlainNumber(1e200);
+        QTest::newRow("base debit") << int(E::BaseDebitColumn) << "123456789012.25";
+        QTest::newRow("base credit") << int(E::BaseCreditColumn) << "-0.000012345678";
+        QTest::newRow("reference") << int(E::ReferenceColumn) << "12345678901";
+        QTest::newRow("line number") << int(E::LineNumberColumn) << "32766";
+    }
+    void aNumberCellShowsTheWholeNumber()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        WindowFixture f;
+        f.grid()->sheet().setText(1, column, text);
+        f.grid()->syncFromSheet();
+        const QTableWidgetItem *cell = f.grid()->item(0, column);
+        QCOMPARE(cell->text(), text);
+        // In the plain face and in the current cell's larger one.
+        QVERIFY2(QFontMetricsF(f.shownFont(cell)).horizontalAdvance(text) <= f.cellRoom(column), "plain face");
+        if (column != E::LineNumberColumn) {
+            f.grid()->setCurrentCell(0, column);
+            QCOMPARE(f.current(), QPoint(1, column));
+            QVERIFY(f.shownFont(cell).pointSizeF() > f.grid()->font().pointSizeF());
+            QVERIFY2(QFontMetricsF(f.shownFont(cell)).horizontalAdvance(text) <= f.cellRoom(column), "current face");
+        }
+        // A fresh entry has the design's widths again.
+        f.click("Command2");
+        QCOMPARE(f.grid()->columnWidth(column), TwipsToPixels(E::columnWidths()[column], f.grid()));
+    }
+
+    void aTextCellThatIsCutShowsItsTextAsATip_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("long account name") << int(E::AccountNameColumn)
+                                           << QStringLiteral("شركة النور للتجارة العامة والمقاولات المحدودة") << true;
+        QTest::newRow("short account name") << int(E::AccountNameColumn) << QStringLiteral("محمد علي") << false;
+        QTest::newRow("long description") << int(E::DescriptionColumn)
+                                          << QStringLiteral("دفعة من حساب الفاتورة INV-2026-0042 نقدا عن شهر مارس") << true;
+        QTest::newRow("short description") << int(E::DescriptionColumn) << QStringLiteral("نقدا") << false;
+    }
+    void aTextCellThatIsCutShowsItsTextAsATip()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, tip);
+        WindowFixture f;
+        const int width = f.grid()->columnWidth(column);
+        f.grid()->sheet().setText(1, column, text);
+        f.grid()->syncFromSheet();
+        const QTableWidgetItem *cell = f.grid()->item(0, column);
+        QCOMPARE(cell->text(), text);
+        QCOMPARE(f.grid()->columnWidth(column), width);
+        QCOMPARE(cell->toolTip(), tip ? text : QString());
+        QFont current = f.shownFont(cell);
+        current.setPointSizeF(13);
+        QCOMPARE(QFontMetricsF(current).horizontalAdvance(text) > f.cellRoom(column), tip);
+    }
+
+    void theTotalsShowTheWholeFigureInTheTextColour()
+    {
+        WindowFixture f;
+        f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("1234567.891"), {});
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("2468796.5576"));
+        QCOMPARE(f.text("Text110"), QStringLiteral("1234567.891"));
+        QCOMPARE(f.text("Text111"), QStringLiteral("2468796.5576"));
+        QCOMPARE(f.text("Text112"), QStringLiteral("-1234228.6666"));
+        for (const char *name : {"Text110", "Text111", "Text112"}) {
+            const QLineEdit *box = f.window->findChild<QLineEdit *>(QLatin1String(name));
+            QVERIFY(!box->isEnabled());
+            QVERIFY(box->isReadOnly());
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+            const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+            QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room, name);
+            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
+                     box->palette().color(QPalette::Active, QPalette::Text));
+        }
+        // The figure shrinks only as far as it must: a short one is drawn in the design's face.
+        f.click("Command2");
+        QCOMPARE(f.window->Text110->font().pointSizeF(), 20.25);
+    }
+
+    void everyButtonCaptionStaysOnOneLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Command8", "Command2", "Command4", "cmdclose", "Command1", "Command3", "Command5"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyButtonCaptionStaysOnOneLine()
+    {
+        QFETCH(QString, name);
+        WindowFixture f;
+        const QPushButton *button = f.window->findChild<QPushButton *>(name);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) <= contents.width());
+        // No smaller than the window's picture buttons are designed.
+        QVERIFY(button->font().pointSizeF() >= 9);
+    }
+
+    void theTemplatePictureIsNotTheSearchPicture()
+    {
+        WindowFixture f;
+        const QSize size = f.window->Image1->iconSize();
+        const QImage keep = f.window->Image1->icon().pixmap(size).toImage();
+        const QImage search = f.window->Image5->icon().pixmap(size).toImage();
+        QVERIFY(!keep.isNull());
+        QVERIFY(keep != search);
+    }
+
     void theMainWindowBringsItUpAsItIs()
     {
         EntryBooks books;
@@ -387,6 +526,15 @@ private slots:
         f.enter();
         QTest::keyClicks(f.editor(), QStringLiteral("note"));
         f.window->grab().save(folder + QStringLiteral("/journal-entry.png"));
+
+        // Long figures, a long name and a cut description.
+        QTest::keyClick(f.editor(), Qt::Key_Return);
+        f.walkLine(20001, QStringLiteral("شركة النور للتجارة العامة والمقاولات المحدودة"), QStringLiteral("1234567.891"), {});
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("2468796.5576"));
+        f.grid()->sheet().setText(5, E::DescriptionColumn, QStringLiteral("دفعة من حساب الفاتورة INV-2026-0042 نقدا عن شهر مارس"));
+        f.grid()->syncFromSheet();
+        f.grid()->setCurrentCell(3, E::DebitColumn);
+        f.window->grab().save(folder + QStringLiteral("/journal-entry-long-figures.png"));
     }
 };
 

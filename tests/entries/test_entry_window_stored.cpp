@@ -113,6 +113,7 @@ private slots:
     void twoLineTemplateOverFiveLines();
     void printEntry();
     void exchangeDeal();
+    void exchangeDealLinesLookPicked();
     void showDocumentNumber();
     void failedQueriesSaySo();
 };
@@ -447,6 +448,46 @@ void TestEntryWindowStored::exchangeDeal()
     QCOMPARE(w.window->Text110->text(), QStringLiteral("6750"));
     QCOMPARE(w.window->Text111->text(), QStringLiteral("6750"));
     QCOMPARE(w.window->Text112->text(), QStringLiteral("0"));
+}
+
+// Lines the deal writes over typed names look like picked accounts; a typed
+// line below the deal keeps its colour.
+void TestEntryWindowStored::exchangeDealLinesLookPicked()
+{
+    Window w;
+    const QColor typed(0, 255, 0);
+    EntryGrid *grid = w.window->grid();
+    grid->setFocus();
+    for (int row : {1, 2, 10}) {
+        if (w.sheet().lineCount() < row + 1) {
+            w.sheet().setLineCount(row + 1);
+            grid->RenumberRows();
+        }
+        grid->setCurrentCell(row - 1, EntrySheet::AccountNameColumn);
+        for (const QChar ch : QStringLiteral("زبون"))
+            QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        grid->setCurrentCell(row - 1, EntrySheet::DebitColumn);
+        QCOMPARE(grid->item(row - 1, EntrySheet::AccountNameColumn)->background().color(), typed);
+    }
+    QTimer::singleShot(0, [] {
+        auto *deal = qobject_cast<ExchangeDealWindow *>(QApplication::activeModalWidget());
+        if (!deal)
+            return;
+        deal->findChild<QLineEdit *>(QStringLiteral("Text4"))->setText(QStringLiteral("100"));
+        deal->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("20001"));
+        deal->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("محمد علي"));
+        deal->findChild<QLineEdit *>(QStringLiteral("Text8"))->setText(QStringLiteral("30001"));
+        deal->findChild<QLineEdit *>(QStringLiteral("Text9"))->setText(QStringLiteral("شركة النور"));
+        deal->findChild<QPushButton *>(QStringLiteral("Command8"))->click();
+    });
+    QTest::mouseClick(w.window->Command5, Qt::LeftButton);
+    QCOMPARE(w.cell(1, EntrySheet::AccountNameColumn), QStringLiteral("محمد علي"));
+    for (int row = 1; row <= 9; ++row) {
+        QVERIFY2(!w.sheet().nameTyped(row), qPrintable(QString::number(row)));
+        QVERIFY(grid->item(row - 1, EntrySheet::AccountNameColumn)->background().color() != typed);
+    }
+    QVERIFY(w.sheet().nameTyped(10));
+    QCOMPARE(grid->item(9, EntrySheet::AccountNameColumn)->background().color(), typed);
 }
 
 void TestEntryWindowStored::showDocumentNumber()

@@ -8,6 +8,7 @@
 #include "HomeScreenWindow.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
+#include "NumberText.h"
 #include "PictureButton.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
@@ -22,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -119,6 +122,42 @@ private slots:
         QCOMPARE(s.find<QComboBox>("Combo1")->currentText(), QString());
         QVERIFY(!w.warningRunning());
         QVERIFY(s.h.prompts.asked.isEmpty());
+    }
+
+    void statementTotalsShowWholeInTheTextColour_data()
+    {
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
+        QTest::newRow("millions") << 1234567.89 << 2468796.55;
+        QTest::newRow("hundreds of billions") << 123456789012.34 << 0.5;
+        QTest::newRow("a credit balance of billions") << 0.25 << 987654321098.75;
+    }
+    void statementTotalsShowWholeInTheTextColour()
+    {
+        QFETCH(double, debit);
+        QFETCH(double, credit);
+        MapProgramFonts();
+        Screen s;
+        s.h.line(20001, debit, 0);
+        s.h.line(20001, 0, credit);
+        s.open();
+        int row = 0;
+        while (s.cell("MSFlexGrid1", row, 0) != QStringLiteral("20001"))
+            ++row;
+        s.clickRow("MSFlexGrid1", row);
+        QCOMPARE(s.text("Text8"), FormatAmount(debit));
+        QCOMPARE(s.text("Text10"), FormatAmount(credit));
+        for (const char *name : {"Text8", "Text10", "Text11"}) {
+            const QLineEdit *box = s.find<QLineEdit>(name);
+            QVERIFY(!box->isEnabled());
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+            const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
+            QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room, name);
+            QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
+                     box->palette().color(QPalette::Active, QPalette::Text));
+        }
     }
 
     void overviewRowShowsItsStatement()

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -396,6 +397,43 @@ private slots:
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
             currency->view()->window()->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/CurrencyList.png");
         currency->hidePopup();
+    }
+
+    void theClosedCurrencyBoxShowsTheWholeSymbol_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("symbol");
+        for (int type : {int(ReceiptVoucher), int(PaymentVoucher)}) {
+            const QString voucher = type == ReceiptVoucher ? "receipt " : "payment ";
+            QTest::newRow(qPrintable(voucher + "local")) << type << QStringLiteral("محلي");
+            QTest::newRow(qPrintable(voucher + "USD")) << type << QStringLiteral("USD");
+            QTest::newRow(qPrintable(voucher + "dollar sign")) << type << QStringLiteral("$");
+        }
+    }
+    void theClosedCurrencyBoxShowsTheWholeSymbol()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, symbol);
+        MapProgramFonts();
+        WindowFixture f;
+        f.books.db().exec(QStringLiteral("INSERT INTO umlaat (id_umlat, name_umlat, sarf_umlat, rmz_umlat) "
+                                         "VALUES (3, 'دولار امريكي', 3.75, 'USD')"));
+        f.open(type);
+        auto *currency = f.box<QComboBox>("Combo1");
+        const int index = currency->findText(symbol, Qt::MatchExactly);
+        QVERIFY(index >= 0);
+        f.chooseCurrency(index);
+        QCOMPARE(currency->currentText(), symbol);
+        QStyleOptionComboBox option;
+        option.initFrom(currency);
+        const QRect field = currency->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                              currency);
+        QVERIFY(QFontMetrics(currency->font()).horizontalAdvance(symbol) <= field.width() - 2);
+        // The box and its caption stay side by side, and the caption whole.
+        auto *caption = f.box<QLabel>("Label8");
+        QVERIFY(!currency->geometry().intersects(caption->geometry()));
+        QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
+        QVERIFY(!currency->geometry().intersects(f.box<QLabel>("Label3")->geometry()));
     }
 
     void typedAmountIsReadWhole_data()

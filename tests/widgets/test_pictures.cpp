@@ -16,6 +16,7 @@ private slots:
         QTest::newRow("bell facing right") << "bell-right";
         QTest::newRow("bell facing left") << "bell-left";
         QTest::newRow("calculator") << "calculator";
+        QTest::newRow("keep as template") << "keep-template";
     }
     void builtInPicturesAreThere()
     {
