@@ -8,7 +8,6 @@
 #include "HomeScreenLayout.h"
 #include "NumberText.h"
 #include "RecordSet.h"
-#include "Transaction.h"
 #include "WrongSideBalances.h"
 
 #include <QHash>
@@ -345,39 +344,22 @@ private slots:
     {
         HomeBooks h;
         Connection &db = h.db();
-        HomeBooks::check(db.exec(QStringLiteral("PRAGMA cache_size = -262144")));   // the journal's indexes in memory
         const qint64 cash = 60001;
-        const int parties = 40;
-        for (int p = 0; p < parties; ++p)
-            h.books.addAccount(20001 + p, QStringLiteral("عميل %1").arg(p), 2);
-        struct Receipt { qint64 cents; qint64 party; int currency; };
-        QVector<Receipt> receipts;
-        QRandomGenerator random(20261216);
-        {
-            Transaction t(db);
-            for (int n = 0; n < 300000; ++n) {
-                const Receipt r{1 + qint64(random.bounded(200000000)), 20001 + random.bounded(parties), n % 5 ? 1 : 2};
-                receipts.append(r);
-                const double amount = r.cents / 100.0;
-                h.line(cash, amount, 0, r.currency, 1, QStringLiteral("2026/01/10"), n, 1);
-                h.line(r.party, 0, amount, r.currency, 1, QStringLiteral("2026/01/10"), n, 1);
-            }
-            QVERIFY(t.commit());
-        }
+        const QVector<HomeBooks::Receipt> receipts = h.addLargeReceipts(300000, 40);
         HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money % 10 = 0")));
         HomeBooks::check(db.exec(QStringLiteral(
             "UPDATE moneylst SET maden_money = maden_money * 2, daen_money = daen_money * 2 WHERE no_money % 10 = 1")));
         HomeBooks::check(db.exec(QStringLiteral(
-            "UPDATE moneylst SET hesab_money = 20001 WHERE no_money % 10 = 2 AND hesab_money <> 60001")));
+            "UPDATE moneylst SET hesab_money = 20101 WHERE no_money % 10 = 2 AND hesab_money <> 60001")));
 
         QHash<QPair<qint64, int>, qint64> exact;   // cents per account and currency
         for (int n = 0; n < receipts.size(); ++n) {
             if (n % 10 == 0)
                 continue;
-            const Receipt &r = receipts[n];
+            const HomeBooks::Receipt &r = receipts[n];
             const qint64 cents = n % 10 == 1 ? 2 * r.cents : r.cents;
             exact[{cash, r.currency}] += cents;
-            exact[{n % 10 == 2 ? 20001 : r.party, r.currency}] -= cents;
+            exact[{n % 10 == 2 ? 20101 : r.party, r.currency}] -= cents;
         }
         const QString local = db.scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
         QVector<BalanceRow> rows;
