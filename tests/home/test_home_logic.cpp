@@ -299,7 +299,7 @@ private slots:
         HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE hesab_money = 60001")));
         HomeBooks::check(db.exec(QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (NULL, 5, NULL, NULL)")));
         RecordSet kept, full;
-        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total, lines FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
+        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total + compensation, lines FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
         QVERIFY(db.query(QStringLiteral("SELECT COALESCE(hesab_money, 0), COALESCE(umlah_money, 0), "
                                         "SUM(maden_money - daen_money), COUNT(*) FROM moneylst GROUP BY 1, 2 ORDER BY 1, 2"),
                          {}, full));
@@ -378,6 +378,35 @@ private slots:
         QVERIFY(AccountBalances::journalTotal(db, journal));
         QCOMPARE(RoundHalfUp(journal, 4), 0.0);
         QVERIFY(AccountBalances::isBalanced(journal));
+    }
+
+    // Beside a line of 10^12 the steps of the total are 0.000122: lines of
+    // 0.0001 must still add up to 0.0100 when the large line goes.
+    void keptTotalsStayExactWhenALargeLineGoes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("deleted") << "DELETE FROM moneylst WHERE id_money = ?";
+        QTest::newRow("moved to another account") << "UPDATE moneylst SET hesab_money = 60001 WHERE id_money = ?";
+        QTest::newRow("moved to another currency") << "UPDATE moneylst SET umlah_money = 2 WHERE id_money = ?";
+        QTest::newRow("changed to 0") << "UPDATE moneylst SET maden_money = 0 WHERE id_money = ?";
+    }
+    void keptTotalsStayExactWhenALargeLineGoes()
+    {
+        QFETCH(QString, change);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        const qint64 large = h.line(20001, 1e12, 0);
+        for (int i = 0; i < 100; ++i)
+            h.line(20001, 0.0001, 0);
+        HomeBooks::check(h.db().exec(change, {large}));
+        BalanceFilter filter;
+        filter.account = 20001;
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), filter, rows));
+        const QString local = h.db().scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
+        const auto left = std::find_if(rows.cbegin(), rows.cend(), [&](const BalanceRow &r) { return r.symbol == local; });
+        QVERIFY(left != rows.cend());
+        QCOMPARE(QString::number(left->total, 'f', 4), QStringLiteral("0.0100"));
     }
 
     // Books made before the totals kept what rounding took: their totals may
