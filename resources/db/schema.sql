@@ -34,7 +34,7 @@ CREATE INDEX moneylst_by_statement ON moneylst (hesab_money, date1_money, id_mon
 -- The journal summed per account and currency, kept by the triggers below so
 -- that balances need not read every line. Each line is added with Neumaier's
 -- compensated step: compensation gathers what rounding took from total, so
--- total + compensation stays the exact sum on books of millions of lines.
+-- total + compensation agrees with an exact sum even over millions of lines.
 -- An absent account or currency is kept under 0; a group is removed with its
 -- last line.
 CREATE TABLE moneylst_totals (
