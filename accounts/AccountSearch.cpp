@@ -16,10 +16,10 @@ QString AccountSearch::listQuery(Connection &db)
                "HesabatType.name_HesabatType, HesabatType.no01_HesabatType, hesabat.tel_hesabat, hesabat.code_hesabat, "
                "sums.total AS ttoottllll "
                "FROM (hesabat INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
-               "LEFT JOIN (SELECT hesab_money, SUM(total) AS total FROM %1 AS perCurrency GROUP BY hesab_money) AS sums "
+               "LEFT JOIN (SELECT hesab_money, %2 AS total FROM %1 AS perCurrency GROUP BY hesab_money) AS sums "
                "ON hesabat.no_hesabat = sums.hesab_money "
                "ORDER BY hesabat.no_hesabat")
-        .arg(JournalTotals::perAccountAndCurrency(db));
+        .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("perCurrency")));
 }
 
 DbResult AccountSearch::loadList(Connection &db, RecordSet &list)

@@ -5,12 +5,18 @@
 class Connection;
 
 // Balances read the journal summed per account and currency: the totals the
-// books keep beside the journal, or, in books made before they were kept,
-// the same sums over the lines.
+// books keep beside the journal, or, in books made before they were kept
+// exactly, the same sums over the lines.
 namespace JournalTotals {
 
-// A table expression with the columns hesab_money, umlah_money and total
-// (the sum of maden_money - daen_money), for use after FROM or JOIN.
+// A table expression with the columns hesab_money, umlah_money, total and
+// compensation, for use after FROM or JOIN. total + compensation is the sum
+// of maden_money - daen_money over the lines of that account and currency.
 QString perAccountAndCurrency(Connection &db);
+
+// The sum over the rows of perAccountAndCurrency named `alias` in a grouped
+// query: the compensations are added apart, so that the rounding they hold
+// is not lost in totals of some 10^11.
+QString summed(const QString &alias);
 
 } // namespace JournalTotals

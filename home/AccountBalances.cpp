@@ -21,12 +21,12 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
     // Lines whose currency row is missing still count, under an empty symbol.
     QString sql = QStringLiteral(
         "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-        "SUM(sums.total) AS tttoottl, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
+        "%2 AS tttoottl, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
         "umlaat.rmz_umlat "
         "FROM ((%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
         "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
         "LEFT JOIN umlaat ON sums.umlah_money = umlaat.id_umlat")
-                      .arg(JournalTotals::perAccountAndCurrency(db));
+                      .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("sums")));
     params->clear();
     if (filter.account > 0) {
         sql += QStringLiteral(" WHERE hesabat.no_hesabat = ?");
@@ -70,7 +70,8 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
 DbResult AccountBalances::journalTotal(Connection &db, double &total)
 {
     total = 0;
-    const QString sql = QStringLiteral("SELECT SUM(sums.total) FROM %1 AS sums").arg(JournalTotals::perAccountAndCurrency(db));
+    const QString sql = QStringLiteral("SELECT %2 FROM %1 AS sums")
+                            .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("sums")));
     return db.forEachRow(sql, {}, [&](const RowReader &row) {
         total = row.real(0);
         return false;

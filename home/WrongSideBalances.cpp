@@ -16,7 +16,7 @@ QString WrongSideBalances::query(Connection &db)
     // Both groups in one reading; the side is judged on the rounded sum.
     return QStringLiteral(
                "SELECT hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-               "HesabatType.no01_HesabatType, SUM(sums.total) AS tttoottl, hesabat.type_hesabat, "
+               "HesabatType.no01_HesabatType, %2 AS tttoottl, hesabat.type_hesabat, "
                "hesabat.tel_hesabat, hesabat.code_hesabat "
                "FROM (%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
                "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType "
@@ -24,7 +24,7 @@ QString WrongSideBalances::query(Connection &db)
                "GROUP BY hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
                "HesabatType.no01_HesabatType, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat "
                "ORDER BY hesabat.no_hesabat")
-        .arg(JournalTotals::perAccountAndCurrency(db));
+        .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("sums")));
 }
 
 DbResult WrongSideBalances::list(Connection &db, QVector<WrongSideRow> &rows)

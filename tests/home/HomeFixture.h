@@ -3,9 +3,12 @@
 #include "AccountChooser.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
+#include "Transaction.h"
 
+#include <QRandomGenerator>
 #include <QString>
 #include <QTest>
+#include <QVector>
 
 // Books with a second currency and helpers to add journal lines directly.
 struct HomeBooks
@@ -40,6 +43,32 @@ struct HomeBooks
                         {date, number, type, account, debit2 / rate, credit2 / rate, debit2, credit2, currency, rate,
                          reference, notes}));
         return db().lastInsertId();
+    }
+    // Receipts of up to 2,000,000 (whole cents) from `parties` customers
+    // 20101.. into the cash box 60001, one in five in dollars, numbered from 0
+    // and stored in one transaction.
+    struct Receipt
+    {
+        qint64 cents;
+        qint64 party;
+        int currency;
+    };
+    QVector<Receipt> addLargeReceipts(int documents, int parties)
+    {
+        check(db().exec(QStringLiteral("PRAGMA cache_size = -262144")));   // the journal's indexes in memory
+        for (int p = 0; p < parties; ++p)
+            books.addAccount(20101 + p, QStringLiteral("عميل %1").arg(p), 2);
+        QVector<Receipt> receipts;
+        QRandomGenerator random(20261216);
+        Transaction t(db());
+        for (int n = 0; n < documents; ++n) {
+            const Receipt r{1 + qint64(random.bounded(200000000)), 20101 + random.bounded(parties), n % 5 ? 1 : 2};
+            receipts.append(r);
+            line(60001, r.cents / 100.0, 0, r.currency, 1, QStringLiteral("2026/01/10"), n, 1);
+            line(r.party, 0, r.cents / 100.0, r.currency, 1, QStringLiteral("2026/01/10"), n, 1);
+        }
+        check(t.commit());
+        return receipts;
     }
     // A line whose base amounts are given as they are.
     qint64 baseLine(qint64 account, double debit, double credit, double debit2, double credit2, int currency,

@@ -10,8 +10,11 @@
 #include "RecordSet.h"
 #include "WrongSideBalances.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -296,7 +299,7 @@ private slots:
         HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE hesab_money = 60001")));
         HomeBooks::check(db.exec(QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (NULL, 5, NULL, NULL)")));
         RecordSet kept, full;
-        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total, lines FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
+        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total + compensation, lines FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
         QVERIFY(db.query(QStringLiteral("SELECT COALESCE(hesab_money, 0), COALESCE(umlah_money, 0), "
                                         "SUM(maden_money - daen_money), COUNT(*) FROM moneylst GROUP BY 1, 2 ORDER BY 1, 2"),
                          {}, full));
@@ -332,6 +335,108 @@ private slots:
         QVERIFY(WrongSideBalances::list(h.db(), wrong));
         QCOMPARE(wrong.size(), 1);
         QCOMPARE(wrong[0].total, 6.0);
+    }
+
+    // Receipts of up to 2,000,000 into one cash box, in two currencies, then
+    // documents deleted, doubled and moved: balances of some 10^11, where
+    // adding each line into a plain floating-point total lost the cents.
+    void keptTotalsAgreeWithExactSumsOnLargeBooks()
+    {
+        HomeBooks h;
+        Connection &db = h.db();
+        const qint64 cash = 60001;
+        const QVector<HomeBooks::Receipt> receipts = h.addLargeReceipts(300000, 40);
+        HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money % 10 = 0")));
+        HomeBooks::check(db.exec(QStringLiteral(
+            "UPDATE moneylst SET maden_money = maden_money * 2, daen_money = daen_money * 2 WHERE no_money % 10 = 1")));
+        HomeBooks::check(db.exec(QStringLiteral(
+            "UPDATE moneylst SET hesab_money = 20101 WHERE no_money % 10 = 2 AND hesab_money <> 60001")));
+
+        QHash<QPair<qint64, int>, qint64> exact;   // cents per account and currency
+        for (int n = 0; n < receipts.size(); ++n) {
+            if (n % 10 == 0)
+                continue;
+            const HomeBooks::Receipt &r = receipts[n];
+            const qint64 cents = n % 10 == 1 ? 2 * r.cents : r.cents;
+            exact[{cash, r.currency}] += cents;
+            exact[{n % 10 == 2 ? 20101 : r.party, r.currency}] -= cents;
+        }
+        const QString local = db.scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(db, {}, rows));
+        QCOMPARE(rows.size(), exact.size());
+        // As text to four decimals: a double comparison would forgive the cents at this size.
+        for (const BalanceRow &row : rows) {
+            const QPair<qint64, int> key{row.number.toLongLong(), row.symbol == local ? 1 : 2};
+            QVERIFY2(exact.contains(key), qPrintable(row.name));
+            const qint64 cents = exact[key];
+            const QString expected = QStringLiteral("%1%2.%3").arg(cents < 0 ? "-" : "").arg(qAbs(cents) / 100)
+                                         .arg(qAbs(cents) % 100 * 100, 4, 10, QLatin1Char('0'));
+            QCOMPARE(QString::number(row.total, 'f', 4), expected);
+        }
+        double journal = 1;
+        QVERIFY(AccountBalances::journalTotal(db, journal));
+        QCOMPARE(RoundHalfUp(journal, 4), 0.0);
+        QVERIFY(AccountBalances::isBalanced(journal));
+    }
+
+    // Beside a line of 10^12 the steps of the total are 0.000122: lines of
+    // 0.0001 must still add up to 0.0100 when the large line goes.
+    void keptTotalsStayExactWhenALargeLineGoes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("deleted") << "DELETE FROM moneylst WHERE id_money = ?";
+        QTest::newRow("moved to another account") << "UPDATE moneylst SET hesab_money = 60001 WHERE id_money = ?";
+        QTest::newRow("moved to another currency") << "UPDATE moneylst SET umlah_money = 2 WHERE id_money = ?";
+        QTest::newRow("changed to 0") << "UPDATE moneylst SET maden_money = 0 WHERE id_money = ?";
+    }
+    void keptTotalsStayExactWhenALargeLineGoes()
+    {
+        QFETCH(QString, change);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        const qint64 large = h.line(20001, 1e12, 0);
+        for (int i = 0; i < 100; ++i)
+            h.line(20001, 0.0001, 0);
+        HomeBooks::check(h.db().exec(change, {large}));
+        BalanceFilter filter;
+        filter.account = 20001;
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), filter, rows));
+        const QString local = h.db().scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
+        const auto left = std::find_if(rows.cbegin(), rows.cend(), [&](const BalanceRow &r) { return r.symbol == local; });
+        QVERIFY(left != rows.cend());
+        QCOMPARE(QString::number(left->total, 'f', 4), QStringLiteral("0.0100"));
+    }
+
+    // Books made before the totals kept what rounding took: their totals may
+    // have drifted, so their balances come from the lines.
+    void booksWithEarlierKeptTotalsSumTheLines()
+    {
+        HomeBooks h;
+        HomeBooks::check(h.db().execScript(QStringLiteral(
+            "DROP TRIGGER moneylst_totals_add; DROP TRIGGER moneylst_totals_remove; DROP TRIGGER moneylst_totals_change; "
+            "DROP TABLE moneylst_totals; "
+            "CREATE TABLE moneylst_totals (hesab_money INTEGER NOT NULL, umlah_money INTEGER NOT NULL, "
+            "lines INTEGER NOT NULL, total REAL NOT NULL, PRIMARY KEY (hesab_money, umlah_money)) WITHOUT ROWID; "
+            "CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst BEGIN "
+            "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, total) "
+            "VALUES (IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, IFNULL(NEW.maden_money - NEW.daen_money, 0)) "
+            "ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET lines = lines + 1, total = total + excluded.total; END")));
+        h.books.addAccount(20001, "عميل", 2);
+        h.line(20001, 10, 0);
+        h.line(20001, 0, 4, 2, 4);
+        h.line(60001, 0, 9);
+        HomeBooks::check(h.db().exec(QStringLiteral("UPDATE moneylst_totals SET total = total - 0.00175 WHERE hesab_money = 60001")));
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), {}, rows));
+        QCOMPARE(rows.size(), 3);
+        const auto cash = std::find_if(rows.cbegin(), rows.cend(), [](const BalanceRow &r) { return r.number.toLongLong() == 60001; });
+        QVERIFY(cash != rows.cend());
+        QCOMPARE(cash->total, -9.0);
+        double total = 1;
+        QVERIFY(AccountBalances::journalTotal(h.db(), total));
+        QVERIFY(AccountBalances::isBalanced(total));
     }
 
     void resizeFormulas_data()

@@ -270,6 +270,19 @@ private slots:
         QVERIFY(!s.find<QLabel>("Label10")->isVisible());
     }
 
+    // Balances of some 10^11 in two currencies: the kept totals still add up
+    // to exactly zero.
+    void largeBalancedBooksShowNoWarning()
+    {
+        Screen s;
+        s.h.addLargeReceipts(300000, 40);
+        HomeScreenWindow &w = s.open();
+        QVERIFY(!w.warningRunning());
+        QVERIFY(!s.find<QLabel>("Label10")->isVisible());
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/LargeBalancedBooks.png");
+    }
+
     void pickerNarrowsThePanel()
     {
         Screen s;
