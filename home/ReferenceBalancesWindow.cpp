@@ -151,7 +151,7 @@ void ReferenceBalancesWindow::RunReferenceReport()
             // A mark keeps the minus in front of its digits in the right-to-left grid.
             auto *item = new QTableWidgetItem(cells[c].startsWith(u'-') ? QChar(0x200E) + cells[c] : cells[c]);
             item->setTextAlignment(Qt::AlignCenter);
-            item->setToolTip(cells[c]);
+            item->setToolTip(item->text());
             MSFlexGrid1->setItem(r, c, item);
         }
     }
