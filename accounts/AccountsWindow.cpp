@@ -12,7 +12,7 @@
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
-#include "TextDirectionDelegate.h"
+#include "NumberFittingDelegate.h"
 #include "ReadOnlyBooks.h"
 
 #include <QApplication>
@@ -83,7 +83,7 @@ AccountsWindow::AccountsWindow(QWidget *parent)
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     m_list = new AccountListModel(this);
     MSFlexGrid1->setModel(m_list);
-    MSFlexGrid1->setItemDelegate(new TextDirectionDelegate(MSFlexGrid1));
+    MSFlexGrid1->setItemDelegate(new NumberFittingDelegate(MSFlexGrid1));
     place(MSFlexGrid1, 240, 4320, 9735, 4185);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

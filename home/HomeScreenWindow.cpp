@@ -6,6 +6,7 @@
 #include "HomeGridModel.h"
 #include "HomeScreenLayout.h"
 #include "MainWindowLook.h"
+#include "NumberFittingDelegate.h"
 #include "NumberText.h"
 #include "PictureButton.h"
 #include "ProgramState.h"
@@ -75,6 +76,7 @@ QTableView *grid(QWidget *parent, const char *name, double points)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view->setWordWrap(false);
+    view->setItemDelegate(new NumberFittingDelegate(view));
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include "DesignControls.h"
 #include "GridClipboard.h"
 #include "MainWindowLook.h"
+#include "NumberFittingDelegate.h"
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "ReferenceBalances.h"
@@ -81,6 +82,7 @@ ReferenceBalancesWindow::ReferenceBalancesWindow(QWidget *parent)
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     MSFlexGrid1->setWordWrap(false);
+    MSFlexGrid1->setItemDelegate(new NumberFittingDelegate(MSFlexGrid1));
     PlaceTwips(MSFlexGrid1, 120, 840, 7260, 4800);
     MSFlexGrid1->installEventFilter(this);
     new SpreadsheetKey(MSFlexGrid1, {1, 2, 3, 4, 5, 6}, QStringLiteral("تقرير بالمرجع"));
@@ -149,6 +151,7 @@ void ReferenceBalancesWindow::RunReferenceReport()
             // A mark keeps the minus in front of its digits in the right-to-left grid.
             auto *item = new QTableWidgetItem(cells[c].startsWith(u'-') ? QChar(0x200E) + cells[c] : cells[c]);
             item->setTextAlignment(Qt::AlignCenter);
+            item->setToolTip(item->text());
             MSFlexGrid1->setItem(r, c, item);
         }
     }

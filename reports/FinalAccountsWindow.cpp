@@ -3,8 +3,8 @@
 #include "BalanceSheet.h"
 #include "IncomeStatement.h"
 #include "MainWindowLook.h"
+#include "NumberFittingDelegate.h"
 #include "ProgramState.h"
-#include "TextDirectionDelegate.h"
 #include "Prompts.h"
 #include "StatementGridModel.h"
 #include "SingleWindow.h"
@@ -25,7 +25,7 @@ QTableView *newGrid(QWidget *page, StatementGridModel *model)
 {
     auto *grid = new QTableView(page);
     grid->setModel(model);
-    grid->setItemDelegate(new TextDirectionDelegate(grid));
+    grid->setItemDelegate(new NumberFittingDelegate(grid));
     grid->setFont(DesignFont(QStringLiteral("Cairo"), 9.75, true));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

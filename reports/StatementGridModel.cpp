@@ -49,6 +49,7 @@ QVariant StatementGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+    case Qt::ToolTipRole:
         return m_grid.cell(row, column);
     case Qt::BackgroundRole: {
         if (column == 0)

@@ -2,6 +2,8 @@
 #include "AccountSheetGrid.h"
 #include "AccountsFixture.h"
 #include "Clock.h"
+#include "Fonts.h"
+#include "GridTools.h"
 #include "AccountsWindow.h"
 #include "MainWindow.h"
 #include "Immutable.h"
@@ -88,6 +90,8 @@ class TestAccountsWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { MapProgramFonts(); }
+
     void proposesTypeNumbersAndStoresANewAccount()
     {
         AccountsBooks b;
@@ -586,6 +590,37 @@ private slots:
         QCOMPARE(listColumn(grid, 0), (QStringList{"1", "2", "3"}));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
             w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountsWindow.png");
+    }
+
+    void numbersShowWholeInTheList_data()
+    {
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("two mobiles") << "0501234567 / 0551234567" << "C1";
+        QTest::newRow("a long numeric code") << "0501" << "123456789012345678";
+        QTest::newRow("a negative code") << "-5" << "-98765432109876.5432";
+    }
+    // Mobiles and codes of many digits stand whole in their columns at the
+    // designed widths; a name too long for its column is whole in its tip.
+    void numbersShowWholeInTheList()
+    {
+        QFETCH(QString, mobile);
+        QFETCH(QString, code);
+        AccountsBooks b;
+        const QString longName = QStringLiteral("شركة الأمانة للصرافة والتحويلات المالية الدولية المحدودة فرع الرياض");
+        b.books.addAccount(20001, longName, 2, mobile, code);
+        b.books.addAccount(20002, "Sara K.", 2, "0501", "A1");
+        AccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(listColumn(w.MSFlexGrid1, 5).first(), mobile);
+        QCOMPARE(listColumn(w.MSFlexGrid1, 6).first(), code);
+        QCOMPARE(GridTools::cutNumbers(w.MSFlexGrid1), QString());
+        QCOMPARE(GridTools::textsWithoutTip(w.MSFlexGrid1), QString());
+        QVERIFY(w.MSFlexGrid1->fontMetrics().horizontalAdvance(longName) > w.MSFlexGrid1->columnWidth(1));
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountsWindow-long-numbers-"
+                          + QString(QTest::currentDataTag()).replace(' ', '-') + ".png");
     }
 
     void latinTextInTheGridsReadsAsTyped()

@@ -3,6 +3,7 @@
 // wrong-side list, the panel and the resize, inside the main window.
 
 #include "Fonts.h"
+#include "GridTools.h"
 #include "HomeFixture.h"
 #include "HomeGridModel.h"
 #include "HomeScreenWindow.h"
@@ -281,6 +282,52 @@ private slots:
         QVERIFY(!s.find<QLabel>("Label10")->isVisible());
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
             w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/LargeBalancedBooks.png");
+    }
+
+    void numbersShowWholeInTheGrids_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hundreds of billions") << 612691041234.25 << "612,691,041,234.25";
+        QTest::newRow("four decimals") << 98765432109.8765 << "98,765,432,109.88";
+        QTest::newRow("just under a trillion") << 999999999999.99 << "999,999,999,999.99";
+    }
+    // Balances this large, on either side, stand whole in the overview, the
+    // statement (debit, credit, running balance) and the wrong-side list at
+    // the designed column widths; a name too long for its column is whole in
+    // its tip.
+    void numbersShowWholeInTheGrids()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, shown);
+        Screen s;
+        const QString longName = QStringLiteral("شركة الأمانة للصرافة والتحويلات المالية الدولية المحدودة");
+        s.h.books.addAccount(20002, longName, 2);
+        s.h.line(20002, amount, 0, 1, 1, "2026/01/04", 1, 1);
+        s.h.line(20002, 0, 2 * amount, 1, 1, "2026/01/05", 2, 1);
+        s.h.line(30001, amount, 0, 1, 1, "2026/01/05", 2, 1);
+        s.h.line(60001, 0, amount / 7, 1, 1, "2026/01/06", 3, 2);
+        s.h.line(20001, amount / 7, 0, 1, 1, "2026/01/06", 3, 2);
+        HomeScreenWindow &w = s.open();
+        w.resize(1366, 768);
+        int row = 0;
+        while (row < w.overviewModel()->dataRows() && s.cell("MSFlexGrid1", row, 0) != QStringLiteral("20002"))
+            ++row;
+        QCOMPARE(s.cell("MSFlexGrid1", row, AccountBalances::Balance), "-" + shown);
+        s.clickRow("MSFlexGrid1", row);
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 4);
+        QCOMPARE(s.cell("MSFlexGrid2", 1, AccountStatement::RunningBalance), "-" + shown);
+        QVERIFY(s.grid("MSFlexGrid3")->model()->rowCount() >= 2);
+        for (const char *name : {"MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid3"}) {
+            QTableView *grid = s.grid(name);
+            QCOMPARE(GridTools::cutNumbers(grid), QString());
+            QCOMPARE(GridTools::textsWithoutTip(grid), QString());
+        }
+        const QTableView *overview = s.grid("MSFlexGrid1");
+        QVERIFY(QFontMetrics(overview->font()).horizontalAdvance(longName) > overview->columnWidth(AccountBalances::Name));
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/home-large-numbers-"
+                          + QString(QTest::currentDataTag()).replace(' ', '-') + ".png");
     }
 
     void pickerNarrowsThePanel()

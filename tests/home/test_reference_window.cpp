@@ -1,4 +1,6 @@
+#include "Fonts.h"
 #include "GridClipboard.h"
+#include "GridTools.h"
 #include "OutputsFixture.h"
 #include "PictureWindow.h"
 #include "ReferenceBalancesWindow.h"
@@ -80,7 +82,11 @@ private slots:
         SpreadsheetOpener::set(nullptr);
     }
 
-    void initTestCase() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    void initTestCase()
+    {
+        MapProgramFonts();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
 
     void opensEmpty()
     {
@@ -137,6 +143,39 @@ private slots:
 
     // Down arrow to the first account's name, Enter hands it over with the
     // box's reference and closes the window.
+    void numbersShowWholeInTheGrid_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hundreds of billions") << 612691041234.25 << "612,691,041,234.25";
+        QTest::newRow("four decimals") << 98765432109.8765 << "98,765,432,109.88";
+        QTest::newRow("just under a trillion") << 999999999999.99 << "999,999,999,999.99";
+    }
+    // Balances this large, on either side, stand whole in their column at its
+    // designed width; a name too long for its column is whole in its tip.
+    void numbersShowWholeInTheGrid()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, shown);
+        JournalBooks books;
+        const QString longName = QStringLiteral("شركة الأمانة للصرافة والتحويلات المالية الدولية المحدودة");
+        books.addAccount(20002, longName, 2, "00966501234567", "123456789012");
+        books.addAccount(30001, "Sara K. Trading", 3);
+        books.line(1, 1, 20002, 0, amount, 12);
+        books.line(1, 1, 30001, amount, 0, 12);
+        ReferenceBalancesWindow w;
+        w.show();
+        typeReference(child<QLineEdit>(w, "Text9"), "12");
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        QCOMPARE(column(grid, 3), (QStringList{"-" + shown, shown, "", ""}));
+        QCOMPARE(GridTools::cutNumbers(grid), QString());
+        QCOMPARE(GridTools::textsWithoutTip(grid), QString());
+        QVERIFY(grid->fontMetrics().horizontalAdvance(longName) > grid->columnWidth(1));
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/reference-large-numbers-"
+                          + QString(QTest::currentDataTag()).replace(' ', '-') + ".png");
+    }
+
     void enterOnARowHandsItOver()
     {
         ReferenceBooks books;

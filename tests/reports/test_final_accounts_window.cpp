@@ -1,4 +1,6 @@
 #include "FinalAccountsWindow.h"
+#include "Fonts.h"
+#include "GridTools.h"
 #include "JournalFixture.h"
 #include "ProgramState.h"
 #include "TextDirectionDelegate.h"
@@ -70,6 +72,7 @@ class TestFinalAccountsWindow : public QObject
 private slots:
     // The connection outlives each case; a failing query is for its own case only.
     void cleanup() { Program().DbConnection.setFailureHook({}); }
+    void initTestCase() { MapProgramFonts(); }
 
     void opensWithBothStatementsOnTheirTabs()
     {
@@ -110,6 +113,51 @@ private slots:
         QCOMPARE(cell(w.MSFlexGrid2, 6, 4), "850.25");
         QCOMPARE(cell(w.MSFlexGrid2, 6, 5), "850.25");
         shoot(&w, "FinalAccountsWindow-balance");
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    void numbersShowWholeInBothStatements_data()
+    {
+        QTest::addColumn<double>("sales");
+        QTest::addColumn<double>("purchases");
+        QTest::addColumn<QString>("net");
+        QTest::newRow("a profit of hundreds of billions") << 612691041234.1234 << 1.5 << "612691041232.623";
+        QTest::newRow("a loss of hundreds of billions") << 0.0001 << 987654321098.7654 << "-987654321098.765";
+        QTest::newRow("both sides near a trillion") << 999999999999.9999 << 444444444444.4444 << "555555555555.555";
+    }
+    // Amounts this large stand whole in both grids at the designed widths;
+    // a name too long for its column is whole in its tip.
+    void numbersShowWholeInBothStatements()
+    {
+        QFETCH(double, sales);
+        QFETCH(double, purchases);
+        QFETCH(QString, net);
+        TestBooks books;
+        ScriptedPrompts prompts;
+        const QString longName = QStringLiteral("شركة الأمانة للصرافة والتحويلات المالية الدولية المحدودة فرع الرياض");
+        books.addAccount(80001, "المبيعات النقدية", 8);
+        books.addAccount(100001, "Purchases Ltd.", 10);
+        books.addAccount(20001, longName, 2);
+        addLine(books, 80001, 0, sales, 1, 1);
+        addLine(books, 60001, sales, 0, 1, 1);
+        addLine(books, 100001, purchases, 0, 2, 1);
+        addLine(books, 20001, 0, purchases, 2, 1);
+        FinalAccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList income;
+        for (int r = 0; r < w.MSFlexGrid1->model()->rowCount(); ++r)
+            income << cell(w.MSFlexGrid1, r + 1, 5);
+        QVERIFY2(income.contains(net), qPrintable(income.join(' ')));
+        for (QTableView *grid : {w.MSFlexGrid1, w.MSFlexGrid2}) {
+            QCOMPARE(GridTools::cutNumbers(grid), QString());
+            QCOMPARE(GridTools::textsWithoutTip(grid), QString());
+        }
+        QVERIFY(w.MSFlexGrid2->fontMetrics().horizontalAdvance(longName) > w.MSFlexGrid2->columnWidth(3));
+        const QString tag = QString(QTest::currentDataTag()).replace(' ', '-');
+        shoot(&w, "FinalAccounts-income-" + tag);
+        w.SSTab1->setCurrentIndex(1);
+        shoot(&w, "FinalAccounts-balance-" + tag);
         QVERIFY(prompts.asked.isEmpty());
     }
 

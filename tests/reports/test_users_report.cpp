@@ -1,3 +1,4 @@
+#include "GridTools.h"
 #include "JournalFixture.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
@@ -59,21 +60,6 @@ int textRoom(const QLineEdit *box)
     const QMargins margins = box->textMargins();
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width() - margins.left()
         - margins.right() - 4;   // the line edit's own margin of 2 on each side
-}
-
-// The width the grid's delegate needs for a cell, with the cell's own room given.
-int neededWidth(const QTableView *grid, int row, int column)
-{
-    const QModelIndex index = grid->model()->index(row, column);
-    QStyleOptionViewItem option;
-    option.initFrom(grid->viewport());
-    option.widget = grid;
-    option.font = grid->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    option.rect = grid->visualRect(index);
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    option.features = QStyleOptionViewItem::HasDisplay;
-    return grid->itemDelegate()->sizeHint(option, index).width();
 }
 
 } // namespace
@@ -201,7 +187,7 @@ private slots:
                 for (int column : {int(UsersReportModel::NumberColumn), int(UsersReportModel::DocumentColumn),
                                    int(UsersReportModel::DateColumn), int(UsersReportModel::DebitColumn),
                                    int(UsersReportModel::CreditColumn)}) {
-                    QVERIFY2(neededWidth(grid, row, column) <= grid->columnWidth(column),
+                    QVERIFY2(GridTools::neededWidth(grid, row, column) <= grid->columnWidth(column),
                              qPrintable(QStringLiteral("%1 row %2: %3").arg(grid->objectName()).arg(row)
                                             .arg(model->cellText(row, column))));
                 }

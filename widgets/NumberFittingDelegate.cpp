@@ -16,6 +16,8 @@ void NumberFittingDelegate::initStyleOption(QStyleOptionViewItem *option, const 
     const int room = option->rect.width();
     if (room <= 0 || !isNumberText(option->text))
         return;
+    // A wrapped number would measure narrow yet lose its second line to the row height.
+    option->features &= ~QStyleOptionViewItem::WrapText;
     const QStyle *style = option->widget ? option->widget->style() : QApplication::style();
     // The style's own measure of the cell, margins included, so that what
     // fits here is drawn without an ellipsis.
