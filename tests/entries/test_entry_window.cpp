@@ -1,3 +1,4 @@
+#include "BoxTools.h"
 #include "EntriesFixture.h"
 #include "EntryGrid.h"
 #include "EntrySave.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -428,11 +428,7 @@ private slots:
             const QLineEdit *box = f.window->findChild<QLineEdit *>(QLatin1String(name));
             QVERIFY(!box->isEnabled());
             QVERIFY(box->isReadOnly());
-            QStyleOptionFrame option;
-            option.initFrom(box);
-            option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-            const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
-            QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room, name);
+            QVERIFY2(BoxTools::showsWholeText(box), name);
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
                      box->palette().color(QPalette::Active, QPalette::Text));
         }

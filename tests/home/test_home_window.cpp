@@ -2,6 +2,7 @@
 // the warning, the statement from each way of choosing an account, the
 // wrong-side list, the panel and the resize, inside the main window.
 
+#include "BoxTools.h"
 #include "Fonts.h"
 #include "GridTools.h"
 #include "HomeFixture.h"
@@ -24,8 +25,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -151,11 +150,7 @@ private slots:
         for (const char *name : {"Text8", "Text10", "Text11"}) {
             const QLineEdit *box = s.find<QLineEdit>(name);
             QVERIFY(!box->isEnabled());
-            QStyleOptionFrame option;
-            option.initFrom(box);
-            option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-            const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() - 4;
-            QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room, name);
+            QVERIFY2(BoxTools::showsWholeText(box), name);
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
                      box->palette().color(QPalette::Active, QPalette::Text));
         }

@@ -1,3 +1,4 @@
+#include "BoxTools.h"
 #include "GridTools.h"
 #include "JournalFixture.h"
 #include "ProgramState.h"
@@ -9,8 +10,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 #include <QPointer>
 #include <QPushButton>
@@ -48,18 +47,6 @@ void postDay(TestBooks &books)
     addLine(books, 60001, 0, 249.5, 3, 4, 1, "2026/03/07");
     addLine(books, customer, 99, 0, 9, 1, 2);     // a document type the books do not have
     addLine(books, customer, 99, 0, 1, 8, 4);     // no such user
-}
-
-// The room a locked box gives its text, as the style lays the box out.
-int textRoom(const QLineEdit *box)
-{
-    QStyleOptionFrame frame;
-    frame.initFrom(box);
-    frame.rect = box->rect();
-    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
-    const QMargins margins = box->textMargins();
-    return box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).width() - margins.left()
-        - margins.right() - 4;   // the line edit's own margin of 2 on each side
 }
 
 } // namespace
@@ -175,10 +162,10 @@ private slots:
         // The designed faces are too wide for these numbers; what is shown is not.
         QVERIFY(QFontMetrics(w.MSFlexGrid1->font()).horizontalAdvance("-0.142857142857143") + 8
                 > w.MSFlexGrid1->columnWidth(UsersReportModel::CreditColumn));
-        QVERIFY(QFontMetrics(w.Text8->font()).horizontalAdvance("0") * 16 > textRoom(w.Text8)
+        QVERIFY(QFontMetrics(w.Text8->font()).horizontalAdvance("0") * 16 > BoxTools::textRoom(w.Text8)
                 || w.Text8->font().pointSizeF() < 20);
         for (QLineEdit *box : {w.Text8, w.Text10, w.Text11})
-            QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= textRoom(box),
+            QVERIFY2(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= BoxTools::textRoom(box),
                      qPrintable(box->objectName() + " " + box->text()));
         for (QTableView *grid : {w.MSFlexGrid1, w.MSFlexGrid2}) {
             const auto *model = static_cast<const UsersReportModel *>(grid->model());
