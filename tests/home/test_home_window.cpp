@@ -281,11 +281,7 @@ private slots:
 
     void numbersShowWholeInTheGrids_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("hundreds of billions") << 612691041234.25 << "612,691,041,234.25";
-        QTest::newRow("four decimals") << 98765432109.8765 << "98,765,432,109.88";
-        QTest::newRow("just under a trillion") << 999999999999.99 << "999,999,999,999.99";
+        GridTools::largeAmounts();
     }
     // Balances this large, on either side, stand whole in the overview, the
     // statement (debit, credit, running balance) and the wrong-side list at

@@ -141,15 +141,9 @@ private slots:
         QCOMPARE(grid->rowCount(), 4);
     }
 
-    // Down arrow to the first account's name, Enter hands it over with the
-    // box's reference and closes the window.
     void numbersShowWholeInTheGrid_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("hundreds of billions") << 612691041234.25 << "612,691,041,234.25";
-        QTest::newRow("four decimals") << 98765432109.8765 << "98,765,432,109.88";
-        QTest::newRow("just under a trillion") << 999999999999.99 << "999,999,999,999.99";
+        GridTools::largeAmounts();
     }
     // Balances this large, on either side, stand whole in their column at its
     // designed width; a name too long for its column is whole in its tip.
@@ -176,6 +170,8 @@ private slots:
                           + QString(QTest::currentDataTag()).replace(' ', '-') + ".png");
     }
 
+    // Down arrow to the first account's name, Enter hands it over with the
+    // box's reference and closes the window.
     void enterOnARowHandsItOver()
     {
         ReferenceBooks books;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTest>
 
 namespace GridTools {
 
@@ -30,6 +31,15 @@ QString shownCells(const QTableView *grid, Check check)
 }
 
 } // namespace
+
+void largeAmounts()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("hundreds of billions") << 612691041234.25 << "612,691,041,234.25";
+    QTest::newRow("four decimals") << 98765432109.8765 << "98,765,432,109.88";
+    QTest::newRow("just under a trillion") << 999999999999.99 << "999,999,999,999.99";
+}
 
 int neededWidth(const QTableView *grid, int row, int column)
 {

@@ -17,6 +17,10 @@ int neededWidth(const QTableView *grid, int row, int column);
 // column c: text; ..."; empty when every digit shows.
 QString cutNumbers(const QTableView *grid);
 
+// A test's data table of balances in the hundreds of billions: the columns
+// "amount" (double) and "shown" (as the grids format it).
+void largeAmounts();
+
 // Likewise the shown cells holding text whose tool tip is not their whole text.
 QString textsWithoutTip(const QTableView *grid);
 
