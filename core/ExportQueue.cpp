@@ -27,6 +27,13 @@ QString exportToolFolder()
                                    QStringLiteral("Tarvex101"));
 }
 
+// The export tool's queue file; empty when no folder is named.
+QString exportFilePath()
+{
+    const QString folder = exportToolFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/ab/Vasks.sam");
+}
+
 QString numberText(const QString &value)
 {
     return PlainNumber(LeadingNumber(value));
@@ -163,11 +170,11 @@ void SchedulePendingNoticeMove()
 
 int MovePendingNotices(Connection &books)
 {
-    const QString folder = exportToolFolder();
-    if (folder.isEmpty() || !books.isOpen())
+    const QString file = exportFilePath();
+    if (file.isEmpty() || !books.isOpen())
         return -1;
     ProgramState &p = Program();
-    p.ExportDbFilePath = folder + QStringLiteral("/ab/Vasks.sam");
+    p.ExportDbFilePath = file;
     DbResult r;
     const QVariant pending = books.scalar(QStringLiteral("SELECT COUNT(*) FROM export_pending"), {}, &r);
     if (!r)
@@ -194,8 +201,7 @@ int MovePendingNotices(Connection &books)
 
 int RemoveSpentMoveJournals(Connection &books)
 {
-    const QString folder = exportToolFolder();
-    return SuperJournals::removeSpent(books, {folder.isEmpty() ? QString() : folder + QStringLiteral("/ab/Vasks.sam")});
+    return SuperJournals::removeSpent(books, {exportFilePath()});
 }
 
 QString ShiftScramble(const QString &text, int &shift)

@@ -281,6 +281,12 @@ bool Connection::hasTable(const QString &name)
                .toLongLong() > 0;
 }
 
+bool Connection::hasColumn(const QString &table, const QString &column)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?"), {table, column})
+               .toLongLong() > 0;
+}
+
 bool RowReader::isNull(int column) const
 {
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;

@@ -67,6 +67,8 @@ public:
                         const std::function<bool(const RowReader &)> &take);
     // Whether the books hold a table of that name.
     bool hasTable(const QString &name);
+    // Whether that table has a column of that name.
+    bool hasColumn(const QString &table, const QString &column);
     // First column of the first row, or an invalid QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &params = {}, DbResult *result = nullptr);
     // Several statements separated by ";" with no parameters (schema scripts).

@@ -4,17 +4,11 @@
 
 namespace JournalTotals {
 
-// Books made before the totals kept their compensation hold totals that may
-// have drifted by rounding; their balances come from the lines.
-static bool keepsExactTotals(Connection &db)
-{
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info('moneylst_totals') WHERE name = 'compensation'"))
-               .toLongLong() > 0;
-}
-
 QString perAccountAndCurrency(Connection &db)
 {
-    if (keepsExactTotals(db))
+    // Books made before the totals kept their compensation hold totals that
+    // may have drifted by rounding; their balances come from the lines.
+    if (db.hasColumn(QStringLiteral("moneylst_totals"), QStringLiteral("compensation")))
         return QStringLiteral("(SELECT hesab_money, umlah_money, total, compensation FROM moneylst_totals)");
     return QStringLiteral(
         "(SELECT COALESCE(hesab_money, 0) AS hesab_money, COALESCE(umlah_money, 0) AS umlah_money, "

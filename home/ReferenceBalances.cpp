@@ -57,6 +57,6 @@ ReferenceBalances RunReferenceReport(Connection &db, double reference, bool with
     }
     out.debitTotal = RoundHalfUp(out.debitTotal, 4) + 0.0;
     out.creditTotal = RoundHalfUp(out.creditTotal, 4) + 0.0;
-    out.net = RoundHalfUp(out.debitTotal - out.creditTotal, 4) + 0.0;
+    out.net = AmountDifference(out.debitTotal, out.creditTotal);
     return out;
 }

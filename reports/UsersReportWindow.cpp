@@ -50,15 +50,6 @@ QLineEdit *newDisplayBox(QWidget *parent, const QString &name, double points, co
     return box;
 }
 
-// A total shows every digit: a number wider than its box is drawn smaller,
-// from the designed face each time, so a short one gets its size back.
-void fitWholeNumber(QLineEdit *box, double points)
-{
-    box->setFont(DesignFont(QStringLiteral("Arabic Transparent"), points, true));
-    FitTextToWidth(box, box->text());
-    box->setCursorPosition(0);
-}
-
 QPushButton *newButton(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *button = new QPushButton(caption, parent);
@@ -127,7 +118,7 @@ UsersReportWindow::UsersReportWindow(QWidget *parent)
     connect(Text8, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
     connect(Text10, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
     for (QLineEdit *box : {Text8, Text10, Text11})
-        connect(box, &QLineEdit::textChanged, box, [box] { fitWholeNumber(box, 20.25); });
+        connect(box, &QLineEdit::textChanged, box, [box] { FitFigure(box); });
 
     CentreOnScreen(this);
 }
@@ -146,7 +137,7 @@ void UsersReportWindow::onUserClicked(int userNo)
 
 void UsersReportWindow::onTotalChanged()
 {
-    Text11->setText(PlainNumber(RoundHalfUp(LeadingNumber(Text8->text()) - LeadingNumber(Text10->text()), 4)));
+    Text11->setText(PlainNumber(AmountDifference(LeadingNumber(Text8->text()), LeadingNumber(Text10->text()))));
 }
 
 void UsersReportWindow::ShowUserLines()
