@@ -1,7 +1,7 @@
 #include "ReportRenderer.h"
 
 #include "Code128.h"
-#include "TextDirectionDelegate.h"
+#include "TextDirection.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -87,7 +87,7 @@ QPageSize pageSizeOf(const ReportDocument &report)
 QTextOption textOption(const ReportControl &c, const QString &text)
 {
     QTextOption option;
-    option.setTextDirection(TextDirectionDelegate::directionOf(text));
+    option.setTextDirection(TextDirectionOf(text));
     // Left and right mean the sides of the paper, whatever the text direction.
     option.setAlignment((c.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignAbsolute);
     option.setWrapMode(c.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);

@@ -1,10 +1,12 @@
 #include "TextDirectionDelegate.h"
 
+#include "TextDirection.h"
+
 #include <QStyle>
 
 Qt::LayoutDirection TextDirectionDelegate::directionOf(const QString &text)
 {
-    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return TextDirectionOf(text);
 }
 
 void TextDirectionDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
