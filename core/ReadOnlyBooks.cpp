@@ -14,7 +14,12 @@ QString ReadOnlySaveMessage()
                           "اسمح بالكتابة على ملف البيانات ومجلده ثم احفظ من جديد.");
 }
 
+bool FailedForReadOnly(const Connection &books, const DbResult &failure)
+{
+    return failure.readOnly || books.isReadOnly();
+}
+
 QString SaveFailureMessage(const Connection &books, const DbResult &failure, const QString &otherwise)
 {
-    return failure.readOnly || books.isReadOnly() ? ReadOnlySaveMessage() : otherwise;
+    return FailedForReadOnly(books, failure) ? ReadOnlySaveMessage() : otherwise;
 }

@@ -10,5 +10,8 @@ struct DbResult;
 QString ReadOnlyBooksMessage();
 QString ReadOnlySaveMessage();
 
+// Whether a save failed because the books cannot be written.
+bool FailedForReadOnly(const Connection &books, const DbResult &failure);
+
 // The message for a failed save: the read-only one when that is the cause.
 QString SaveFailureMessage(const Connection &books, const DbResult &failure, const QString &otherwise);

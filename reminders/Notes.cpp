@@ -1,6 +1,7 @@
 #include "Notes.h"
 
 #include "Connection.h"
+#include "ReadOnlyBooks.h"
 #include "RecordSet.h"
 
 namespace Notes {
@@ -16,7 +17,7 @@ Saved SaveNote(Connection &connection, const QString &title, const QString &text
         {text, title, user});
     if (r)
         return Saved::Stored;
-    return r.readOnly ? Saved::ReadOnly : Saved::Failed;
+    return FailedForReadOnly(connection, r) ? Saved::ReadOnly : Saved::Failed;
 }
 
 std::optional<QVector<Row>> ListNotes(Connection &connection, bool all)

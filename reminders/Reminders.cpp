@@ -1,6 +1,7 @@
 #include "Reminders.h"
 
 #include "Connection.h"
+#include "ReadOnlyBooks.h"
 #include "RecordSet.h"
 
 namespace Reminders {
@@ -25,7 +26,7 @@ Saved SaveReminder(Connection &connection, const QString &text, const QString &d
         {text, date.toString(QStringLiteral("yyyy/MM/dd")), user});
     if (r)
         return Saved::Stored;
-    return r.readOnly ? Saved::ReadOnly : Saved::Failed;
+    return FailedForReadOnly(connection, r) ? Saved::ReadOnly : Saved::Failed;
 }
 
 std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, const QString &upTo)
