@@ -615,6 +615,14 @@ private slots:
         f.grid()->syncFromSheet();
         f.grid()->setCurrentCell(3, E::DebitColumn);
         f.window->grab().save(folder + QStringLiteral("/journal-entry-long-figures.png"));
+
+        // Totals past 10^11, shown whole to the ten-thousandth.
+        f.click("Command2");
+        for (const char *rate : {"3.75", "4.12", "4.5"})
+            f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("10000000000.01"), {}, QStringLiteral("$"),
+                       QLatin1String(rate));
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("123700000000.12"));
+        f.window->grab().save(folder + QStringLiteral("/journal-entry-large-totals.png"));
     }
 };
 
