@@ -382,7 +382,7 @@ void EntrySheet::RecomputeEntry()
         const EntryAmounts::Reading rate = ReadNumber(rateText);
         l.baseOverflow = false;
         for (const auto &[amountColumn, baseColumn] : {std::pair{int(DebitColumn), int(BaseDebitColumn)},
-                                                      std::pair{int(CreditColumn), int(BaseCreditColumn)}}) {
+                                                       std::pair{int(CreditColumn), int(BaseCreditColumn)}}) {
             const EntryAmounts::Reading amount = ReadNumber(l.cells[amountColumn]);
             // Unreadable text has no base amount; the save refuses it.
             const double base = amount.readable && rate.readable
