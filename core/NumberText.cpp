@@ -148,6 +148,7 @@ double LeadingNumber(const QString &text)
 
 std::optional<double> ReadAmount(const QString &text)
 {
+    constexpr int kKeptDigits = 15;
     const QString t = text.trimmed();
     if (t.isEmpty())
         return 0.0;
@@ -160,12 +161,22 @@ std::optional<double> ReadAmount(const QString &text)
     QString digits;
     bool anyDigit = false;
     bool point = false;
+    // Significant digits: from the first one that is not 0; zeros at the
+    // end of the decimals add nothing and are counted only when a digit follows.
+    int significant = 0;
+    int zerosAfterPoint = 0;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
         const int d = digitValue(c);
         if (d >= 0) {
             digits.append(QLatin1Char(char('0' + d)));
             anyDigit = true;
+            if (point && d == 0 && significant > 0) {
+                ++zerosAfterPoint;
+            } else if (d != 0 || significant > 0) {
+                significant += zerosAfterPoint + 1;
+                zerosAfterPoint = 0;
+            }
         } else if (c == QLatin1Char(',') || c.unicode() == 0x066C) {
             // A separator only stands between digits of the whole part.
             if (!anyDigit || point || i + 1 >= t.size() || digitValue(t[i + 1]) < 0)
@@ -177,11 +188,9 @@ std::optional<double> ReadAmount(const QString &text)
             return std::nullopt;
         }
     }
-    if (!anyDigit)
+    // A double keeps 15 significant digits: more would be stored as another number.
+    if (!anyDigit || significant > kKeptDigits)
         return std::nullopt;
-    // Digits beyond the largest double read as infinity, which no box can hold.
     const double value = digits.toDouble();
-    if (!std::isfinite(value))
-        return std::nullopt;
     return negative ? -value : value;
 }

@@ -21,8 +21,9 @@ double LeadingNumber(const QString &text);
 // An amount or rate box read as a whole: blanks around the number, a sign in
 // front, the group separators "," and "٬" anywhere between its digits, "." or
 // "٫" before the decimals. Empty or blank text is 0. Anything else ("12abc",
-// "1e5", "1.2.3", "-", digits too many for a double) is no amount, so a box
-// holding it is refused rather than read by its first digits.
+// "1e5", "1.2.3", "-", more than 15 significant digits, which a double does
+// not keep) is no amount, so a box holding it is refused rather than read as
+// another number.
 std::optional<double> ReadAmount(const QString &text);
 
 // A number as code writes it into a box or a record: plain decimal text of at

@@ -32,9 +32,4 @@ bool DerivedRate(double amount, double baseAmount, int exchangeRateMethod, doubl
     return std::isfinite(rate);
 }
 
-double Difference(double totalDebit, double totalCredit)
-{
-    return RoundHalfUp(totalDebit - totalCredit, 4);
-}
-
 } // namespace EntryAmounts

@@ -22,7 +22,5 @@ double BaseAmount(double amount, double rate, int exchangeRateMethod);
 // The rate that turns the line amount into the typed base amount; not
 // rounded. Method 2 gives no rate for an amount of 0.
 bool DerivedRate(double amount, double baseAmount, int exchangeRateMethod, double &rate);
-// The difference of the two totals as the difference box shows it.
-double Difference(double totalDebit, double totalCredit);
 
 } // namespace EntryAmounts

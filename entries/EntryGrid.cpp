@@ -2,6 +2,7 @@
 
 #include "AccountChooser.h"
 #include "EntryCurrencies.h"
+#include "EntrySave.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "TextDirectionDelegate.h"
@@ -186,6 +187,8 @@ void EntryGrid::syncFromSheet()
     if (const int row = m_sheet.takeUnmatchedCurrencyRow())
         MsgBox(EntrySheet::unmatchedCurrencyMessage(m_sheet.text(row, EntrySheet::CurrencyColumn)), vbOKOnly, vbNoIcon,
                window());
+    if (m_sheet.takeRefusedBaseRow())
+        MsgBox(EntrySave::message(EntrySave::AmountsMessage), vbOKOnly, vbNoIcon, window());
 }
 
 void EntryGrid::cellEntered(int row, int column)

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "EntryAmounts.h"
+#include "ExactSum.h"
 #include "ExportQueue.h"
 #include "NumberParameter.h"
 #include "NumberText.h"
@@ -16,10 +17,16 @@
 
 namespace {
 
+using Line = EntrySave::StoredLine;
+using Resolved = QVector<QPair<int, qint64>>;
+// The refusal that ends the save; none when the step went through.
+using Refusal = std::optional<EntrySaveResult>;
+
 const QString kInsertLine = QStringLiteral(
     "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
     "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money, "
     "hoaleh2_money, hoaleh3_money) VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
+const QString kCountLines = QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = 3");
 
 struct Currency
 {
@@ -28,7 +35,16 @@ struct Currency
     double rate = 0;
 };
 
-EntrySaveResult refused(int messageNo, QVector<QPair<int, qint64>> resolved = {})
+// The lines the save stores: the named rows in grid order, with the grid
+// row of each, and the exchange-difference line when they do not balance.
+struct EntryLines
+{
+    QVector<Line> named;
+    QVector<int> rows;
+    std::optional<Line> difference;
+};
+
+EntrySaveResult refused(int messageNo, Resolved resolved = {})
 {
     EntrySaveResult r;
     r.outcome = messageNo == EntrySave::CancelledMessage ? EntrySaveResult::Cancelled
@@ -56,6 +72,196 @@ bool carriesAmount(const EntrySheet::Line &line)
             return true;
     }
     return false;
+}
+
+QVector<Currency> readCurrencies(Connection &db)
+{
+    QVector<Currency> currencies;
+    RecordSet rows;
+    if (db.query(QStringLiteral("SELECT id_umlat, rmz_umlat, sarf_umlat FROM umlaat ORDER BY id_umlat"), {}, rows)) {
+        for (int i = 0; i < rows.recordCount(); ++i)
+            currencies.append({rows.value(i, QStringLiteral("id_umlat")).toLongLong(),
+                               rows.text(i, QStringLiteral("rmz_umlat")),
+                               rows.value(i, QStringLiteral("sarf_umlat")).toDouble()});
+    }
+    return currencies;
+}
+
+qint64 baseCurrencyOf(const QVector<Currency> &currencies)
+{
+    for (const Currency &c : currencies) {
+        if (c.rate == 1 && c.id > 0)
+            return c.id;
+    }
+    return 1;
+}
+
+// Every named row is read once here; what is stored and queued comes from
+// these values.
+Refusal readLines(const EntryDocument &doc, const QVector<Currency> &currencies, EntryLines &out)
+{
+    using EntryAmounts::ReadNumber;
+    using E = EntrySheet;
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        const E::Line &line = doc.lines[i];
+        if (!named(line)) {
+            // A stored line whose account row is gone: storing it again
+            // would drop it from the entry.
+            if (LeadingNumber(line.cells[E::AccountNumberColumn]) != 0)
+                return refused(EntrySave::NamelessAccountMessage);
+            // Its amounts count in the totals: skipping it would store a one-sided entry.
+            if (carriesAmount(line)) {
+                EntrySaveResult r = refused(EntrySave::NamelessAmountMessage);
+                r.message = EntrySave::message(EntrySave::NamelessAmountMessage, i + 1);
+                return r;
+            }
+            continue;
+        }
+        if (line.missingCurrency > 0)
+            return refused(EntrySave::MissingCurrencyMessage);
+        Line s;
+        bool readable = true;
+        auto read = [&](int column) {
+            const EntryAmounts::Reading r = ReadNumber(line.cells[column]);
+            readable = readable && r.readable;
+            return r.value;
+        };
+        s.maden = read(E::BaseDebitColumn);
+        s.daen = read(E::BaseCreditColumn);
+        s.maden2 = read(E::DebitColumn);
+        s.daen2 = read(E::CreditColumn);
+        s.rate = read(E::RateColumn);
+        s.reference = read(E::ReferenceColumn);
+        if (!readable || !(s.rate > 0) || line.baseOverflow)
+            return refused(EntrySave::AmountsMessage);
+        const QString &symbol = line.cells[E::CurrencyColumn];
+        auto currency = std::find_if(currencies.cbegin(), currencies.cend(),
+                                     [&](const Currency &c) { return c.symbol == symbol; });
+        if (symbol.isEmpty() || currency == currencies.cend())
+            return refused(EntrySave::AmountsMessage);
+        s.currency = currency->id > 0 ? currency->id : 1;
+        s.notes = line.cells[E::DescriptionColumn];
+        out.named.append(s);
+        out.rows.append(i + 1);
+    }
+    return std::nullopt;
+}
+
+// The difference is taken from the lines as they are stored, summed
+// exactly, so that the stored entry comes to 0 however large its totals.
+Refusal findDifference(const EntryDocument &doc, qint64 baseCurrency, EntryLines &lines)
+{
+    ExactSum balance;
+    for (const Line &s : lines.named) {
+        balance.add(s.maden);
+        balance.subtract(s.daen);
+    }
+    if (balance.signAt(4) == 0)
+        return std::nullopt;
+    if (!doc.differenceAccount.exists())
+        return refused(EntrySave::AmountsMessage);
+    const std::optional<double> difference = ExchangeDifferenceLine::Balancing(balance);
+    if (!difference)
+        return refused(EntrySave::AmountsMessage);
+    const ExchangeDifferenceLine d = ExchangeDifferenceLine::For(doc.differenceAccount, *difference);
+    Line s;
+    s.account = qint64(d.account);
+    s.maden = s.maden2 = d.maden;
+    s.daen = s.daen2 = d.daen;
+    s.currency = baseCurrency;
+    s.rate = 1;
+    s.reference = 0;
+    s.notes = ExchangeDifferenceLine::description();
+    lines.difference = s;
+    return std::nullopt;
+}
+
+// Accounts by name; a picked account stays when its name is the row's.
+Refusal resolveAccounts(Connection &db, const EntryDocument &doc, EntryLines &lines, Resolved &resolved)
+{
+    using E = EntrySheet;
+    for (int k = 0; k < lines.named.size(); ++k) {
+        const E::Line &line = doc.lines[lines.rows[k] - 1];
+        const QString &name = line.cells[E::AccountNameColumn];
+        const double picked = LeadingNumber(line.cells[E::AccountNumberColumn]);
+        qint64 account = 0;
+        if (picked > 0) {
+            DbResult read;
+            const QVariant pickedName = db.scalar(
+                QStringLiteral("SELECT nam_hesabat FROM hesabat WHERE no_hesabat = ?"), {NumberParameter(picked)}, &read);
+            if (read && pickedName.isValid() && pickedName.toString() == name)
+                account = qint64(picked);
+        }
+        if (account == 0) {
+            RecordSet matches;
+            if (!db.query(QStringLiteral("SELECT no_hesabat FROM hesabat WHERE nam_hesabat = ? ORDER BY id_hesabat"),
+                          {name}, matches) || matches.isEmpty())
+                return refused(EntrySave::MissingAccountMessage, resolved);
+            if (matches.recordCount() > 1)
+                return refused(EntrySave::AmbiguousNameMessage, resolved);
+            account = matches.value(0, QStringLiteral("no_hesabat")).toLongLong();
+        }
+        lines.named[k].account = account;
+        resolved.append({lines.rows[k], account});
+    }
+    return std::nullopt;
+}
+
+// A lookup that fails counts as an entry that exists.
+bool entryExists(Connection &db, qint64 number)
+{
+    DbResult counted;
+    const QVariant existing = db.scalar(kCountLines, {number}, &counted);
+    return !counted || !existing.isValid() || existing.toLongLong() > 0;
+}
+
+// One transaction: the old entry's lines when it is replaced, then each
+// line with its notice, so the two are stored or dropped together.
+EntrySaveResult store(Connection &db, const EntryDocument &doc, qint64 number, const EntryLines &lines, bool replace,
+                      const Resolved &resolved)
+{
+    // Books that cannot be written have their own message.
+    const auto failed = [&](const DbResult &r) {
+        EntrySaveResult result = refused(EntrySave::StoreFailedMessage, resolved);
+        result.message = SaveFailureMessage(db, r, result.message);
+        return result;
+    };
+    QVector<Line> stored = lines.named;
+    if (lines.difference)
+        stored.append(*lines.difference);
+
+    ExportNotices notices(db);
+    {
+        Transaction transaction(db);
+        if (!transaction.begun())
+            return failed(transaction.begun());
+        if (replace) {
+            if (const DbResult r = db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = 3"), {number}); !r)
+                return failed(r);
+        } else if (entryExists(db, number)) {
+            // Something took the number since it was looked at.
+            return refused(EntrySave::NumberTakenMessage, resolved);
+        }
+        Program().DocumentDateText = doc.date;
+        for (const Line &s : stored) {
+            DbResult added = db.exec(kInsertLine, {
+                doc.date, number, s.account, s.maden, s.daen, s.maden2, s.daen2,
+                s.currency, s.rate, NumberParameter(s.reference), s.notes, doc.user});
+            if (added)
+                added = notices.queueNewLine(QStringLiteral("MY"), EntrySave::noticeValues(number, doc.date, s, doc.user));
+            if (!added)
+                return failed(added);
+        }
+        if (const DbResult committed = transaction.commit(); !committed)
+            return failed(committed);
+    }
+    notices.send();
+
+    EntrySaveResult done;
+    done.resolved = resolved;
+    done.number = number;
+    done.storedLines = int(stored.size());
+    return done;
 }
 
 } // namespace
@@ -120,183 +326,34 @@ QStringList EntrySave::noticeValues(qint64 number, const QString &date, const St
 
 EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askReplace)
 {
-    using EntryAmounts::ReadNumber;
-    using E = EntrySheet;
-
-    const std::optional<qint64> entryNumber = EntryNumber(doc.number);
-    if (!entryNumber)
+    const std::optional<qint64> number = EntryNumber(doc.number);
+    if (!number)
         return refused(NumberMessage);
-    const qint64 number = *entryNumber;
-
+    // Both sides carry an amount, whether or not the entry balances.
     if (LeadingNumber(doc.totalDebit) < 0.00000001 || LeadingNumber(doc.totalCredit) < 0.00000001)
         return refused(AmountsMessage);
-    const double difference = LeadingNumber(doc.difference);
-    if (difference != 0 && !doc.differenceAccount.exists())
-        return refused(AmountsMessage);
 
-    RecordSet currencyRows;
-    QVector<Currency> currencies;
-    if (m_db.query(QStringLiteral("SELECT id_umlat, rmz_umlat, sarf_umlat FROM umlaat ORDER BY id_umlat"), {},
-                   currencyRows)) {
-        for (int i = 0; i < currencyRows.recordCount(); ++i)
-            currencies.append({currencyRows.value(i, QStringLiteral("id_umlat")).toLongLong(),
-                               currencyRows.text(i, QStringLiteral("rmz_umlat")),
-                               currencyRows.value(i, QStringLiteral("sarf_umlat")).toDouble()});
-    }
-    qint64 baseCurrency = 1;
-    for (const Currency &c : currencies) {
-        if (c.rate == 1 && c.id > 0) {
-            baseCurrency = c.id;
-            break;
-        }
-    }
-
-    // Every named line is read once here; what is stored and queued comes
-    // from these values.
-    QVector<StoredLine> stored;
-    QVector<int> rows;
-    for (int i = 0; i < doc.lines.size(); ++i) {
-        const E::Line &line = doc.lines[i];
-        if (!named(line)) {
-            // A stored line whose account row is gone: storing it again
-            // would drop it from the entry.
-            if (LeadingNumber(line.cells[E::AccountNumberColumn]) != 0)
-                return refused(NamelessAccountMessage);
-            // Its amounts count in the totals: skipping it would store a one-sided entry.
-            if (carriesAmount(line)) {
-                EntrySaveResult r = refused(NamelessAmountMessage);
-                r.message = message(NamelessAmountMessage, i + 1);
-                return r;
-            }
-            continue;
-        }
-        if (line.missingCurrency > 0)
-            return refused(MissingCurrencyMessage);
-        StoredLine s;
-        bool readable = true;
-        auto read = [&](int column) {
-            const EntryAmounts::Reading r = ReadNumber(line.cells[column]);
-            readable = readable && r.readable;
-            return r.value;
-        };
-        s.maden = read(E::BaseDebitColumn);
-        s.daen = read(E::BaseCreditColumn);
-        s.maden2 = read(E::DebitColumn);
-        s.daen2 = read(E::CreditColumn);
-        s.rate = read(E::RateColumn);
-        s.reference = read(E::ReferenceColumn);
-        if (!readable || !(s.rate > 0) || line.baseOverflow)
-            return refused(AmountsMessage);
-        const QString &symbol = line.cells[E::CurrencyColumn];
-        auto currency = std::find_if(currencies.cbegin(), currencies.cend(),
-                                     [&](const Currency &c) { return c.symbol == symbol; });
-        if (symbol.isEmpty() || currency == currencies.cend())
-            return refused(AmountsMessage);
-        s.currency = currency->id > 0 ? currency->id : 1;
-        s.notes = line.cells[E::DescriptionColumn];
-        stored.append(s);
-        rows.append(i + 1);
-    }
+    const QVector<Currency> currencies = readCurrencies(m_db);
+    EntryLines lines;
+    if (Refusal r = readLines(doc, currencies, lines))
+        return *r;
+    if (Refusal r = findDifference(doc, baseCurrencyOf(currencies), lines))
+        return *r;
     if (!QDate::fromString(doc.date, QStringLiteral("yyyy/MM/dd")).isValid())
         return refused(DateMessage);
 
-    // Accounts by name; a picked account stays when its name is the row's.
     // A line's lookups are read in one go with the number's check.
     ReadTransaction reading(m_db);
-    QVector<QPair<int, qint64>> resolved;
-    for (int k = 0; k < stored.size(); ++k) {
-        const E::Line &line = doc.lines[rows[k] - 1];
-        const QString &name = line.cells[E::AccountNameColumn];
-        const double picked = LeadingNumber(line.cells[E::AccountNumberColumn]);
-        qint64 account = 0;
-        if (picked > 0) {
-            DbResult read;
-            const QVariant pickedName = m_db.scalar(
-                QStringLiteral("SELECT nam_hesabat FROM hesabat WHERE no_hesabat = ?"), {NumberParameter(picked)}, &read);
-            if (read && pickedName.isValid() && pickedName.toString() == name)
-                account = qint64(picked);
-        }
-        if (account == 0) {
-            RecordSet matches;
-            if (!m_db.query(QStringLiteral("SELECT no_hesabat FROM hesabat WHERE nam_hesabat = ? ORDER BY id_hesabat"),
-                            {name}, matches) || matches.isEmpty())
-                return refused(MissingAccountMessage, resolved);
-            if (matches.recordCount() > 1)
-                return refused(AmbiguousNameMessage, resolved);
-            account = matches.value(0, QStringLiteral("no_hesabat")).toLongLong();
-        }
-        stored[k].account = account;
-        resolved.append({rows[k], account});
-    }
-
-    DbResult counted;
-    const QString countSql = QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = 3");
-    const QVariant existing = m_db.scalar(countSql, {number}, &counted);
-    // A lookup that fails counts as an entry that exists.
-    const bool exists = !counted || !existing.isValid() || existing.toLongLong() > 0;
+    Resolved resolved;
+    if (Refusal r = resolveAccounts(m_db, doc, lines, resolved))
+        return *r;
+    const bool exists = entryExists(m_db, *number);
     reading.end();
-    bool replace = false;
     if (exists) {
         if (doc.entryEditAllowed != 1)
             return refused(NumberTakenMessage, resolved);
         if (!askReplace || !askReplace(message(ReplaceQuestion)))
             return refused(CancelledMessage, resolved);
-        replace = true;
     }
-
-    if (difference != 0) {
-        const ExchangeDifferenceLine d = ExchangeDifferenceLine::For(doc.differenceAccount, difference);
-        StoredLine s;
-        s.account = qint64(d.account);
-        s.maden = s.maden2 = d.maden;
-        s.daen = s.daen2 = d.daen;
-        s.currency = baseCurrency;
-        s.rate = 1;
-        s.reference = 0;
-        s.notes = ExchangeDifferenceLine::description();
-        stored.append(s);
-    }
-
-    ExportNotices notices(m_db);
-    // Books that cannot be written have their own message.
-    const auto failed = [&](const DbResult &r) {
-        EntrySaveResult result = refused(StoreFailedMessage, resolved);
-        result.message = SaveFailureMessage(m_db, r, result.message);
-        return result;
-    };
-    {
-        Transaction transaction(m_db);
-        if (!transaction.begun())
-            return failed(transaction.begun());
-        if (replace) {
-            if (const DbResult r = m_db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = 3"), {number}); !r)
-                return failed(r);
-        } else {
-            // Nothing may have taken the number since it was looked at.
-            DbResult again;
-            const QVariant now = m_db.scalar(countSql, {number}, &again);
-            if (!again || !now.isValid() || now.toLongLong() > 0)
-                return refused(NumberTakenMessage, resolved);
-        }
-        // Each line's notice is kept with it, so the two are stored or dropped together.
-        Program().DocumentDateText = doc.date;
-        for (const StoredLine &s : stored) {
-            DbResult added = m_db.exec(kInsertLine, {
-                doc.date, number, s.account, s.maden, s.daen, s.maden2, s.daen2,
-                s.currency, s.rate, NumberParameter(s.reference), s.notes, doc.user});
-            if (added)
-                added = notices.queueNewLine(QStringLiteral("MY"), noticeValues(number, doc.date, s, doc.user));
-            if (!added)
-                return failed(added);
-        }
-        if (const DbResult committed = transaction.commit(); !committed)
-            return failed(committed);
-    }
-    notices.send();
-
-    EntrySaveResult done;
-    done.resolved = resolved;
-    done.number = number;
-    done.storedLines = int(stored.size());
-    return done;
+    return store(m_db, doc, *number, lines, exists, resolved);
 }

@@ -19,7 +19,7 @@ struct EntryDocument
     QString number;                       // the number box
     QString date;                         // the date box's Value, "yyyy/mm/dd"
     QVector<EntrySheet::Line> lines;      // grid rows 1 to the last
-    QString totalDebit, totalCredit, difference;
+    QString totalDebit, totalCredit;      // the totals boxes
     ExchangeDifferenceRow differenceAccount;
     int entryEditAllowed = 0;
     int user = 0;
@@ -39,8 +39,8 @@ struct EntrySaveResult
 };
 
 // Stores an entry as one journal document of type 3: its named lines in
-// grid order, then the exchange-difference line when the base totals
-// differ, replacing a stored entry of the same number when the settings
+// grid order, then the exchange-difference line that brings their base
+// amounts to 0 when they do not balance, replacing a stored entry of the same number when the settings
 // allow it and the user agrees; all in one transaction with the lines'
 // export notices, which move to the export tool after the commit.
 class EntrySave

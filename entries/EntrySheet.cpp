@@ -1,6 +1,7 @@
 #include "EntrySheet.h"
 
 #include "EntryAmounts.h"
+#include "ExactSum.h"
 #include "NumberText.h"
 
 #include <QHash>
@@ -103,6 +104,11 @@ void EntrySheet::finishTyping()
 int EntrySheet::takeUnmatchedCurrencyRow()
 {
     return std::exchange(m_unmatchedCurrencyRow, 0);
+}
+
+int EntrySheet::takeRefusedBaseRow()
+{
+    return std::exchange(m_refusedBaseRow, 0);
 }
 
 QString EntrySheet::unmatchedCurrencyMessage(const QString &text)
@@ -242,12 +248,22 @@ void EntrySheet::deriveRate(int baseColumn)
 {
     const int row = m_row;
     const int amountColumn = baseColumn == BaseDebitColumn ? DebitColumn : CreditColumn;
-    const double base = EntryAmounts::ReadNumber(text(row, baseColumn)).value;
-    moveTo(row, amountColumn);
-    const double amount = EntryAmounts::ReadNumber(text(row, amountColumn)).value;
-    moveTo(row, RateColumn);
+    const EntryAmounts::Reading base = EntryAmounts::ReadNumber(text(row, baseColumn));
+    const EntryAmounts::Reading amount = EntryAmounts::ReadNumber(text(row, amountColumn));
+    // Method 2 derives nothing from an amount of 0; the line keeps its rate.
+    const bool derives = !(m_method == 2 && amount.value == 0);
     double rate = 0;
-    if (EntryAmounts::DerivedRate(amount, base, m_method, rate))
+    const bool derived = derives && EntryAmounts::DerivedRate(amount.value, base.value, m_method, rate)
+        && ReadAmount(PlainNumber(rate));
+    // A figure no number holds would give a rate of 0 (then 1) or none,
+    // without a word: the typed base stays in its cell to be corrected.
+    if (!base.readable || !amount.readable || (derives && !derived)) {
+        m_refusedBaseRow = row;
+        return;
+    }
+    moveTo(row, amountColumn);
+    moveTo(row, RateColumn);
+    if (derived)
         setText(row, RateColumn, PlainNumber(rate));
     moveTo(row, ReferenceColumn);
 }
@@ -344,7 +360,7 @@ void EntrySheet::RenumberRows()
 void EntrySheet::RecomputeEntry()
 {
     using EntryAmounts::ReadNumber;
-    double debit = 0, credit = 0;
+    ExactSum debit, credit;
     // Pasted lines come without rates, often many in one currency.
     QHash<QString, std::optional<EntryCurrency>> defaultRates;
     for (Line &l : m_lines) {
@@ -365,8 +381,8 @@ void EntrySheet::RecomputeEntry()
             rateText = QStringLiteral("1");
         const EntryAmounts::Reading rate = ReadNumber(rateText);
         l.baseOverflow = false;
-        for (const auto [amountColumn, baseColumn] : {std::pair{int(DebitColumn), int(BaseDebitColumn)},
-                                                      std::pair{int(CreditColumn), int(BaseCreditColumn)}}) {
+        for (const auto &[amountColumn, baseColumn] : {std::pair{int(DebitColumn), int(BaseDebitColumn)},
+                                                       std::pair{int(CreditColumn), int(BaseCreditColumn)}}) {
             const EntryAmounts::Reading amount = ReadNumber(l.cells[amountColumn]);
             // Unreadable text has no base amount; the save refuses it.
             const double base = amount.readable && rate.readable
@@ -377,22 +393,17 @@ void EntrySheet::RecomputeEntry()
             else
                 l.baseOverflow = true;
         }
-        // The totals are kept as the boxes show them, 15 significant digits.
-        const double d = debit + LeadingNumber(l.cells[BaseDebitColumn]);
-        if (std::isfinite(d))
-            debit = LeadingNumber(PlainNumber(d));
-        const double c = credit + LeadingNumber(l.cells[BaseCreditColumn]);
-        if (std::isfinite(c))
-            credit = LeadingNumber(PlainNumber(c));
+        // Summed exactly, as the save stores the lines: a total past 10^11
+        // keeps its ten-thousandths.
+        debit.add(ReadNumber(l.cells[BaseDebitColumn]).value);
+        credit.add(ReadNumber(l.cells[BaseCreditColumn]).value);
     }
-    m_totalDebit = PlainNumber(debit);
-    m_totalCredit = PlainNumber(credit);
-    UpdateDifference();
+    m_totalDebit = debit.plainText(4);
+    m_totalCredit = credit.plainText(4);
+    UpdateDifference(debit, credit);
 }
 
-void EntrySheet::UpdateDifference()
+void EntrySheet::UpdateDifference(const ExactSum &debit, const ExactSum &credit)
 {
-    const double d = EntryAmounts::Difference(LeadingNumber(m_totalDebit), LeadingNumber(m_totalCredit));
-    if (std::isfinite(d))
-        m_difference = PlainNumber(d);
+    m_difference = (debit - credit).plainText(4);
 }

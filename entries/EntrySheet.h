@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class ExactSum;
+
 // A currency as a typed currency cell resolves to it.
 struct EntryCurrency
 {
@@ -101,6 +103,9 @@ public:
     // currency, once; 0 when there is none.
     int takeUnmatchedCurrencyRow();
     static QString unmatchedCurrencyMessage(const QString &text);
+    // The line whose typed base amount Enter refused to derive a rate from
+    // (a figure no number holds), once; 0 when there is none.
+    int takeRefusedBaseRow();
     void typeText(const QString &text);
     void backspace();
     EnterResult enter();
@@ -128,7 +133,7 @@ private:
     void leaveCurrency(int row);
     void addLine();
     void deriveRate(int baseColumn);
-    void UpdateDifference();
+    void UpdateDifference(const ExactSum &debit, const ExactSum &credit);
 
     QVector<Line> m_lines;
     int m_row = 1;
@@ -138,6 +143,7 @@ private:
     CurrencyLookup m_lookup;
     bool m_typedInCurrent = false;
     int m_unmatchedCurrencyRow = 0;
+    int m_refusedBaseRow = 0;
     QString m_totalDebit = QStringLiteral("0");
     QString m_totalCredit = QStringLiteral("0");
     QString m_difference = QStringLiteral("0");

@@ -42,8 +42,13 @@ ExchangeDealLines Build(const ExchangeDealInput &in)
         return out;
     }
     const double A = *a, B = *b, S = *s;
-    // A side too large for a number would be written as 0.
-    if (!std::isfinite(RoundHalfUp(A * B, 4)) || !std::isfinite(RoundHalfUp(A * S, 4))) {
+    const QString amountA = amount(A);
+    const QString bought = amount(A * B);
+    const QString sold = amount(A * S);
+    // A side past the 15 digits a number keeps would be written as another
+    // amount, and one too large for a number as 0.
+    if (!std::isfinite(RoundHalfUp(A * B, 4)) || !std::isfinite(RoundHalfUp(A * S, 4)) || !ReadAmount(bought)
+        || !ReadAmount(sold)) {
         out.message = kCheckAmount;
         return out;
     }
@@ -53,9 +58,6 @@ ExchangeDealLines Build(const ExchangeDealInput &in)
     const QString &base = in.baseCurrency;
     const QString rateB = PlainNumber(B);
     const QString rateS = PlainNumber(S);
-    const QString amountA = amount(A);
-    const QString bought = amount(A * B);
-    const QString sold = amount(A * S);
     // The difference as the two rounded sides' gap keeps both column pairs balanced to the last decimal.
     const QString difference = amount(RoundHalfUp(A * S, 4) - RoundHalfUp(A * B, 4));
 

@@ -1,6 +1,7 @@
 #include "ExchangeDifference.h"
 
 #include "Connection.h"
+#include "ExactSum.h"
 #include "RecordSet.h"
 
 ExchangeDifferenceRow ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Connection &db)
@@ -20,4 +21,17 @@ ExchangeDifferenceRow ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Conne
     found.accountNo = LeadingNumber(rows.text(QStringLiteral("s1")));
     found.accountName = rows.text(QStringLiteral("nam1"));
     return found;
+}
+
+std::optional<double> ExchangeDifferenceLine::Balancing(const ExactSum &balance)
+{
+    for (const double difference : {balance.rounded(4), balance.rounded(10)}) {
+        const ExchangeDifferenceLine line = For({}, difference);
+        ExactSum after = balance;
+        after.add(line.maden);
+        after.subtract(line.daen);
+        if (after.signAt(4) == 0)
+            return difference;
+    }
+    return std::nullopt;
 }

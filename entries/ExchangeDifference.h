@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <optional>
+
+class ExactSum;
+
 class Connection;
 
 // The account that takes the difference of an entry's base totals: the
@@ -36,4 +40,10 @@ struct ExchangeDifferenceLine
         line.daen = difference > 0 ? difference : 0;
         return line;
     }
+
+    // The difference that brings lines whose base debits less credits come
+    // to `balance` to 0 at four decimals, counted as the line stores it: the
+    // figure at four decimals, or unrounded when that double does not
+    // balance; none when neither does.
+    static std::optional<double> Balancing(const ExactSum &balance);
 };

@@ -312,7 +312,6 @@ void JournalEntryWindow::SaveEntry()
     document.lines = sheet.lines();
     document.totalDebit = sheet.totalDebitText();
     document.totalCredit = sheet.totalCreditText();
-    document.difference = sheet.differenceText();
     document.differenceAccount = m_differenceAccount;
     document.entryEditAllowed = Program().EntryEditAllowed;
     document.user = Program().CurrentUserNo;

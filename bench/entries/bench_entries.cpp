@@ -134,7 +134,6 @@ int main(int argc, char **argv)
     doc.lines = sheet.lines();
     doc.totalDebit = sheet.totalDebitText();
     doc.totalCredit = sheet.totalCreditText();
-    doc.difference = sheet.differenceText();
     doc.differenceAccount = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(db);
     doc.user = 1;
     qint64 number = 900000;

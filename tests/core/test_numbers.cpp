@@ -137,7 +137,19 @@ private slots:
         QTest::newRow("1 and 309 zeros") << QStringLiteral("1") + QString(309, QLatin1Char('0')) << false << 0.0;
         QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << false << 0.0;
         QTest::newRow("minus 400 nines") << QStringLiteral("-") + QString(400, QLatin1Char('9')) << false << 0.0;
-        QTest::newRow("1 and 200 zeros") << QStringLiteral("1") + QString(200, QLatin1Char('0')) << true << 1e200;
+        QTest::newRow("1 and 200 zeros") << QStringLiteral("1") + QString(200, QLatin1Char('0')) << false << 0.0;
+        // A double keeps 15 significant digits; a 16th would be stored as another number.
+        QTest::newRow("20 nines and .99") << "99999999999999999999.99" << false << 0.0;
+        QTest::newRow("15 digits") << "123456789012.345" << true << 123456789012.345;
+        QTest::newRow("16 digits") << "1234567890123.456" << false << 0.0;
+        QTest::newRow("15 grouped digits") << "999,999,999,999,999" << true << 999999999999999.0;
+        QTest::newRow("1 and 15 zeros") << "1,000,000,000,000,000" << false << 0.0;
+        QTest::newRow("negative 16 digits") << "-0.1234567890123456" << false << 0.0;
+        QTest::newRow("leading zeros not counted") << "000.000123456789012345" << true << 0.000123456789012345;
+        QTest::newRow("zeros ending the decimals") << "12345678901234.500" << true << 12345678901234.5;
+        QTest::newRow("a zero inside the decimals counts") << "12345678901234.05" << false << 0.0;
+        QTest::newRow("16 arabic-indic digits") << QString::fromUtf8("١٢٣٤٥٦٧٨٩٠١٢٣٤٥٦") << false << 0.0;
+        QTest::newRow("15 arabic-indic digits") << QString::fromUtf8("١٢٣٤٥٦٧٨٩٠١٢٣٤٫٥") << true << 12345678901234.5;
     }
     void readAmount()
     {

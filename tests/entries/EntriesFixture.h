@@ -2,6 +2,7 @@
 
 #include "AccountChooser.h"
 #include "Connection.h"
+#include "ExactSum.h"
 #include "EntrySheet.h"
 #include "ProgramState.h"
 #include "TestBooks.h"
@@ -34,6 +35,18 @@ struct EntryBooks
     int lines(const QString &where = {}, const QVariantList &params = {})
     {
         return books.count(QStringLiteral("moneylst"), where, params);
+    }
+    // Base debits less credits of every stored line of type 3, summed exactly.
+    ExactSum storedBalance()
+    {
+        RecordSet rows;
+        books.db().query(QStringLiteral("SELECT maden_money, daen_money FROM moneylst WHERE type_money = 3"), rows);
+        ExactSum balance;
+        for (int i = 0; i < rows.recordCount(); ++i) {
+            balance.add(rows.value(i, QStringLiteral("maden_money")).toDouble());
+            balance.subtract(rows.value(i, QStringLiteral("daen_money")).toDouble());
+        }
+        return balance;
     }
     // Every stored line of type 3, in insertion order, as text.
     QStringList stored()

@@ -39,7 +39,6 @@ EntryDocument document(const QList<Row> &rows, const QString &number = QStringLi
     d.lines = sheet.lines();
     d.totalDebit = sheet.totalDebitText();
     d.totalCredit = sheet.totalCreditText();
-    d.difference = sheet.differenceText();
     d.differenceAccount = {240001, QStringLiteral("فارق سعر الصرف")};
     d.entryEditAllowed = Program().EntryEditAllowed;
     d.user = Program().CurrentUserNo;
@@ -84,7 +83,6 @@ private slots:
             {QStringLiteral("شركة النور"), {}, QStringLiteral("300"), {}, {}, {}, {}},
             {QStringLiteral("صندوق الفرع"), {}, QStringLiteral("70"), {}, {}, {}, QStringLiteral("نقد")},
         });
-        QCOMPARE(d.difference, QStringLiteral("5"));
         const EntrySaveResult r = f.save(d);
         QCOMPARE(r.outcome, EntrySaveResult::Stored);
         QCOMPARE(r.storedLines, 4);
@@ -127,6 +125,57 @@ private slots:
         const QStringList parts = line.split(QLatin1Char('|'));
         QVERIFY(f.queued().last().startsWith(QStringLiteral("N*MY*3*7*2026*240001*%1*%2*1*1*%3*%4*")
                                                  .arg(parts[3], parts[4], parts[1], parts[2])));
+    }
+
+    void theStoredLinesBalanceAtAnySize_data()
+    {
+        QTest::addColumn<QStringList>("debits");    // amount@rate, in dollars when a rate is given
+        QTest::addColumn<QStringList>("credits");   // in the base currency
+        QTest::addColumn<QString>("line");          // the difference line's base debit|credit
+        QTest::newRow("totals past 10^11") << QStringList{"10000000000.01@3.75", "10000000000.01@4.12", "10000000000.01@4.5"}
+                                           << QStringList{"123700000000.12"} << "0|0.0037";
+        QTest::newRow("credit larger near 10^12") << QStringList{"999999999999.9"} << QStringList{"999999999999.99"}
+                                                  << "0.09|0";
+        QTest::newRow("two halves of 10^12") << QStringList{"499999999999.975", "499999999999.975"}
+                                             << QStringList{"999999999999.9"} << "0|0.05";
+        QTest::newRow("balanced past 10^11") << QStringList{"60000000000.01@2", "0.0002"}
+                                             << QStringList{"120000000000.02", "0.0002"} << "";
+    }
+    void theStoredLinesBalanceAtAnySize()
+    {
+        QFETCH(QStringList, debits);
+        QFETCH(QStringList, credits);
+        QFETCH(QString, line);
+        SaveFixture f;
+        QList<Row> rows;
+        for (const QString &debit : debits) {
+            const QStringList parts = debit.split(QLatin1Char('@'));
+            rows.append({QStringLiteral("محمد علي"), parts[0], {}, parts.size() > 1 ? QStringLiteral("$") : QString(),
+                         parts.value(1), {}, {}});
+        }
+        for (const QString &credit : credits)
+            rows.append({QStringLiteral("شركة النور"), {}, credit, {}, {}, {}, {}});
+        const EntrySaveResult r = f.save(document(rows));
+        QCOMPARE(r.outcome, EntrySaveResult::Stored);
+        QCOMPARE(f.storedBalance().signAt(4), 0);
+        const QStringList stored = f.stored();
+        QCOMPARE(stored.size(), rows.size() + (line.isEmpty() ? 0 : 1));
+        if (!line.isEmpty())
+            QCOMPARE(stored.last().section(QLatin1Char('|'), 1, 3), QStringLiteral("240001|") + line);
+    }
+
+    void aDifferenceNoLineCanHoldIsRefused()
+    {
+        // 987654321000.05 has no double that stands for it at four
+        // decimals: no single line could bring this entry to 0.
+        SaveFixture f;
+        QList<Row> rows = balanced();
+        rows[0].debit = QStringLiteral("987654321000.06");
+        rows[1].credit = QStringLiteral("0.01");
+        const EntrySaveResult r = f.save(document(rows));
+        QCOMPARE(r.messageNo, int(EntrySave::AmountsMessage));
+        QCOMPARE(f.lines(), 0);
+        QVERIFY(f.queued().isEmpty());
     }
 
     void aBalancedEntryHasNoDifferenceLine()
@@ -227,7 +276,6 @@ private slots:
         EntryDocument d = document(rows);
         // The base columns keep four decimals; the totals as the boxes show them.
         d.totalDebit = d.totalCredit = QStringLiteral("0.00000001");
-        d.difference = QStringLiteral("0");
         QCOMPARE(f.save(d).outcome, EntrySaveResult::Stored);
         d.totalDebit = QStringLiteral("0.000000009");
         d.number = QStringLiteral("8");

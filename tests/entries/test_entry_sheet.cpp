@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(sheet.totalDebitText(), QStringLiteral("0"));
     }
 
-    void totalsKeepFifteenDigits()
+    void totalsAreExactSums()
     {
         EntrySheet sheet = makeSheet();
         sheet.setText(1, E::DebitColumn, QStringLiteral("0.1"));

@@ -59,6 +59,11 @@ struct WindowFixture : EntryBooks
             QTest::sendKeyEvent(QTest::Click, grid(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     QPoint current() const { return {sheet().currentRow(), sheet().currentColumn()}; }
+    void clearCell() const
+    {
+        for (int i = 0; i < 1000 && !sheet().text(sheet().currentRow(), sheet().currentColumn()).isEmpty(); ++i)
+            key(Qt::Key_Backspace);
+    }
     // What a cell shows of its text: its column less the text margins the
     // style draws inside it and the grid line.
     int cellRoom(int column) const
@@ -75,7 +80,7 @@ struct WindowFixture : EntryBooks
     // Account name, amount on the given side, currency, rate, reference,
     // description: one line walked with Enter as a user walks it.
     void walkLine(qint64 number, const QString &name, const QString &debit, const QString &credit,
-                  const QString &currency = {})
+                  const QString &currency = {}, const QString &rate = {})
     {
         chooser.queue(number, name);
         enter();   // the picker, then the debit
@@ -92,6 +97,10 @@ struct WindowFixture : EntryBooks
             type(currency);
         }
         enter();       // to the rate
+        if (!rate.isEmpty()) {
+            clearCell();
+            type(rate);
+        }
         enter();       // to the reference
         enter();       // to the description
         enter();       // its editor
@@ -268,6 +277,81 @@ private slots:
             "1|30001|0|300|0|300|1|1|0||2",
             "1|60002|0|75|0|75|1|1|0||2"}));
         QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
+    void totalsPastTenToTheElevenAreStoredBalanced()
+    {
+        WindowFixture f;
+        for (const char *rate : {"3.75", "4.12", "4.5"})
+            f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("10000000000.01"), {}, QStringLiteral("$"),
+                       QLatin1String(rate));
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("123700000000.12"));
+        QCOMPARE(f.text("Text110"), QStringLiteral("123700000000.1237"));
+        QCOMPARE(f.text("Text111"), QStringLiteral("123700000000.12"));
+        QCOMPARE(f.text("Text112"), QStringLiteral("0.0037"));
+        f.click("Command8");
+        QVERIFY2(f.prompts.messages().isEmpty(), qPrintable(f.prompts.messages().join(QLatin1Char('\n'))));
+        QCOMPARE(f.stored().size(), 5);
+        QCOMPARE(f.stored().last(), QStringLiteral("1|240001|0|0.0037|0|0.0037|1|1|0|فارق سعر صرف عمله|2"));
+        QCOMPARE(f.storedBalance().signAt(4), 0);
+    }
+
+    void aFigurePastFifteenDigitsIsRefused_data()
+    {
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("amount") << "99999999999999999999.99" << "";
+        QTest::newRow("rate") << "100" << "3.7500000000000001";
+    }
+    void aFigurePastFifteenDigitsIsRefused()
+    {
+        QFETCH(QString, debit);
+        QFETCH(QString, rate);
+        WindowFixture f;
+        f.walkLine(20001, QStringLiteral("محمد علي"), debit, {}, {}, rate);
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, debit);
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), QStringList{EntrySave::message(EntrySave::AmountsMessage)});
+        QCOMPARE(f.lines(), 0);
+        QCOMPARE(f.sheet().text(1, E::DebitColumn), debit);
+    }
+
+    void aTypedBaseNoNumberHoldsIsRefused_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("derived");   // the rate from a base of 500 afterwards
+        const QString tooLarge = QStringLiteral("1") + QString(309, QLatin1Char('0'));
+        QTest::newRow("1 and 309 zeros, multiply") << 2 << tooLarge << "5";
+        QTest::newRow("1 and 309 zeros, divide") << 0 << tooLarge << "0.2";
+        QTest::newRow("22 digits, multiply") << 2 << "99999999999999999999.99" << "5";
+        QTest::newRow("22 digits, divide") << 0 << "99999999999999999999.99" << "0.2";
+    }
+    void aTypedBaseNoNumberHoldsIsRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, base);
+        QFETCH(QString, derived);
+        WindowFixture f;
+        Program().ExchangeRateMethod = method;
+        f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("100"), {});
+        f.grid()->setCurrentCell(0, E::BaseDebitColumn);
+        f.clearCell();
+        f.type(base);
+        f.enter();
+        QCOMPARE(f.prompts.messages(), QStringList{EntrySave::message(EntrySave::AmountsMessage)});
+        QCOMPARE(f.prompts.asked.last().title, QStringLiteral("دفتر"));
+        // Nothing derived: the typed figure stays in its cell to be corrected.
+        QCOMPARE(f.current(), QPoint(1, E::BaseDebitColumn));
+        QCOMPARE(f.sheet().text(1, E::RateColumn), QStringLiteral("1"));
+        QCOMPARE(f.grid()->item(0, E::BaseDebitColumn)->text(), base);
+
+        f.clearCell();
+        f.type(QStringLiteral("500"));
+        f.enter();
+        QCOMPARE(f.prompts.messages().size(), 1);
+        QCOMPARE(f.sheet().text(1, E::RateColumn), derived);
+        QCOMPARE(f.sheet().text(1, E::BaseDebitColumn), QStringLiteral("500"));
     }
 
     void saveFinishesTheCurrencyCellBeingTyped()
@@ -531,6 +615,14 @@ private slots:
         f.grid()->syncFromSheet();
         f.grid()->setCurrentCell(3, E::DebitColumn);
         f.window->grab().save(folder + QStringLiteral("/journal-entry-long-figures.png"));
+
+        // Totals past 10^11, shown whole to the ten-thousandth.
+        f.click("Command2");
+        for (const char *rate : {"3.75", "4.12", "4.5"})
+            f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("10000000000.01"), {}, QStringLiteral("$"),
+                       QLatin1String(rate));
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("123700000000.12"));
+        f.window->grab().save(folder + QStringLiteral("/journal-entry-large-totals.png"));
     }
 };
 

@@ -116,6 +116,9 @@ void TestExchangeDeal::refusedBoxes_data()
     QTest::newRow("rate no number holds") << "12" << QStringLiteral("1") + QString(309, QLatin1Char('0')) << "4"
                                           << QStringLiteral("تأكد من سعر الصرف !! ");
     QTest::newRow("sold amount overflows") << e200 << "3" << e200 << QStringLiteral("تأكد من المبلغ !! ");
+    QTest::newRow("amount past 15 digits") << "99999999999999999999.99" << "3" << "4" << QStringLiteral("تأكد من المبلغ !! ");
+    QTest::newRow("rate past 15 digits") << "12" << "3" << "3.7500000000000001" << QStringLiteral("تأكد من سعر الصرف !! ");
+    QTest::newRow("sold side past 15 digits") << "999999999999999" << "3" << "4" << QStringLiteral("تأكد من المبلغ !! ");
 }
 
 void TestExchangeDeal::refusedBoxes()

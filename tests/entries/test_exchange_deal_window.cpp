@@ -65,6 +65,7 @@ private slots:
     void controlsAndCurrencies();
     void enterWalksAndPicks();
     void okWritesNineLines();
+    void refusedAmountKeepsWindow_data();
     void refusedAmountKeepsWindow();
     void closeWritesNothing();
 };
@@ -176,18 +177,37 @@ void TestExchangeDealWindow::okWritesNineLines()
     QCOMPARE(w.lines()[2][10], QStringLiteral("بيع 1,500 $ بصرف 3.75 من حساب 1"));
 }
 
+void TestExchangeDealWindow::refusedAmountKeepsWindow_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("saleRate");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters after the amount") << "12abc" << "" << QStringLiteral("تأكد من المبلغ !! ");
+    QTest::newRow("amount past 15 digits") << "99999999999999999999.99" << "" << QStringLiteral("تأكد من المبلغ !! ");
+    QTest::newRow("rate past 15 digits") << "12" << "3.7500000000000001" << QStringLiteral("تأكد من سعر الصرف !! ");
+}
+
 void TestExchangeDealWindow::refusedAmountKeepsWindow()
 {
+    QFETCH(QString, amount);
+    QFETCH(QString, saleRate);
+    QFETCH(QString, message);
     StoredEntryBooks b;
     ScriptedPrompts prompts;
     ExchangeDealWindow w;
     w.show();
-    child<QLineEdit>(&w, "Text4")->setText(QStringLiteral("12abc"));
+    auto *amountBox = child<QLineEdit>(&w, "Text4");
+    amountBox->setFocus();
+    typeText(amountBox, amount);
+    auto *rateBox = child<QLineEdit>(&w, "Text3");
+    rateBox->clear();
+    rateBox->setFocus();
+    typeText(rateBox, saleRate);
     child<QPushButton>(&w, "Command8")->click();
-    QCOMPARE(prompts.messages(), QStringList{QStringLiteral("تأكد من المبلغ !! ")});
+    QCOMPARE(prompts.messages(), QStringList{message});
     QVERIFY(w.isVisible());
     QVERIFY(w.lines().isEmpty());
-    QCOMPARE(child<QLineEdit>(&w, "Text4")->text(), QStringLiteral("12abc"));
+    QCOMPARE(amountBox->text(), amount);
 }
 
 void TestExchangeDealWindow::closeWritesNothing()

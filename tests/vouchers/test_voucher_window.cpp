@@ -447,6 +447,14 @@ private slots:
         QTest::newRow("exponent") << "1e5" << "1" << QStringLiteral("تأكد من المبلغ !! ") << 0.0;
         QTest::newRow("letters after the rate") << "100" << "2x" << QStringLiteral("تأكد من سعر الصرف !! ") << 0.0;
         QTest::newRow("rate below 0") << "-100" << "-2" << QStringLiteral("تأكد من سعر الصرف !! ") << 0.0;
+        // A double keeps 15 significant digits: more would be stored as another amount.
+        QTest::newRow("amount past 15 digits") << "99999999999999999999.99" << "1" << QStringLiteral("تأكد من المبلغ !! ")
+                                               << 0.0;
+        QTest::newRow("rate past 15 digits") << "100" << "1.00000000000000001" << QStringLiteral("تأكد من سعر الصرف !! ")
+                                             << 0.0;
+        QTest::newRow("base amount past 15 digits") << "999999999999999" << "3.75" << QStringLiteral("تأكد من المبلغ !! ")
+                                                    << 0.0;
+        QTest::newRow("15 digits") << "123,456,789,012.34" << "1" << QString() << 123456789012.34;
     }
     void typedAmountIsReadWhole()
     {
