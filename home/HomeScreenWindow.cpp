@@ -7,7 +7,6 @@
 #include "HomeScreenLayout.h"
 #include "MainWindowLook.h"
 #include "NumberFittingDelegate.h"
-#include "NumberText.h"
 #include "PictureButton.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -344,7 +343,7 @@ void HomeScreenWindow::ListAccountBalances()
         MSFlexGrid1->setAutoScroll(true);
     }
     MSFlexGrid1->scrollToTop();
-    double journal = 0;
+    ExactSum journal;
     if (result)
         result = AccountBalances::journalTotal(db, journal);
     reportFailure("overview", QStringLiteral("تعذرت قراءة أرصدة الحسابات من قاعدة البيانات، فالقائمة ناقصة."), result);
@@ -393,17 +392,15 @@ void HomeScreenWindow::ShowStatement()
 
 void HomeScreenWindow::writeTotals()
 {
-    // Each shown box formats the plain number beside it, not the sum behind
-    // it: 0.065 + 0.7 sums to 0.7649999999999999, plain "0.765", shown 0.77
-    // like the running balance.
-    Text110->setText(PlainNumber(m_statement.debitTotal));
-    Text111->setText(PlainNumber(m_statement.creditTotal));
-    const double debit = LeadingNumber(Text110->text());
-    const double credit = LeadingNumber(Text111->text());
-    Text112->setText(PlainNumber(AmountDifference(debit, credit)));
-    Text8->setText(FormatAmount(debit));
-    Text10->setText(FormatAmount(credit));
-    Text11->setText(FormatAmount(LeadingNumber(Text112->text())));
+    // Every box rounds the exact sum once: the balance box then shows what
+    // the last line and the overview show, whatever the size of the sums.
+    const ExactSum balance = m_statement.balance();
+    Text110->setText(m_statement.debitTotal.plainText(10));
+    Text111->setText(m_statement.creditTotal.plainText(10));
+    Text112->setText(balance.plainText(10));
+    Text8->setText(m_statement.debitTotal.formatted());
+    Text10->setText(m_statement.creditTotal.formatted());
+    Text11->setText(balance.formatted());
     for (QLineEdit *total : {Text8, Text10, Text11})
         FitFigure(total);
 }

@@ -3,6 +3,7 @@
 // wrong-side list, the panel and the resize, inside the main window.
 
 #include "BoxTools.h"
+#include "ExactSum.h"
 #include "Fonts.h"
 #include "GridTools.h"
 #include "HomeFixture.h"
@@ -14,6 +15,7 @@
 #include "PictureButton.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
+#include "Transaction.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -78,6 +81,23 @@ struct Screen
         QVERIFY(index >= 0);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
+    }
+    int overviewRow(const QString &account, const QString &symbol)
+    {
+        for (int row = 0; row < window->overviewModel()->dataRows(); ++row) {
+            if (cell("MSFlexGrid1", row, AccountBalances::Number) == account
+                && cell("MSFlexGrid1", row, AccountBalances::Symbol) == symbol)
+                return row;
+        }
+        return -1;
+    }
+    // A click where the user sees `target`, on whatever lies there.
+    void clickAt(QWidget *target)
+    {
+        const QPoint place = target->mapTo(window.get(), target->rect().center());
+        QWidget *under = window->childAt(place);
+        QVERIFY(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), place));
     }
     int twips(int pixels) { return qRound(pixels * 1440.0 / TwipsToPixels(1440, window.get())); }
     int px(int twips) { return TwipsToPixels(twips, window.get()); }
@@ -154,6 +174,58 @@ private slots:
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
                      box->palette().color(QPalette::Active, QPalette::Text));
         }
+    }
+
+    // A statement in the billions, its balance past 10^12: every running
+    // balance, the three totals and the overview's balance of the account
+    // are the exact sums of the stored lines rounded once to the cent.
+    void statementInTheBillionsAgreesToTheCent_data()
+    {
+        QTest::addColumn<double>("opening");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a credit of less than half a cent above .81") << -9942287.81499 << 0;
+        QTest::newRow("billions on a balance past 10^12") << 1234567890123.4567 << 2000;
+    }
+    void statementInTheBillionsAgreesToTheCent()
+    {
+        QFETCH(double, opening);
+        QFETCH(int, lines);
+        Screen s;
+        {
+            Transaction t(s.h.db());
+            s.h.line(20001, opening > 0 ? opening : 0, opening < 0 ? -opening : 0, 1, 1, "2026/01/01");
+            QRandomGenerator random(20261217);
+            for (int i = 0; i < lines; ++i) {
+                const double amount = random.bounded(Q_INT64_C(100000000000000)) / 10000.0;   // below 10^10
+                s.h.line(20001, i % 3 ? amount : 0, i % 3 ? 0 : amount, 1, 1,
+                         QStringLiteral("2026/01/%1").arg(2 + i % 27, 2, 10, QLatin1Char('0')));
+            }
+            QVERIFY(t.commit());
+        }
+        RecordSet stored;
+        QVERIFY(s.h.db().query(QStringLiteral("SELECT maden2_money, daen2_money FROM moneylst WHERE hesab_money = 20001 "
+                                              "ORDER BY date1_money, id_money"), {}, stored));
+        ExactSum debit, credit;
+        QStringList running;
+        for (int i = 0; i < stored.recordCount(); ++i) {
+            debit.add(stored.row(i)[0].toDouble());
+            credit.add(stored.row(i)[1].toDouble());
+            running.append((debit - credit).formatted());
+        }
+
+        s.open();
+        const QString local = s.h.db().scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
+        const int row = s.overviewRow(QStringLiteral("20001"), local);
+        QVERIFY(row >= 0);
+        QCOMPARE(s.cell("MSFlexGrid1", row, AccountBalances::Balance), running.last());
+        s.clickRow("MSFlexGrid1", row);
+        QStringList shown;
+        for (int line = 0; line < stored.recordCount(); ++line)
+            shown.append(s.cell("MSFlexGrid2", line, AccountStatement::RunningBalance));
+        QCOMPARE(shown, running);
+        QCOMPARE(s.text("Text8"), debit.formatted());
+        QCOMPARE(s.text("Text10"), credit.formatted());
+        QCOMPARE(s.text("Text11"), running.last());
     }
 
     void overviewRowShowsItsStatement()
