@@ -145,6 +145,9 @@ void HomeScreenWindow::buildControls()
 
     Image5 = pictureButton(this, "Image5", MainWindowLook::ShowPanel);
     place(Image5, 14200, 120, 375, 375);
+    // It shares the corner with the panel's own arrow and is shown only in
+    // its stead, so that a click there always reaches the arrow it sees.
+    Image5->hide();
     Label1 = caption(this, "Label1", QStringLiteral("رقم الحساب"));
     place(Label1, 5700, 0, 1485, 540);
     Text1 = box(this, "Text1", true);
@@ -286,6 +289,22 @@ void HomeScreenWindow::setUpGrids()
             g.view->setColumnHidden(c, g.widths[c] <= 2);
         }
     }
+    m_descriptionWidth = MSFlexGrid2->columnWidth(AccountStatement::Notes);
+    MSFlexGrid2->viewport()->installEventFilter(this);
+}
+
+void HomeScreenWindow::fitDescriptionColumn()
+{
+    // The description, the last column, takes the room the others leave, so
+    // that a wide statement ends with it and needs no scroll bar. When far
+    // less room is left, it keeps its own width and the grid scrolls to it.
+    int others = 0;
+    for (int c = 0; c < AccountStatement::ColumnCount; ++c) {
+        if (c != AccountStatement::Notes && !MSFlexGrid2->isColumnHidden(c))
+            others += MSFlexGrid2->columnWidth(c);
+    }
+    const int room = MSFlexGrid2->viewport()->width() - others;
+    MSFlexGrid2->setColumnWidth(AccountStatement::Notes, room >= m_descriptionWidth * 3 / 4 ? room : m_descriptionWidth);
 }
 
 void HomeScreenWindow::fillLists()
@@ -376,6 +395,11 @@ void HomeScreenWindow::ShowStatement()
     if (read)
         result = AccountStatement::build(Program().DbConnection, request, statement);
     m_statement = std::move(statement);
+    // The picture under the statement is of a line of the statement shown.
+    if (request.account != m_shownAccount || request.currencySymbol != m_shownCurrency)
+        Image4->setPixmap(Image7->pixmap());
+    m_shownAccount = request.account;
+    m_shownCurrency = request.currencySymbol;
     const int lines = int(m_statement.lines.size());
     m_statementModel->reset(lines, [this](int row, int column) {
         return AccountStatement::cellText(m_statement, row, column);
@@ -552,6 +576,7 @@ void HomeScreenWindow::hidePanel()
 {
     m_panelShown = false;
     Frame1->hide();
+    Image5->show();
     QRect r = m_twips.value(Frame1);
     r.moveTop(120);
     place(Frame1, r.left(), r.top(), r.width(), r.height());
@@ -564,12 +589,15 @@ void HomeScreenWindow::showPanel()
     QRect r = m_twips.value(Frame1);
     r.moveTop(0);
     place(Frame1, r.left(), r.top(), r.width(), r.height());
+    Image5->hide();
     Frame1->show();
     applyAssignments(widthInTwips(), heightInTwips(), false);
 }
 
 bool HomeScreenWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == MSFlexGrid2->viewport())
+        fitDescriptionColumn();
     if (event->type() == QEvent::MouseButtonRelease && watched == Label10) {
         onWarningClicked();
         return true;

@@ -490,6 +490,66 @@ private slots:
         QCOMPARE(s.find("Text2")->width(), s.px(s.twips(w.width()) - 13200));
     }
 
+    // The user clicks the arrow where it shows, not a widget: the one the
+    // panel shows hides it, the one left in the corner brings it back.
+    void cornerArrowTogglesThePanel()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.open();
+        s.clickAt(s.find("Image3"));
+        QVERIFY(!w.panelShown());
+        QVERIFY(!s.find("Frame1")->isVisible());
+        QVERIFY(s.find("Image5")->isVisible());
+        s.clickAt(s.find("Image5"));
+        QVERIFY(w.panelShown());
+        QVERIFY(s.find("Frame1")->isVisible());
+        s.clickAt(s.find("Image3"));
+        QVERIFY(!w.panelShown());
+    }
+
+    // On a screen of 1366 by 768 with the panel hidden, the statement shows
+    // every column, the description last, without the scroll bar.
+    void wideStatementShowsEveryColumnAt1366()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, QStringLiteral("عميل أول"), 2);
+        h.line(20001, 1234567.25, 0, 2, 3.75, "2026/01/04", 12, 1, 77, QStringLiteral("دفعة من الحساب عن فاتورة 12"));
+        h.line(20001, 0, 250000, 1, 1, "2026/01/05", 13, 2, 77, QStringLiteral("سداد"));
+        mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
+        {
+            MainWindow main;
+            main.resize(1366, 768);
+            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
+            // Maximised on a screen of that size; the test's screen is smaller.
+            main.showNormal();
+            main.setGeometry(0, 0, 1366, 768);
+            auto *home = main.findChild<HomeScreenWindow *>("Form6677");
+            QVERIFY(home);
+            QCoreApplication::processEvents();
+            QVERIFY(main.width() == 1366 && home->width() > 1100);
+            home->Text1->setText(QStringLiteral("20001"));
+            const QPoint arrow = home->Image3->mapTo(home, home->Image3->rect().center());
+            QWidget *under = home->childAt(arrow);
+            QVERIFY(under);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(home, arrow));
+            QVERIFY(!home->panelShown());
+            QCoreApplication::processEvents();
+            const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+            if (!shots.isEmpty())
+                main.grab().save(shots + QStringLiteral("/home-1366-wide.png"));
+            QTableView *statement = home->MSFlexGrid2;
+            QCOMPARE(statement->horizontalScrollBar()->maximum(), 0);
+            for (int c = 0; c < AccountStatement::ColumnCount; ++c) {
+                if (statement->isColumnHidden(c))
+                    continue;
+                const int left = statement->columnViewportPosition(c);
+                QVERIFY2(left >= 0 && left + statement->columnWidth(c) <= statement->viewport()->width(),
+                         qPrintable(AccountStatement::headings().at(c)));
+            }
+        }
+        mainWindowHooks().homeScreen = nullptr;
+    }
+
     // More accounts than the list has room for: it opens at its first
     // account, its current row still the first empty one.
     void overviewStaysAtItsTop_data()
