@@ -424,7 +424,7 @@ private slots:
         QVector<WrongSideRow> wrong;
         QVERIFY(WrongSideBalances::list(h.db(), wrong));
         QCOMPARE(wrong.size(), 1);
-        QCOMPARE(wrong[0].total, 6.0);
+        QCOMPARE(wrong[0].total.plainText(), QStringLiteral("6"));
     }
 
     // Receipts of up to 2,000,000 into one cash box, in two currencies, then

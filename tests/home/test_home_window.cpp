@@ -177,8 +177,9 @@ private slots:
     }
 
     // A statement in the billions, its balance past 10^12: every running
-    // balance, the three totals and the overview's balance of the account
-    // are the exact sums of the stored lines rounded once to the cent.
+    // balance, the three totals and the balance of the account in the
+    // overview and the wrong-side list are the exact sums of the stored
+    // lines rounded once to the cent.
     void statementInTheBillionsAgreesToTheCent_data()
     {
         QTest::addColumn<double>("opening");
@@ -226,6 +227,14 @@ private slots:
         QCOMPARE(s.text("Text8"), debit.formatted());
         QCOMPARE(s.text("Text10"), credit.formatted());
         QCOMPARE(s.text("Text11"), running.last());
+        // A customer's credit balance stands in the wrong-side list, the same.
+        if (running.last().startsWith('-')) {
+            int wrong = 0;
+            while (wrong < s.window->wrongSideModel()->dataRows() && s.cell("MSFlexGrid3", wrong, 0) != QStringLiteral("20001"))
+                ++wrong;
+            QVERIFY(wrong < s.window->wrongSideModel()->dataRows());
+            QCOMPARE(s.cell("MSFlexGrid3", wrong, WrongSideBalances::Balance), running.last());
+        }
     }
 
     void overviewRowShowsItsStatement()
