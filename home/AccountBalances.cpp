@@ -4,7 +4,6 @@
 #include "HomeValues.h"
 #include "JournalTotals.h"
 #include "NumberParameter.h"
-#include "NumberText.h"
 
 using HomeValues::numberOrNull;
 using HomeValues::plain;
@@ -18,15 +17,17 @@ QStringList AccountBalances::headings()
 
 QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVariantList *params)
 {
-    // Lines whose currency row is missing still count, under an empty symbol.
+    // One row per kept total, so that each is read exactly; the rows of one
+    // account and symbol come together and are added up by list(). Lines
+    // whose currency row is missing still count, under an empty symbol.
     QString sql = QStringLiteral(
         "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-        "%2 AS tttoottl, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
+        "sums.total, sums.compensation, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
         "umlaat.rmz_umlat "
         "FROM ((%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
         "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
         "LEFT JOIN umlaat ON sums.umlah_money = umlaat.id_umlat")
-                      .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("sums")));
+                      .arg(JournalTotals::perAccountAndCurrency(db));
     params->clear();
     if (filter.account > 0) {
         sql += QStringLiteral(" WHERE hesabat.no_hesabat = ?");
@@ -36,9 +37,7 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
         params->append(filter.type);
     }
     sql += QStringLiteral(
-        " GROUP BY hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-        "hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, umlaat.rmz_umlat "
-        "ORDER BY hesabat.nam_hesabat, umlaat.rmz_umlat, hesabat.id_hesabat");
+        " ORDER BY hesabat.nam_hesabat, umlaat.rmz_umlat, hesabat.id_hesabat, HesabatType.name_HesabatType");
     return sql;
 }
 
@@ -48,17 +47,34 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
     QVariantList params;
     const QString sql = query(db, filter, &params);
     QVector<BalanceRow> read;
+    // What makes one row of the overview: the account row, its type's name
+    // and the currency symbol (a missing symbol apart from an empty one).
+    struct Key
+    {
+        QVariant id;
+        QString typeName, symbol;
+        bool symbolNull = false;
+        bool operator==(const Key &) const = default;
+    };
+    Key last;
     const DbResult result = db.forEachRow(sql, params, [&](const RowReader &row) {
+        const Key key{numberOrNull(row, 0), row.text(3), row.text(9), row.isNull(9)};
+        const ExactSum total = ExactSum::fromCompensated(row.real(4), row.real(5));
+        if (!read.isEmpty() && key == last) {
+            read.last().total += total;
+            return true;
+        }
+        last = key;
         BalanceRow balance;
-        balance.id = numberOrNull(row, 0);
+        balance.id = key.id;
         balance.number = numberOrNull(row, 1);
         balance.name = row.text(2);
-        balance.typeName = row.text(3);
-        balance.total = RoundHalfUp(row.real(4), 4);
-        balance.type = numberOrNull(row, 5);
-        balance.mobile = row.text(6);
-        balance.code = row.text(7);
-        balance.symbol = row.text(8);
+        balance.typeName = key.typeName;
+        balance.total = total;
+        balance.type = numberOrNull(row, 6);
+        balance.mobile = row.text(7);
+        balance.code = row.text(8);
+        balance.symbol = key.symbol;
         read.append(std::move(balance));
         return true;
     });
@@ -67,20 +83,24 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
     return result;
 }
 
-DbResult AccountBalances::journalTotal(Connection &db, double &total)
+DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
 {
-    total = 0;
-    const QString sql = QStringLiteral("SELECT %2 FROM %1 AS sums")
-                            .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("sums")));
-    return db.forEachRow(sql, {}, [&](const RowReader &row) {
-        total = row.real(0);
-        return false;
+    total = ExactSum();
+    ExactSum sum;
+    const QString sql = QStringLiteral("SELECT total, compensation FROM %1 AS sums")
+                            .arg(JournalTotals::perAccountAndCurrency(db));
+    const DbResult result = db.forEachRow(sql, {}, [&](const RowReader &row) {
+        sum += ExactSum::fromCompensated(row.real(0), row.real(1));
+        return true;
     });
+    if (result)
+        total = sum;
+    return result;
 }
 
-bool AccountBalances::isBalanced(double journalTotal)
+bool AccountBalances::isBalanced(const ExactSum &journalTotal)
 {
-    return RoundHalfUp(journalTotal, 4) == 0;
+    return journalTotal.signAt(4) == 0;
 }
 
 QString AccountBalances::cellText(const BalanceRow &row, int column)
@@ -89,7 +109,7 @@ QString AccountBalances::cellText(const BalanceRow &row, int column)
     case Number: return plain(row.number);
     case Name: return row.name;
     case TypeName: return row.typeName;
-    case Balance: return FormatAmount(row.total);
+    case Balance: return row.total.formatted();
     case Type: return plain(row.type);
     case Mobile: return row.mobile;
     case Code: return row.code;

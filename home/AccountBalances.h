@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbResult.h"
+#include "ExactSum.h"
 
 #include <QString>
 #include <QVariant>
@@ -20,7 +21,7 @@ struct BalanceRow
 {
     QVariant id, number, type;
     QString name, typeName, mobile, code, symbol;
-    double total = 0;        // sum of maden_money - daen_money, rounded to 4 decimals
+    ExactSum total;          // sum of maden_money - daen_money, from the kept totals
 };
 
 // The accounts overview: a balance per account and currency symbol, by name
@@ -35,9 +36,9 @@ public:
     static DbResult list(Connection &db, const BalanceFilter &filter, QVector<BalanceRow> &rows);
 
     // The whole journal's debits minus credits, whatever the overview shows.
-    static DbResult journalTotal(Connection &db, double &total);
-    // Sums of doubles leave residues such as 1e-12 on balanced books.
-    static bool isBalanced(double journalTotal);
+    static DbResult journalTotal(Connection &db, ExactSum &total);
+    // Balanced at the amounts' own precision (four decimals).
+    static bool isBalanced(const ExactSum &journalTotal);
 
     static QString cellText(const BalanceRow &row, int column);
 };

@@ -45,6 +45,12 @@ private:
     int m_place = -1;
 };
 
+// Most lines are a debit or a credit: the other side adds nothing.
+ExactSum exactAmount(double amount)
+{
+    return amount == 0 ? ExactSum() : ExactSum(amount);
+}
+
 } // namespace
 
 
@@ -57,11 +63,6 @@ StatementRequest StatementRequest::fromBoxes(const QString &accountText, const Q
     const double reference = LeadingNumber(referenceText);
     request.reference = reference > 0 ? reference : 0;
     return request;
-}
-
-double Statement::balance() const
-{
-    return AmountDifference(debitTotal, creditTotal);
 }
 
 QStringList AccountStatement::headings()
@@ -134,7 +135,7 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
     // Consecutive lines mostly share their type and currency.
     qint64 lastType = 0, lastCurrency = 0;
     int lastTypeName = -1, lastSymbol = -1;
-    double running = 0;
+    ExactSum running;
     result = db.forEachRow(sql, params, [&](const RowReader &row) {
         StatementLine &line = statement.lines.emplaceBack();
         const auto null = [&](int column, StatementLine::Field field) {
@@ -173,16 +174,13 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
         line.notes = notes.read(row, 12);
         // Without a currency the lines' own amounts are of different
         // currencies: the running balance follows the base amounts, as the totals do.
-        if (statement.byCurrency) {
-            running += line.debit2 - line.credit2;
-            statement.debitTotal += line.debit2;
-            statement.creditTotal += line.credit2;
-        } else {
-            running += line.debit - line.credit;
-            statement.debitTotal += line.debit;
-            statement.creditTotal += line.credit;
-        }
-        line.runningBalance = RoundHalfUp(running, 4);
+        const ExactSum debit = exactAmount(statement.byCurrency ? line.debit2 : line.debit);
+        const ExactSum credit = exactAmount(statement.byCurrency ? line.credit2 : line.credit);
+        running += debit;
+        running -= credit;
+        statement.debitTotal += debit;
+        statement.creditTotal += credit;
+        line.runningBalance = running;
         return true;
     });
     if (result)
@@ -206,7 +204,7 @@ QString AccountStatement::cellText(const Statement &statement, int row, int colu
     case Account: return plainOrEmpty(line, StatementLine::AccountNull, line.account);
     case Debit2: return FormatAmount(line.debit2);
     case Credit2: return FormatAmount(line.credit2);
-    case RunningBalance: return FormatAmount(line.runningBalance);
+    case RunningBalance: return line.runningBalance.formatted();
     case CurrencyId: return (line.nulls & StatementLine::CurrencyNull) ? QString() : QString::number(line.currencyId);
     case Symbol: return statement.symbol(line);
     case Rate: return plainOrEmpty(line, StatementLine::RateNull, line.rate);
@@ -227,7 +225,7 @@ void AccountStatement::fillExportRows(const Statement &statement, RecordSet &row
     for (const StatementLine &line : statement.lines) {
         made.appendRow({statement.date(line), statement.typeName(line),
                         plainOrEmpty(line, StatementLine::NumberNull, line.number), FormatAmount(line.debit2),
-                        FormatAmount(line.credit2), FormatAmount(line.runningBalance), statement.notes(line)});
+                        FormatAmount(line.credit2), line.runningBalance.formatted(), statement.notes(line)});
     }
     made.moveFirst();
     rows = std::move(made);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbResult.h"
+#include "ExactSum.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,7 +39,7 @@ struct StatementLine
     int date = 0, typeName = 0, symbol = 0, notes = 0;   // places in Statement::texts
     double debit = 0, credit = 0;      // base currency
     double debit2 = 0, credit2 = 0;    // the line's currency
-    double runningBalance = 0;         // after this line, rounded to 4 decimals
+    ExactSum runningBalance;           // after this line, exact
 };
 Q_DECLARE_TYPEINFO(StatementLine, Q_PRIMITIVE_TYPE);
 
@@ -47,9 +48,9 @@ struct Statement
     QVector<StatementLine> lines;
     QStringList texts{QString()};   // the lines' texts; place 0 is the empty text
     bool byCurrency = false;   // totals in the chosen currency, else in the base one
-    double debitTotal = 0;
-    double creditTotal = 0;
-    double balance() const;    // debit minus credit, rounded to 4 decimals
+    ExactSum debitTotal;
+    ExactSum creditTotal;
+    ExactSum balance() const { return debitTotal - creditTotal; }
 
     const QString &date(const StatementLine &line) const { return texts.at(line.date); }
     const QString &typeName(const StatementLine &line) const { return texts.at(line.typeName); }

@@ -7,7 +7,6 @@
 #include "HomeScreenLayout.h"
 #include "MainWindowLook.h"
 #include "NumberFittingDelegate.h"
-#include "NumberText.h"
 #include "PictureButton.h"
 #include "ProgramState.h"
 #include "Prompts.h"
@@ -146,6 +145,9 @@ void HomeScreenWindow::buildControls()
 
     Image5 = pictureButton(this, "Image5", MainWindowLook::ShowPanel);
     place(Image5, 14200, 120, 375, 375);
+    // It shares the corner with the panel's own arrow and is shown only in
+    // its stead, so that a click there always reaches the arrow it sees.
+    Image5->hide();
     Label1 = caption(this, "Label1", QStringLiteral("رقم الحساب"));
     place(Label1, 5700, 0, 1485, 540);
     Text1 = box(this, "Text1", true);
@@ -287,6 +289,22 @@ void HomeScreenWindow::setUpGrids()
             g.view->setColumnHidden(c, g.widths[c] <= 2);
         }
     }
+    m_descriptionWidth = MSFlexGrid2->columnWidth(AccountStatement::Notes);
+    MSFlexGrid2->viewport()->installEventFilter(this);
+}
+
+void HomeScreenWindow::fitDescriptionColumn()
+{
+    // The description, the last column, takes the room the others leave, so
+    // that a wide statement ends with it and needs no scroll bar. When far
+    // less room is left, it keeps its own width and the grid scrolls to it.
+    int others = 0;
+    for (int c = 0; c < AccountStatement::ColumnCount; ++c) {
+        if (c != AccountStatement::Notes && !MSFlexGrid2->isColumnHidden(c))
+            others += MSFlexGrid2->columnWidth(c);
+    }
+    const int room = MSFlexGrid2->viewport()->width() - others;
+    MSFlexGrid2->setColumnWidth(AccountStatement::Notes, room >= m_descriptionWidth * 3 / 4 ? room : m_descriptionWidth);
 }
 
 void HomeScreenWindow::fillLists()
@@ -344,7 +362,7 @@ void HomeScreenWindow::ListAccountBalances()
         MSFlexGrid1->setAutoScroll(true);
     }
     MSFlexGrid1->scrollToTop();
-    double journal = 0;
+    ExactSum journal;
     if (result)
         result = AccountBalances::journalTotal(db, journal);
     reportFailure("overview", QStringLiteral("تعذرت قراءة أرصدة الحسابات من قاعدة البيانات، فالقائمة ناقصة."), result);
@@ -377,6 +395,11 @@ void HomeScreenWindow::ShowStatement()
     if (read)
         result = AccountStatement::build(Program().DbConnection, request, statement);
     m_statement = std::move(statement);
+    // The picture under the statement is of a line of the statement shown.
+    if (request.account != m_shownAccount || request.currencySymbol != m_shownCurrency)
+        Image4->setPixmap(Image7->pixmap());
+    m_shownAccount = request.account;
+    m_shownCurrency = request.currencySymbol;
     const int lines = int(m_statement.lines.size());
     m_statementModel->reset(lines, [this](int row, int column) {
         return AccountStatement::cellText(m_statement, row, column);
@@ -393,17 +416,15 @@ void HomeScreenWindow::ShowStatement()
 
 void HomeScreenWindow::writeTotals()
 {
-    // Each shown box formats the plain number beside it, not the sum behind
-    // it: 0.065 + 0.7 sums to 0.7649999999999999, plain "0.765", shown 0.77
-    // like the running balance.
-    Text110->setText(PlainNumber(m_statement.debitTotal));
-    Text111->setText(PlainNumber(m_statement.creditTotal));
-    const double debit = LeadingNumber(Text110->text());
-    const double credit = LeadingNumber(Text111->text());
-    Text112->setText(PlainNumber(AmountDifference(debit, credit)));
-    Text8->setText(FormatAmount(debit));
-    Text10->setText(FormatAmount(credit));
-    Text11->setText(FormatAmount(LeadingNumber(Text112->text())));
+    // Every box rounds the exact sum once: the balance box then shows what
+    // the last line and the overview show, whatever the size of the sums.
+    const ExactSum balance = m_statement.balance();
+    Text110->setText(m_statement.debitTotal.plainText(10));
+    Text111->setText(m_statement.creditTotal.plainText(10));
+    Text112->setText(balance.plainText(10));
+    Text8->setText(m_statement.debitTotal.formatted());
+    Text10->setText(m_statement.creditTotal.formatted());
+    Text11->setText(balance.formatted());
     for (QLineEdit *total : {Text8, Text10, Text11})
         FitFigure(total);
 }
@@ -555,6 +576,7 @@ void HomeScreenWindow::hidePanel()
 {
     m_panelShown = false;
     Frame1->hide();
+    Image5->show();
     QRect r = m_twips.value(Frame1);
     r.moveTop(120);
     place(Frame1, r.left(), r.top(), r.width(), r.height());
@@ -567,12 +589,15 @@ void HomeScreenWindow::showPanel()
     QRect r = m_twips.value(Frame1);
     r.moveTop(0);
     place(Frame1, r.left(), r.top(), r.width(), r.height());
+    Image5->hide();
     Frame1->show();
     applyAssignments(widthInTwips(), heightInTwips(), false);
 }
 
 bool HomeScreenWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == MSFlexGrid2->viewport())
+        fitDescriptionColumn();
     if (event->type() == QEvent::MouseButtonRelease && watched == Label10) {
         onWarningClicked();
         return true;

@@ -102,6 +102,7 @@ private:
     int heightInTwips() const;
     int pixelsInTwips(int pixels) const;
     void fitWrongSideFrame();
+    void fitDescriptionColumn();
 
     void onTypeChosen(int index);
     void onPickAccount();
@@ -121,6 +122,9 @@ private:
     QVector<WrongSideRow> m_wrongSide;
     int m_typeFilter = 0;
     double m_pickedAccountNo = 0;
+    double m_shownAccount = 0;        // what the statement was last built for
+    QString m_shownCurrency;
+    int m_descriptionWidth = 0;       // the description column as designed, in pixels
     bool m_panelShown = true;
     bool m_warningRed = true;
     QHash<QString, bool> m_failureShown;

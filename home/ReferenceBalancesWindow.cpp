@@ -36,6 +36,7 @@ QLineEdit *totalBox(QWidget *parent, const char *name)
     QLineEdit *box = NewBox(parent, name, DesignFont(QStringLiteral("Arabic Transparent"), 12, true), true);
     box->setText(QStringLiteral("0"));
     box->setEnabled(false);
+    ShowTextWhileDisabled(box);
     return box;
 }
 

@@ -3,7 +3,6 @@
 #include "Connection.h"
 #include "HomeValues.h"
 #include "JournalTotals.h"
-#include "NumberText.h"
 
 QStringList WrongSideBalances::headings()
 {
@@ -13,44 +12,58 @@ QStringList WrongSideBalances::headings()
 
 QString WrongSideBalances::query(Connection &db)
 {
-    // Both groups in one reading; the side is judged on the rounded sum.
+    // Both groups in one reading, one row per kept total so that each is read
+    // exactly; list() adds up the rows of an account, which come together.
     return QStringLiteral(
                "SELECT hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-               "HesabatType.no01_HesabatType, %2 AS tttoottl, hesabat.type_hesabat, "
+               "HesabatType.no01_HesabatType, sums.total, sums.compensation, hesabat.type_hesabat, "
                "hesabat.tel_hesabat, hesabat.code_hesabat "
                "FROM (%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
                "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType "
                "WHERE HesabatType.no01_HesabatType IN (1, 2) "
-               "GROUP BY hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-               "HesabatType.no01_HesabatType, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat "
-               "ORDER BY hesabat.no_hesabat")
-        .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("sums")));
+               "ORDER BY hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
+               "HesabatType.no01_HesabatType, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat")
+        .arg(JournalTotals::perAccountAndCurrency(db));
 }
 
 DbResult WrongSideBalances::list(Connection &db, QVector<WrongSideRow> &rows)
 {
     rows.clear();
-    QVector<WrongSideRow> debitBalances, creditBalances;
+    QVector<WrongSideRow> accounts;
+    // An account as the list groups it: its number and everything shown of it.
+    QVariantList last;
     const DbResult result = db.forEachRow(query(db), {}, [&](const RowReader &row) {
-        const double total = RoundHalfUp(row.real(4), 4);
-        const int nature = int(row.integer(3));
-        const bool wrong = (nature == 2 && total > 0) || (nature == 1 && total < 0);
-        if (!wrong)
+        const QVariantList key{row.value(0), row.value(1), row.value(2), row.value(3), row.value(6), row.value(7),
+                               row.value(8)};
+        const ExactSum total = ExactSum::fromCompensated(row.real(4), row.real(5));
+        if (!accounts.isEmpty() && key == last) {
+            accounts.last().total += total;
             return true;
+        }
+        last = key;
         WrongSideRow account;
         account.number = HomeValues::numberOrNull(row, 0);
         account.name = row.text(1);
         account.typeName = row.text(2);
-        account.nature = nature;
+        account.nature = int(row.integer(3));
         account.total = total;
-        account.type = HomeValues::numberOrNull(row, 5);
-        account.mobile = row.text(6);
-        account.code = row.text(7);
-        (nature == 2 ? debitBalances : creditBalances).append(std::move(account));
+        account.type = HomeValues::numberOrNull(row, 6);
+        account.mobile = row.text(7);
+        account.code = row.text(8);
+        accounts.append(std::move(account));
         return true;
     });
     if (!result)
         return result;
+    // The side is judged on the balance at the amounts' own four decimals.
+    QVector<WrongSideRow> debitBalances, creditBalances;
+    for (WrongSideRow &account : accounts) {
+        const int side = account.total.signAt(4);
+        if (account.nature == 2 && side > 0)
+            debitBalances.append(std::move(account));
+        else if (account.nature == 1 && side < 0)
+            creditBalances.append(std::move(account));
+    }
     rows = std::move(debitBalances);
     rows += creditBalances;
     return result;
@@ -62,7 +75,7 @@ QString WrongSideBalances::cellText(const WrongSideRow &row, int column)
     case Number: return HomeValues::plain(row.number);
     case Name: return row.name;
     case TypeName: return row.typeName;
-    case Balance: return FormatAmount(row.total);
+    case Balance: return row.total.formatted();
     case Type: return HomeValues::plain(row.type);
     case Mobile: return row.mobile;
     case Code: return row.code;

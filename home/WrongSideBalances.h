@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbResult.h"
+#include "ExactSum.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ struct WrongSideRow
     QVariant number, type;
     QString name, typeName, mobile, code;
     int nature = 0;          // no01_HesabatType: 1 debit-natured, 2 credit-natured
-    double total = 0;        // over all its lines in the base currency, rounded to 4 decimals
+    ExactSum total;          // over all its lines in the base currency, from the kept totals
 };
 
 // Credit-natured accounts with a debit balance first, then debit-natured

@@ -3,6 +3,8 @@
 #include "Connection.h"
 #include "NumberText.h"
 
+#include <algorithm>
+
 QString UsersReport::userName(Connection &db, int userNo)
 {
     RecordSet rows;
@@ -14,9 +16,9 @@ QString UsersReport::userName(Connection &db, int userNo)
 
 QString UsersReport::userLinesSql()
 {
+    // Every line is read, so that its amounts are added exactly.
     return QStringLiteral(
-        "SELECT COUNT(*) AS lines, MAX(m.id_money) AS newest, "
-        "SUM(m.maden_money) AS Summaden_money, SUM(m.daen_money) AS Sumdaen_money "
+        "SELECT m.id_money, m.maden_money, m.daen_money "
         "FROM moneylst m INNER JOIN moneyType t ON m.type_money = t.id_moneyType "
         "WHERE m.user_money = ?");
 }
@@ -50,15 +52,22 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
 {
     Lines lines;
     lines.userNo = userNo;
-    RecordSet summary;
-    lines.result = db.query(userLinesSql(), {userNo}, summary);
-    if (!lines.result || summary.isEmpty())
-        return lines;
-    lines.count = summary.value(0, QStringLiteral("lines")).toInt();
-    lines.newestId = summary.value(0, QStringLiteral("newest")).toLongLong();
-    // A null amount adds nothing.
-    lines.debitTotal = RoundHalfUp(summary.value(0, QStringLiteral("Summaden_money")).toDouble(), 4);
-    lines.creditTotal = RoundHalfUp(summary.value(0, QStringLiteral("Sumdaen_money")).toDouble(), 4);
+    const DbResult result = db.forEachRow(userLinesSql(), {userNo}, [&](const RowReader &row) {
+        ++lines.count;
+        lines.newestId = std::max(lines.newestId, row.integer(0));
+        // A null amount adds nothing; most lines have one side only.
+        if (const double debit = row.real(1); debit != 0)
+            lines.debitTotal.add(debit);
+        if (const double credit = row.real(2); credit != 0)
+            lines.creditTotal.add(credit);
+        return true;
+    });
+    // A reading cut short lists nothing rather than part of the lines.
+    if (!result) {
+        lines = Lines();
+        lines.userNo = userNo;
+    }
+    lines.result = result;
     return lines;
 }
 

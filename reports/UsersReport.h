@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbResult.h"
+#include "ExactSum.h"
 #include "RecordSet.h"
 
 #include <QString>
@@ -22,8 +23,8 @@ public:
         int userNo = 0;
         int count = 0;
         qint64 newestId = 0;
-        double debitTotal = 0;
-        double creditTotal = 0;
+        ExactSum debitTotal;
+        ExactSum creditTotal;
         DbResult result;
     };
 

@@ -2,7 +2,6 @@
 
 #include "MainWindowLook.h"
 #include "NumberFittingDelegate.h"
-#include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "UsersReport.h"
@@ -115,8 +114,6 @@ UsersReportWindow::UsersReportWindow(QWidget *parent)
     PlaceTwips(Text10, 2640, 600, 2295, 630);
     Text11 = newDisplayBox(Frame2, QStringLiteral("Text11"), 20.25, QStringLiteral("0"));
     PlaceTwips(Text11, 240, 600, 2295, 630);
-    connect(Text8, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
-    connect(Text10, &QLineEdit::textChanged, this, &UsersReportWindow::onTotalChanged);
     for (QLineEdit *box : {Text8, Text10, Text11})
         connect(box, &QLineEdit::textChanged, box, [box] { FitFigure(box); });
 
@@ -135,9 +132,11 @@ void UsersReportWindow::onUserClicked(int userNo)
     ShowUserLines();
 }
 
-void UsersReportWindow::onTotalChanged()
+void UsersReportWindow::showTotals(const ExactSum &debit, const ExactSum &credit)
 {
-    Text11->setText(PlainNumber(AmountDifference(LeadingNumber(Text8->text()), LeadingNumber(Text10->text()))));
+    Text8->setText(debit.plainText(4));
+    Text10->setText(credit.plainText(4));
+    Text11->setText((debit - credit).plainText(4));
 }
 
 void UsersReportWindow::ShowUserLines()
@@ -147,16 +146,14 @@ void UsersReportWindow::ShowUserLines()
     Text9->setText(UsersReport::userName(db, ReportUserNo));
 
     m_lines->clear();
-    Text8->setText(QStringLiteral("0"));
-    Text10->setText(QStringLiteral("0"));
+    showTotals({}, {});
 
     const UsersReport::Lines lines = UsersReport::userLines(db, ReportUserNo);
     if (lines.result) {
         m_lines->setPages(lines.count, [lines](int offset, int limit, RecordSet &out) {
             return UsersReport::linesPage(Program().DbConnection, lines, offset, limit, out).ok;
         });
-        Text8->setText(PlainNumber(lines.debitTotal));
-        Text10->setText(PlainNumber(lines.creditTotal));
+        showTotals(lines.debitTotal, lines.creditTotal);
     } else {
         MsgBox(QStringLiteral("تعذر عرض قيود المستخدم: لم تُقرأ من قاعدة البيانات، فالمجاميع الظاهرة ليست مجاميعه."),
                vbOKOnly, vbExclamation, this);

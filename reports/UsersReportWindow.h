@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ExactSum;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,9 +39,10 @@ public:
 
 private slots:
     void onUserClicked(int userNo);
-    void onTotalChanged();
 
 private:
+    // The three boxes from the exact totals, each rounded once.
+    void showTotals(const ExactSum &debit, const ExactSum &credit);
     void ShowUserLines();
     void ShowUnbalancedDocuments();
 

@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     QVariantList params;
     plan(db, "the overview", AccountBalances::query(db, {}, &params));
     QVector<BalanceRow> balances;
-    double journal = 0;
+    ExactSum journal;
     db.query(bareOverview, {}, rows);
     const double overview = medianMs(runs, [&] {
         AccountBalances::list(db, {}, balances);

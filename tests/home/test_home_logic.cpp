@@ -4,10 +4,12 @@
 
 #include "AccountBalances.h"
 #include "AccountStatement.h"
+#include "ExactSum.h"
 #include "HomeFixture.h"
 #include "HomeScreenLayout.h"
 #include "NumberText.h"
 #include "RecordSet.h"
+#include "VoucherSave.h"
 #include "WrongSideBalances.h"
 
 #include <QHash>
@@ -33,6 +35,42 @@ Statement statementOf(HomeBooks &h, const QString &account, const QString &curre
     if (!r)
         qFatal("statement: %s", qPrintable(r.message));
     return s;
+}
+
+// The running balances the stored lines give, added exactly in statement
+// order: each line's amounts in its own currency with a currency chosen,
+// its base amounts without.
+QStringList exactRunningBalances(Connection &db, qint64 account, const QString &currency)
+{
+    const QString amounts = currency.isEmpty() ? QStringLiteral("maden_money, daen_money")
+                                               : QStringLiteral("maden2_money, daen2_money");
+    RecordSet lines;
+    const DbResult r = db.query(QStringLiteral("SELECT %1 FROM moneylst WHERE hesab_money = ? AND (? = '' OR umlah_money IN "
+                                               "(SELECT id_umlat FROM umlaat WHERE rmz_umlat = ?)) "
+                                               "ORDER BY date1_money, id_money").arg(amounts),
+                                {account, currency, currency}, lines);
+    if (!r)
+        qFatal("lines: %s", qPrintable(r.message));
+    QStringList out;
+    ExactSum running;
+    for (int i = 0; i < lines.recordCount(); ++i) {
+        running.add(lines.row(i)[0].toDouble());
+        running.subtract(lines.row(i)[1].toDouble());
+        out.append(running.formatted());
+    }
+    return out;
+}
+
+// An amount below 10^10 as a user types it: whole, or with two, three or
+// four decimals (so that halves of a cent come up).
+QString awkwardAmount(QRandomGenerator &random)
+{
+    const int places = int(random.bounded(4)) + 1;
+    const int steps[] = {1, 1, 100, 1000, 10000};
+    QString text = QString::number(1 + random.bounded(Q_INT64_C(9999999999)));
+    if (places > 1)
+        text += QLatin1Char('.') + QString::number(random.bounded(steps[places])).rightJustified(places, QLatin1Char('0'));
+    return text;
 }
 
 } // namespace
@@ -77,6 +115,58 @@ private slots:
         QCOMPARE(column(statementOf(h, "20001", currency, reference), AccountStatement::Notes), notes);
     }
 
+    // Thousands of receipts and payments of up to 10^10 saved as the voucher
+    // windows save them, among three customers and two cash boxes, in two
+    // currencies: every running balance, the totals and the overview agree
+    // to the cent with exact sums of the stored lines.
+    void runningBalancesAreExactOnRandomBooks()
+    {
+        HomeBooks h;
+        Connection &db = h.db();
+        const qint64 customers[] = {20001, 20002, 20003};
+        for (qint64 c : customers)
+            h.books.addAccount(c, QStringLiteral("عميل %1").arg(c), 2);
+        h.books.addAccount(60002, QStringLiteral("صندوق فرعي"), 6);
+        QRandomGenerator random(20261217);
+        int numbers[3] = {0, 0, 0};
+        for (int n = 0; n < 3000; ++n) {
+            const int type = 1 + int(random.bounded(2));
+            const bool dollars = random.bounded(4) == 0;
+            VoucherBoxes b;
+            b.number = QString::number(++numbers[type]);
+            b.date = QStringLiteral("2026/%1/%2").arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                         .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'));
+            b.partyAccount = QString::number(customers[random.bounded(3)]);
+            b.cashAccount = random.bounded(3) ? QStringLiteral("60001") : QStringLiteral("60002");
+            b.currencyId = dollars ? QStringLiteral("2") : QStringLiteral("1");
+            b.currencySymbol = dollars ? QStringLiteral("$") : QStringLiteral("محلي");
+            b.rate = dollars ? QStringLiteral("3.75") : QStringLiteral("1");
+            b.amount = awkwardAmount(random);
+            b.baseAmount = dollars ? ExactSum(b.amount.toDouble() * 3.75).plainText(4) : b.amount;
+            const VoucherSaveResult saved = VoucherSave(db, type).save(b, [](const QString &) { return false; });
+            QVERIFY2(saved.outcome == VoucherSaveResult::Stored, qPrintable(saved.message));
+        }
+        const QString local = db.scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
+        QVector<BalanceRow> overview;
+        QVERIFY(AccountBalances::list(db, {}, overview));
+        for (qint64 account : {qint64(60001), qint64(20002)}) {
+            for (const QString &currency : {QString(), local, QStringLiteral("$")}) {
+                const Statement s = statementOf(h, QString::number(account), currency);
+                const QStringList expected = exactRunningBalances(db, account, currency);
+                QVERIFY(expected.size() > 100);
+                QCOMPARE(column(s, AccountStatement::RunningBalance), expected);
+                if (currency != local)
+                    continue;
+                // In the base currency the overview's row is this statement's balance.
+                const auto row = std::find_if(overview.cbegin(), overview.cend(), [&](const BalanceRow &r) {
+                    return r.number.toLongLong() == account && r.symbol == local;
+                });
+                QVERIFY(row != overview.cend());
+                QCOMPARE(AccountBalances::cellText(*row, AccountBalances::Balance), expected.last());
+            }
+        }
+    }
+
     void workedExampleOfTotals()
     {
         HomeBooks h;
@@ -86,14 +176,14 @@ private slots:
         const Statement all = statementOf(h, "20001");
         // Without a currency the running balance follows the base amounts, as the totals do.
         QCOMPARE(column(all, AccountStatement::RunningBalance), (QStringList{"100", "62.5"}));
-        QCOMPARE(all.debitTotal, 100.0);
-        QCOMPARE(all.creditTotal, 37.5);
-        QCOMPARE(all.balance(), 62.5);
+        QCOMPARE(all.debitTotal.plainText(), QStringLiteral("100"));
+        QCOMPARE(all.creditTotal.plainText(), QStringLiteral("37.5"));
+        QCOMPARE(all.balance().plainText(), QStringLiteral("62.5"));
         const Statement dollars = statementOf(h, "20001", "$");
         QCOMPARE(column(dollars, AccountStatement::RunningBalance), QStringList{"-10"});
-        QCOMPARE(dollars.debitTotal, 0.0);
-        QCOMPARE(dollars.creditTotal, 10.0);
-        QCOMPARE(FormatAmount(dollars.balance()), QStringLiteral("-10"));
+        QCOMPARE(dollars.debitTotal.plainText(), QStringLiteral("0"));
+        QCOMPARE(dollars.creditTotal.plainText(), QStringLiteral("10"));
+        QCOMPARE(dollars.balance().formatted(), QStringLiteral("-10"));
     }
 
     void statementCells()
@@ -120,7 +210,7 @@ private slots:
         h.line(20001, 0, 0.1);
         const Statement s = statementOf(h, "20001");
         QCOMPARE(column(s, AccountStatement::RunningBalance), (QStringList{"100.1", "0.1", "0"}));
-        QCOMPARE(FormatAmount(s.balance()), QStringLiteral("0"));
+        QCOMPARE(s.balance().formatted(), QStringLiteral("0"));
         QVector<BalanceRow> rows;
         QVERIFY(AccountBalances::list(h.db(), {}, rows));
         QCOMPARE(AccountBalances::cellText(rows[0], AccountBalances::Balance), QStringLiteral("0"));
@@ -135,12 +225,12 @@ private slots:
         const Statement s = statementOf(h, "20001");
         QCOMPARE(column(s, AccountStatement::CurrencyId), (QStringList{"1", "9"}));
         QCOMPARE(column(s, AccountStatement::Symbol), (QStringList{"محلي", ""}));
-        QCOMPARE(s.debitTotal, 12.0);
+        QCOMPARE(s.debitTotal.plainText(), QStringLiteral("12"));
         QVector<BalanceRow> rows;
         QVERIFY(AccountBalances::list(h.db(), {}, rows));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].symbol, QString());
-        QCOMPARE(rows[0].total, 7.0);
+        QCOMPARE(rows[0].total.plainText(), QStringLiteral("7"));
         QCOMPARE(rows[1].symbol, QStringLiteral("محلي"));
     }
 
@@ -222,11 +312,11 @@ private slots:
         h.books.addAccount(20001, "عميل", 2);
         for (double a : amounts)
             h.line(20001, a > 0 ? a : 0, a < 0 ? -a : 0);
-        double total = 0;
+        ExactSum total;
         QVERIFY(AccountBalances::journalTotal(h.db(), total));
         QCOMPARE(AccountBalances::isBalanced(total), balanced);
-        QVERIFY(AccountBalances::isBalanced(1e-12));
-        QVERIFY(AccountBalances::isBalanced(-1e-12));
+        QVERIFY(AccountBalances::isBalanced(ExactSum(0.00004)));
+        QVERIFY(AccountBalances::isBalanced(ExactSum(-0.00004)));
     }
 
     void wrongSideGroups()
@@ -326,15 +416,15 @@ private slots:
         QVector<BalanceRow> rows;
         QVERIFY(AccountBalances::list(h.db(), {}, rows));
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0].total, -1.0);
-        QCOMPARE(rows[1].total, 10.0);
-        double total = 0;
+        QCOMPARE(rows[0].total.plainText(), QStringLiteral("-1"));
+        QCOMPARE(rows[1].total.plainText(), QStringLiteral("10"));
+        ExactSum total;
         QVERIFY(AccountBalances::journalTotal(h.db(), total));
-        QCOMPARE(total, 15.0);
+        QCOMPARE(total.plainText(), QStringLiteral("15"));
         QVector<WrongSideRow> wrong;
         QVERIFY(WrongSideBalances::list(h.db(), wrong));
         QCOMPARE(wrong.size(), 1);
-        QCOMPARE(wrong[0].total, 6.0);
+        QCOMPARE(wrong[0].total.plainText(), QStringLiteral("6"));
     }
 
     // Receipts of up to 2,000,000 into one cash box, in two currencies, then
@@ -370,13 +460,15 @@ private slots:
             const QPair<qint64, int> key{row.number.toLongLong(), row.symbol == local ? 1 : 2};
             QVERIFY2(exact.contains(key), qPrintable(row.name));
             const qint64 cents = exact[key];
-            const QString expected = QStringLiteral("%1%2.%3").arg(cents < 0 ? "-" : "").arg(qAbs(cents) / 100)
-                                         .arg(qAbs(cents) % 100 * 100, 4, 10, QLatin1Char('0'));
-            QCOMPARE(QString::number(row.total, 'f', 4), expected);
+            QString expected = QStringLiteral("%1%2.%3").arg(cents < 0 ? "-" : "").arg(qAbs(cents) / 100)
+                                   .arg(qAbs(cents) % 100, 2, 10, QLatin1Char('0'));
+            if (expected.endsWith('0'))
+                expected.chop(expected.endsWith(".00") ? 3 : 1);
+            QCOMPARE(row.total.plainText(4), expected);
         }
-        double journal = 1;
+        ExactSum journal(1);
         QVERIFY(AccountBalances::journalTotal(db, journal));
-        QCOMPARE(RoundHalfUp(journal, 4), 0.0);
+        QCOMPARE(journal.plainText(4), QStringLiteral("0"));
         QVERIFY(AccountBalances::isBalanced(journal));
     }
 
@@ -406,7 +498,7 @@ private slots:
         const QString local = h.db().scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
         const auto left = std::find_if(rows.cbegin(), rows.cend(), [&](const BalanceRow &r) { return r.symbol == local; });
         QVERIFY(left != rows.cend());
-        QCOMPARE(QString::number(left->total, 'f', 4), QStringLiteral("0.0100"));
+        QCOMPARE(left->total.plainText(4), QStringLiteral("0.01"));
     }
 
     // Books made before the totals kept what rounding took: their totals may
@@ -433,8 +525,8 @@ private slots:
         QCOMPARE(rows.size(), 3);
         const auto cash = std::find_if(rows.cbegin(), rows.cend(), [](const BalanceRow &r) { return r.number.toLongLong() == 60001; });
         QVERIFY(cash != rows.cend());
-        QCOMPARE(cash->total, -9.0);
-        double total = 1;
+        QCOMPARE(cash->total.plainText(), QStringLiteral("-9"));
+        ExactSum total(1);
         QVERIFY(AccountBalances::journalTotal(h.db(), total));
         QVERIFY(AccountBalances::isBalanced(total));
     }

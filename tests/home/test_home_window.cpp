@@ -3,6 +3,7 @@
 // wrong-side list, the panel and the resize, inside the main window.
 
 #include "BoxTools.h"
+#include "ExactSum.h"
 #include "Fonts.h"
 #include "GridTools.h"
 #include "HomeFixture.h"
@@ -14,6 +15,7 @@
 #include "PictureButton.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
+#include "Transaction.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -78,6 +81,23 @@ struct Screen
         QVERIFY(index >= 0);
         combo->setCurrentIndex(index);
         emit combo->activated(index);
+    }
+    int overviewRow(const QString &account, const QString &symbol)
+    {
+        for (int row = 0; row < window->overviewModel()->dataRows(); ++row) {
+            if (cell("MSFlexGrid1", row, AccountBalances::Number) == account
+                && cell("MSFlexGrid1", row, AccountBalances::Symbol) == symbol)
+                return row;
+        }
+        return -1;
+    }
+    // A click where the user sees `target`, on whatever lies there.
+    void clickAt(QWidget *target)
+    {
+        const QPoint place = target->mapTo(window.get(), target->rect().center());
+        QWidget *under = window->childAt(place);
+        QVERIFY(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), place));
     }
     int twips(int pixels) { return qRound(pixels * 1440.0 / TwipsToPixels(1440, window.get())); }
     int px(int twips) { return TwipsToPixels(twips, window.get()); }
@@ -153,6 +173,67 @@ private slots:
             QVERIFY2(BoxTools::showsWholeText(box), name);
             QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Text),
                      box->palette().color(QPalette::Active, QPalette::Text));
+        }
+    }
+
+    // A statement in the billions, its balance past 10^12: every running
+    // balance, the three totals and the balance of the account in the
+    // overview and the wrong-side list are the exact sums of the stored
+    // lines rounded once to the cent.
+    void statementInTheBillionsAgreesToTheCent_data()
+    {
+        QTest::addColumn<double>("opening");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a credit of less than half a cent above .81") << -9942287.81499 << 0;
+        QTest::newRow("billions on a balance past 10^12") << 1234567890123.4567 << 2000;
+    }
+    void statementInTheBillionsAgreesToTheCent()
+    {
+        QFETCH(double, opening);
+        QFETCH(int, lines);
+        Screen s;
+        {
+            Transaction t(s.h.db());
+            s.h.line(20001, opening > 0 ? opening : 0, opening < 0 ? -opening : 0, 1, 1, "2026/01/01");
+            QRandomGenerator random(20261217);
+            for (int i = 0; i < lines; ++i) {
+                const double amount = random.bounded(Q_INT64_C(100000000000000)) / 10000.0;   // below 10^10
+                s.h.line(20001, i % 3 ? amount : 0, i % 3 ? 0 : amount, 1, 1,
+                         QStringLiteral("2026/01/%1").arg(2 + i % 27, 2, 10, QLatin1Char('0')));
+            }
+            QVERIFY(t.commit());
+        }
+        RecordSet stored;
+        QVERIFY(s.h.db().query(QStringLiteral("SELECT maden2_money, daen2_money FROM moneylst WHERE hesab_money = 20001 "
+                                              "ORDER BY date1_money, id_money"), {}, stored));
+        ExactSum debit, credit;
+        QStringList running;
+        for (int i = 0; i < stored.recordCount(); ++i) {
+            debit.add(stored.row(i)[0].toDouble());
+            credit.add(stored.row(i)[1].toDouble());
+            running.append((debit - credit).formatted());
+        }
+
+        s.open();
+        const QString local = s.h.db().scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
+        const int row = s.overviewRow(QStringLiteral("20001"), local);
+        QVERIFY(row >= 0);
+        QCOMPARE(s.cell("MSFlexGrid1", row, AccountBalances::Balance), running.last());
+        s.clickRow("MSFlexGrid1", row);
+        QStringList shown;
+        for (int line = 0; line < stored.recordCount(); ++line)
+            shown.append(s.cell("MSFlexGrid2", line, AccountStatement::RunningBalance));
+        QCOMPARE(shown, running);
+        QCOMPARE(s.text("Text8"), debit.formatted());
+        QCOMPARE(s.text("Text10"), credit.formatted());
+        QCOMPARE(s.text("Text11"), running.last());
+        // A customer's credit balance stands in the wrong-side list, the same.
+        if (running.last().startsWith('-')) {
+            int wrong = 0;
+            while (wrong < s.window->wrongSideModel()->dataRows() && s.cell("MSFlexGrid3", wrong, 0) != QStringLiteral("20001"))
+                ++wrong;
+            QVERIFY(wrong < s.window->wrongSideModel()->dataRows());
+            QCOMPARE(s.cell("MSFlexGrid3", wrong, WrongSideBalances::Balance), running.last());
         }
     }
 
@@ -416,6 +497,66 @@ private slots:
         QVERIFY(s.find("Frame1")->isVisible());
         QCOMPARE(s.find("Label1")->x(), s.px(s.twips(w.width()) - 9300));
         QCOMPARE(s.find("Text2")->width(), s.px(s.twips(w.width()) - 13200));
+    }
+
+    // The user clicks the arrow where it shows, not a widget: the one the
+    // panel shows hides it, the one left in the corner brings it back.
+    void cornerArrowTogglesThePanel()
+    {
+        Screen s;
+        HomeScreenWindow &w = s.open();
+        s.clickAt(s.find("Image3"));
+        QVERIFY(!w.panelShown());
+        QVERIFY(!s.find("Frame1")->isVisible());
+        QVERIFY(s.find("Image5")->isVisible());
+        s.clickAt(s.find("Image5"));
+        QVERIFY(w.panelShown());
+        QVERIFY(s.find("Frame1")->isVisible());
+        s.clickAt(s.find("Image3"));
+        QVERIFY(!w.panelShown());
+    }
+
+    // On a screen of 1366 by 768 with the panel hidden, the statement shows
+    // every column, the description last, without the scroll bar.
+    void wideStatementShowsEveryColumnAt1366()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, QStringLiteral("عميل أول"), 2);
+        h.line(20001, 1234567.25, 0, 2, 3.75, "2026/01/04", 12, 1, 77, QStringLiteral("دفعة من الحساب عن فاتورة 12"));
+        h.line(20001, 0, 250000, 1, 1, "2026/01/05", 13, 2, 77, QStringLiteral("سداد"));
+        mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
+        {
+            MainWindow main;
+            main.resize(1366, 768);
+            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
+            // Maximised on a screen of that size; the test's screen is smaller.
+            main.showNormal();
+            main.setGeometry(0, 0, 1366, 768);
+            auto *home = main.findChild<HomeScreenWindow *>("Form6677");
+            QVERIFY(home);
+            QCoreApplication::processEvents();
+            QVERIFY(main.width() == 1366 && home->width() > 1100);
+            home->Text1->setText(QStringLiteral("20001"));
+            const QPoint arrow = home->Image3->mapTo(home, home->Image3->rect().center());
+            QWidget *under = home->childAt(arrow);
+            QVERIFY(under);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(home, arrow));
+            QVERIFY(!home->panelShown());
+            QCoreApplication::processEvents();
+            const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+            if (!shots.isEmpty())
+                main.grab().save(shots + QStringLiteral("/home-1366-wide.png"));
+            QTableView *statement = home->MSFlexGrid2;
+            QCOMPARE(statement->horizontalScrollBar()->maximum(), 0);
+            for (int c = 0; c < AccountStatement::ColumnCount; ++c) {
+                if (statement->isColumnHidden(c))
+                    continue;
+                const int left = statement->columnViewportPosition(c);
+                QVERIFY2(left >= 0 && left + statement->columnWidth(c) <= statement->viewport()->width(),
+                         qPrintable(AccountStatement::headings().at(c)));
+            }
+        }
+        mainWindowHooks().homeScreen = nullptr;
     }
 
     // More accounts than the list has room for: it opens at its first

@@ -141,6 +141,31 @@ private slots:
         QCOMPARE(grid->rowCount(), 4);
     }
 
+    // The totals cannot be edited, yet they read like the other totals: in
+    // the text colour, not in the faint grey of a disabled box.
+    void totalsDrawInTheTextColour()
+    {
+        ReferenceBooks books;
+        ReferenceBalancesWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typeReference(child<QLineEdit>(w, "Text9"), "12");
+        for (const char *name : {"Text8", "Text10", "Text11"}) {
+            QLineEdit *box = child<QLineEdit>(w, name);
+            QVERIFY(!box->isEnabled());
+            const QColor text = box->palette().color(QPalette::Active, QPalette::Text);
+            const QImage drawn = box->grab().toImage();
+            bool found = false;
+            for (int y = 0; y < drawn.height() && !found; ++y) {
+                for (int x = 0; x < drawn.width() && !found; ++x) {
+                    const QColor c = drawn.pixelColor(x, y);
+                    found = qAbs(c.red() - text.red()) + qAbs(c.green() - text.green()) + qAbs(c.blue() - text.blue()) < 40;
+                }
+            }
+            QVERIFY2(found, name);
+        }
+    }
+
     void numbersShowWholeInTheGrid_data()
     {
         GridTools::largeAmounts();

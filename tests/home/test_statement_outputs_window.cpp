@@ -196,6 +196,50 @@ private slots:
         QVERIFY(!activeModal());
     }
 
+    // The picture under the statement belongs to a line of the statement
+    // shown: it goes when another account's or currency's statement comes,
+    // and stays while the same statement is only rebuilt.
+    void linePictureGoesWithItsStatement_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("all currencies from the wrong-side list") << "wrong side" << false;
+        QTest::newRow("another account typed in") << "account" << false;
+        QTest::newRow("another currency") << "currency" << false;
+        QTest::newRow("the same statement on Enter") << "enter" << true;
+        QTest::newRow("the same statement printed") << "print" << true;
+    }
+    void linePictureGoesWithItsStatement()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        Screen s;
+        QDir().mkpath(s.h.books.path("PIC"));
+        QVERIFY(PdfTools::writePicture(s.h.books.path("PIC/1-5.jpg"), Qt::red, "JPEG"));
+        HomeScreenWindow &w = s.openStatement();
+        const QImage blank = w.Image7->pixmap().toImage();
+        s.clickLine(0);
+        QVERIFY(PdfTools::near(w.Image4->pixmap().toImage().pixelColor(2, 2), Qt::red));
+        if (change == "wrong side") {
+            QTableView *list = w.MSFlexGrid3;
+            QVERIFY(list->model()->rowCount() > 0);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+            QCOMPARE(w.Combo1->currentText(), QString());
+        } else if (change == "account") {
+            w.Text1->setText(QStringLiteral("30001"));
+        } else if (change == "currency") {
+            const int dollar = w.Combo1->findText(QStringLiteral("$"));
+            w.Combo1->setCurrentIndex(dollar);
+            emit w.Combo1->activated(dollar);
+        } else if (change == "enter") {
+            QTest::keyClick(w.Text1, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(w.Image9, Qt::LeftButton);
+            QCOMPARE(w.window()->findChildren<ReportPreview *>().size(), 1);
+        }
+        QCOMPARE(w.Image4->pixmap().toImage() == blank, !kept);
+    }
+
     void ctrlCCopiesTheSelectedCells()
     {
         Screen s;

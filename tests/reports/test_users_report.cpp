@@ -1,4 +1,5 @@
 #include "BoxTools.h"
+#include "ExactSum.h"
 #include "GridTools.h"
 #include "JournalFixture.h"
 #include "ProgramState.h"
@@ -13,6 +14,7 @@
 #include <QStyleOptionViewItem>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTableView>
 #include <QTest>
 
@@ -246,6 +248,39 @@ private slots:
         QCOMPARE(w.Text10->text(), "50000");
         QCOMPARE(w.Text11->text(), "0");
         QCOMPARE(w.documentsModel()->listedCount(), 0);
+    }
+
+    // Lines of up to 10^10 with four decimals, totals past 10^13: the three
+    // boxes are the exact sums of the user's stored lines, each rounded once.
+    void totalsAreExactSums()
+    {
+        TestBooks books;
+        {
+            Transaction t(books.db());
+            QRandomGenerator random(20261217);
+            for (int n = 1; n <= 3000; ++n) {
+                const double amount = random.bounded(Q_INT64_C(100000000000000)) / 10000.0;
+                addLine(books, 60001, n % 3 ? amount : 0, n % 3 ? 0 : amount, 1 + n % 3, n, 1);
+            }
+            addLine(books, 60001, 0.065 * 3.75, 0, 1, 3001, 1);   // a base amount of five decimals
+            addLine(books, 60001, 123.4567, 0, 1, 3002, 2);        // another user's
+            QVERIFY(t.commit().ok);
+        }
+        RecordSet stored;
+        QVERIFY(books.db().query("SELECT maden_money, daen_money FROM moneylst WHERE user_money = 1", {}, stored).ok);
+        ExactSum debit, credit;
+        for (int i = 0; i < stored.recordCount(); ++i) {
+            debit.add(stored.row(i)[0].toDouble());
+            credit.add(stored.row(i)[1].toDouble());
+        }
+        QVERIFY(debit.rounded(0) > 1e13);
+        ScriptedPrompts prompts;
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.linesModel()->listedCount(), 3001);
+        QCOMPARE(w.Text8->text(), debit.plainText(4));
+        QCOMPARE(w.Text10->text(), credit.plainText(4));
+        QCOMPARE(w.Text11->text(), (debit - credit).plainText(4));
     }
 
     void aFailedQuerySaysSo()
