@@ -1,45 +1,45 @@
 #include "BalanceSheet.h"
 
 #include "Connection.h"
+#include "ExactSum.h"
 #include "NumberText.h"
-#include "RecordSet.h"
 
-#include <optional>
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-double rounded(double x) { return RoundHalfUp(x, 4); }
-
-std::optional<double> number(const QVariant &value)
+// One line of the sheet: an account and its debits less credits, exactly.
+struct AccountLines
 {
-    if (value.isNull() || !value.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
+    qint64 typeCode = 0;
+    qint64 number = 0;
+    QString typeName, numberText, name, nature;
+    ExactSum debitLessCredit;
+};
 
 QString numberText(const QVariant &value)
 {
-    const auto n = number(value);
-    return n ? PlainNumber(*n) : value.toString();
+    bool ok = false;
+    const double n = value.toDouble(&ok);
+    return ok && !value.isNull() ? PlainNumber(n) : value.toString();
 }
 
 } // namespace
 
 QString BalanceSheet::querySql()
 {
+    // Line by line, so that each amount counts as the decimal it stands for;
+    // the account index gives every account's lines together.
     return QStringLiteral(
         "SELECT t.no_HesabatType AS no_HesabatType, t.name_HesabatType AS name_HesabatType, "
-        "h.no_hesabat AS no_hesabat, h.nam_hesabat AS nam_hesabat, t.no01_HesabatType AS no01_HesabatType, "
-        "t.no02_HesabatType AS no02_HesabatType, SUM(s.maden) AS Summaden_money, SUM(s.daen) AS Sumdaen_money "
-        "FROM (SELECT hesab_money, SUM(maden_money) AS maden, SUM(daen_money) AS daen "
-        "      FROM moneylst GROUP BY hesab_money) s "
-        "INNER JOIN hesabat h ON s.hesab_money = h.no_hesabat "
-        "INNER JOIN HesabatType t ON h.type_hesabat = t.no_HesabatType "
-        "GROUP BY t.no_HesabatType, t.name_HesabatType, h.no_hesabat, h.nam_hesabat, t.no01_HesabatType, t.no02_HesabatType "
-        "HAVING t.no02_HesabatType = 2 "
-        "ORDER BY t.no_HesabatType, h.no_hesabat");
+        "t.no01_HesabatType AS no01_HesabatType, h.id_hesabat AS id_hesabat, h.no_hesabat AS no_hesabat, "
+        "h.nam_hesabat AS nam_hesabat, m.maden_money AS maden_money, m.daen_money AS daen_money "
+        "FROM HesabatType t INNER JOIN hesabat h ON h.type_hesabat = t.no_HesabatType "
+        "INNER JOIN moneylst m ON m.hesab_money = h.no_hesabat "
+        "WHERE t.no02_HesabatType = 2");
 }
 
 StatementGrid BalanceSheet::build(Connection &db)
@@ -50,47 +50,75 @@ StatementGrid BalanceSheet::build(Connection &db)
     grid.markFirstColumn = 1;
     grid.markLastColumn = 6;
 
-    RecordSet accounts;
-    grid.result = db.query(querySql(), accounts);
-    if (!grid.result)
-        return grid;
-
-    double debitTotal = 0;
-    double creditTotal = 0;
-    int row = 1;
-    for (int i = 0; i < accounts.recordCount(); ++i, ++row) {
-        grid.setCell(row, 0, QString::number(row));
-        grid.setCell(row, TypeColumn, accounts.text(i, "name_HesabatType"));
-        grid.setCell(row, NumberColumn, numberText(accounts.value(i, "no_hesabat")));
-        grid.setCell(row, NameColumn, accounts.text(i, "nam_hesabat"));
-        const auto debit = number(accounts.value(i, "Summaden_money"));
-        const auto credit = number(accounts.value(i, "Sumdaen_money"));
-        if (debit && credit) {
-            const double balance = rounded(*debit - *credit);
-            if (balance > 0) {
-                grid.setCell(row, DebitColumn, PlainNumber(balance));
-                debitTotal += balance;
+    // Accounts that share type, number and name make one line.
+    std::vector<AccountLines> accounts;
+    QHash<QString, int> lineOf;
+    AccountLines *current = nullptr;
+    qint64 currentId = -1;
+    grid.result = db.forEachRow(querySql(), {}, [&](const RowReader &row) {
+        const qint64 id = row.integer(3);
+        if (!current || id != currentId) {
+            currentId = id;
+            AccountLines account;
+            account.typeCode = row.integer(0);
+            account.typeName = row.text(1);
+            account.nature = numberText(row.value(2));
+            account.number = row.integer(4);
+            account.numberText = numberText(row.value(4));
+            account.name = row.text(5);
+            const QString key = QString::number(account.typeCode) + QChar(0x1f) + account.typeName + QChar(0x1f)
+                + account.numberText + QChar(0x1f) + account.name + QChar(0x1f) + account.nature;
+            const auto found = lineOf.constFind(key);
+            if (found == lineOf.constEnd()) {
+                lineOf.insert(key, int(accounts.size()));
+                accounts.push_back(std::move(account));
+                current = &accounts.back();
             } else {
-                grid.setCell(row, CreditColumn, PlainNumber(-balance));
-                creditTotal -= balance;
+                current = &accounts[*found];
             }
         }
-        grid.setCell(row, NatureColumn, numberText(accounts.value(i, "no01_HesabatType")));
+        current->debitLessCredit.add(row.real(6));
+        current->debitLessCredit.subtract(row.real(7));
+        return true;
+    });
+    if (!grid.result)
+        return grid;
+    std::stable_sort(accounts.begin(), accounts.end(), [](const AccountLines &a, const AccountLines &b) {
+        return a.typeCode != b.typeCode ? a.typeCode < b.typeCode : a.number < b.number;
+    });
+
+    ExactSum debitTotal;
+    ExactSum creditTotal;
+    int row = 1;
+    for (const AccountLines &account : accounts) {
+        grid.setCell(row, 0, QString::number(row));
+        grid.setCell(row, TypeColumn, account.typeName);
+        grid.setCell(row, NumberColumn, account.numberText);
+        grid.setCell(row, NameColumn, account.name);
+        const ExactSum &balance = account.debitLessCredit;
+        if (balance.signAt(4) > 0) {
+            grid.setCell(row, DebitColumn, balance.plainText(4));
+            debitTotal += balance;
+        } else {
+            grid.setCell(row, CreditColumn, (-balance).plainText(4));
+            creditTotal -= balance;
+        }
+        grid.setCell(row, NatureColumn, account.nature);
+        ++row;
     }
 
-    debitTotal = rounded(debitTotal);
-    creditTotal = rounded(creditTotal);
-    const double difference = rounded(debitTotal - creditTotal);
+    // The net line evens the sides, so both totals are the side it does not grow.
+    const ExactSum difference = debitTotal - creditTotal;
     grid.setCell(row, 0, QString::number(row));
     grid.setCell(row, NatureColumn, QStringLiteral("2"));
-    double total = 0;
-    if (difference > 0) {
+    ExactSum total;
+    if (difference.signAt(4) > 0) {
         grid.setCell(row, NameColumn, QStringLiteral("صافي ربح"));
-        grid.setCell(row, CreditColumn, PlainNumber(difference));
+        grid.setCell(row, CreditColumn, difference.plainText(4));
         total = debitTotal;
     } else {
         grid.setCell(row, NameColumn, QStringLiteral("صافي خسارة"));
-        grid.setCell(row, DebitColumn, PlainNumber(-difference));
+        grid.setCell(row, DebitColumn, (-difference).plainText(4));
         total = creditTotal;
     }
     ++row;
@@ -100,11 +128,10 @@ StatementGrid BalanceSheet::build(Connection &db)
         grid.setCell(row, c, QStringLiteral("----------"));
     ++row;
 
-    // The net line evened the sides, so both totals are the side it did not grow.
     grid.setCell(row, 0, QString::number(row));
     grid.setCell(row, NameColumn, QStringLiteral("الاجماليات"));
-    grid.setCell(row, DebitColumn, PlainNumber(total));
-    grid.setCell(row, CreditColumn, PlainNumber(total));
+    grid.setCell(row, DebitColumn, total.plainText(4));
+    grid.setCell(row, CreditColumn, total.plainText(4));
     grid.setRowCount(row + 2);
 
     for (int r = 1; r <= grid.rowCount() - 3; ++r) {

@@ -1,12 +1,9 @@
 #include "IncomeStatement.h"
 
 #include "Connection.h"
-#include "NumberText.h"
-#include "RecordSet.h"
+#include "ExactSum.h"
 
-#include <QHash>
-
-#include <optional>
+#include <map>
 
 namespace {
 
@@ -40,11 +37,13 @@ constexpr Step Steps[] = {
     fixedLine(Line::Separator),
     typeLine(11, " ", DebitLessCredit, Total::Cost, +1),
     typeLine(12, "+", DebitLessCredit, Total::Cost, +1),
+    // A debit balance here is a cost like any other, so these come off the
+    // cost by their credit balance.
     typeLine(13, "-", CreditLessDebit, Total::Cost, -1),
     typeLine(14, "-", CreditLessDebit, Total::Cost, -1),
-    typeLine(15, "-", DebitLessCredit, Total::Cost, -1),
-    typeLine(16, "-", DebitLessCredit, Total::Cost, -1),
-    typeLine(17, "-", DebitLessCredit, Total::Cost, -1),
+    typeLine(15, "-", CreditLessDebit, Total::Cost, -1),
+    typeLine(16, "-", CreditLessDebit, Total::Cost, -1),
+    typeLine(17, "-", CreditLessDebit, Total::Cost, -1),
     fixedLine(Line::GoodsAvailable),
     typeLine(30, "-", CreditLessDebit, Total::Cost, -1, 4),
     fixedLine(Line::CostOfGoodsSold),
@@ -65,35 +64,27 @@ constexpr Step Steps[] = {
     fixedLine(Line::NetResult),
 };
 
-// Amounts and results are judged and shown at four decimals, so the
-// residues of summed doubles never turn a zero into a sign.
-double rounded(double x) { return RoundHalfUp(x, 4); }
-QString shown(double x) { return PlainNumber(rounded(x)); }
-
-std::optional<double> number(const QVariant &value)
+// A type's lines: debits less credits, exactly.
+struct TypeLines
 {
-    if (value.isNull() || !value.isValid())
-        return std::nullopt;
-    bool ok = false;
-    const double d = value.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
+    QString name;
+    bool hasLines = false;
+    ExactSum debitLessCredit;
+};
 
 } // namespace
 
 QString IncomeStatement::querySql()
 {
-    // Per-account sums first, so the journal is read once along its account index.
+    // Line by line, so that each amount counts as the decimal it stands for;
+    // the account index gives every account's lines together.
     return QStringLiteral(
         "SELECT t.no_HesabatType AS no_HesabatType, t.name_HesabatType AS name_HesabatType, "
-        "t.no01_HesabatType AS no01_HesabatType, SUM(s.maden) AS Summaden_money, SUM(s.daen) AS Sumdaen_money, "
-        "t.no02_HesabatType AS no02_HesabatType "
-        "FROM hesabat h INNER JOIN HesabatType t ON h.type_hesabat = t.no_HesabatType "
-        "LEFT JOIN (SELECT hesab_money, SUM(maden_money) AS maden, SUM(daen_money) AS daen "
-        "           FROM moneylst GROUP BY hesab_money) s ON s.hesab_money = h.no_hesabat "
-        "GROUP BY t.no_HesabatType, t.name_HesabatType, t.no01_HesabatType, t.no02_HesabatType "
-        "HAVING t.no02_HesabatType = 1 "
-        "ORDER BY t.no_HesabatType");
+        "h.id_hesabat AS id_hesabat, m.hesab_money AS hesab_money, m.maden_money AS maden_money, "
+        "m.daen_money AS daen_money "
+        "FROM HesabatType t INNER JOIN hesabat h ON h.type_hesabat = t.no_HesabatType "
+        "LEFT JOIN moneylst m ON m.hesab_money = h.no_hesabat "
+        "WHERE t.no02_HesabatType = 1 AND (t.no_HesabatType BETWEEN 8 AND 26 OR t.no_HesabatType = 30)");
 }
 
 StatementGrid IncomeStatement::build(Connection &db)
@@ -104,21 +95,30 @@ StatementGrid IncomeStatement::build(Connection &db)
     grid.markFirstColumn = 1;
     grid.markLastColumn = 5;
 
-    RecordSet types;
-    grid.result = db.query(querySql(), types);
+    std::map<qint64, TypeLines> types;
+    TypeLines *current = nullptr;
+    qint64 currentAccount = -1;
+    grid.result = db.forEachRow(querySql(), {}, [&](const RowReader &row) {
+        const qint64 account = row.integer(2);
+        if (!current || account != currentAccount) {
+            currentAccount = account;
+            const auto [found, added] = types.try_emplace(row.integer(0));
+            if (added)
+                found->second.name = row.text(1);
+            current = &found->second;
+        }
+        if (!row.isNull(3)) {
+            current->hasLines = true;
+            current->debitLessCredit.add(row.real(4));
+            current->debitLessCredit.subtract(row.real(5));
+        }
+        return true;
+    });
     if (!grid.result)
         return grid;
 
-    QHash<int, int> rowOfType;
-    for (int i = 0; i < types.recordCount(); ++i) {
-        bool ok = false;
-        const int code = types.value(i, "no_HesabatType").toInt(&ok);
-        if (ok && !rowOfType.contains(code))
-            rowOfType.insert(code, i);
-    }
-
-    double totals[3] = {0, 0, 0};
-    auto total = [&](Total t) -> double & { return totals[int(t)]; };
+    ExactSum totals[3];
+    auto total = [&](Total t) -> ExactSum & { return totals[int(t)]; };
     int row = 1;
     bool first = true;
 
@@ -131,6 +131,7 @@ StatementGrid IncomeStatement::build(Connection &db)
         grid.setCell(row, 4, c4);
         grid.setCell(row, 5, c5);
     };
+    auto mark = [&] { grid.marks[row] = StatementGrid::Mark::Subtotal; };
     const QString blank = QStringLiteral(" ");
     const QString dash = QStringLiteral("-");
 
@@ -139,66 +140,71 @@ StatementGrid IncomeStatement::build(Connection &db)
         first = false;
         switch (step.line) {
         case Line::Type: {
-            const auto found = rowOfType.constFind(step.type);
-            if (found == rowOfType.constEnd())
+            const auto found = types.find(step.type);
+            if (found == types.end())
                 break;
             if (!isFirst)
                 ++row;
             grid.setCell(row, 0, QString::number(row));
             grid.setCell(row, 1, QString::fromLatin1(step.sign));
-            grid.setCell(row, 2, types.text(*found, "name_HesabatType"));
+            grid.setCell(row, 2, found->second.name);
             for (int c = 3; c <= 5; ++c)
                 grid.setCell(row, c, QString());
-            const auto debit = number(types.value(*found, "Summaden_money"));
-            const auto credit = number(types.value(*found, "Sumdaen_money"));
-            if (debit && credit) {
-                const double amount = rounded(step.direction == CreditLessDebit ? *credit - *debit : *debit - *credit);
-                grid.setCell(row, step.column, PlainNumber(amount));
-                total(step.total) += step.effect * amount;
+            if (found->second.hasLines) {
+                const ExactSum &d = found->second.debitLessCredit;
+                const ExactSum amount = step.direction == CreditLessDebit ? -d : d;
+                grid.setCell(row, step.column, amount.plainText(4));
+                total(step.total) += step.effect > 0 ? amount : -amount;
             }
             break;
         }
         case Line::NetSales:
-            writeFixed(blank, QStringLiteral("صافي المبيعات"), {}, shown(total(Total::Sales)), {});
+            writeFixed(blank, QStringLiteral("صافي المبيعات"), {}, total(Total::Sales).plainText(4), {});
+            mark();
             break;
         case Line::Separator:
             writeFixed(blank, dash, dash, dash, dash);
             break;
         case Line::GoodsAvailable:
-            writeFixed(blank, QStringLiteral("تكلفة البضاعة المتاحة للبيع"), {}, shown(total(Total::Cost)), {});
+            writeFixed(blank, QStringLiteral("تكلفة البضاعة المتاحة للبيع"), {}, total(Total::Cost).plainText(4), {});
+            mark();
             break;
         case Line::CostOfGoodsSold:
-            writeFixed(blank, QStringLiteral("تكلفة البضاعة المباعة"), {}, shown(total(Total::Cost)), {});
+            writeFixed(blank, QStringLiteral("تكلفة البضاعة المباعة"), {}, total(Total::Cost).plainText(4), {});
+            mark();
             break;
         case Line::GrossResult: {
-            const double gross = rounded(total(Total::Sales) - total(Total::Cost));
-            writeFixed(blank, gross < 0 ? QStringLiteral("مجمل خسارة") : QStringLiteral("مجمل ربح"), {}, {}, PlainNumber(gross));
+            const ExactSum gross = total(Total::Sales) - total(Total::Cost);
+            writeFixed(blank, gross.signAt(4) < 0 ? QStringLiteral("مجمل خسارة") : QStringLiteral("مجمل ربح"), {}, {},
+                       gross.plainText(4));
+            mark();
             break;
         }
         case Line::ExpensesHeading:
             writeFixed(blank, QStringLiteral("المصاريف"), dash, dash, dash);
             break;
         case Line::TotalExpenses:
-            writeFixed(blank, QStringLiteral("اجمالي المصاريف"), {}, shown(total(Total::Expenses)), {});
+            writeFixed(blank, QStringLiteral("اجمالي المصاريف"), {}, total(Total::Expenses).plainText(4), {});
+            mark();
             break;
         case Line::NetWithoutOtherRevenues:
         case Line::NetResult: {
-            const double net = rounded(total(Total::Sales) - total(Total::Cost) - total(Total::Expenses));
-            const bool loss = net < 0;
+            const ExactSum net = total(Total::Sales) - total(Total::Cost) - total(Total::Expenses);
+            const bool loss = net.signAt(4) < 0;
             QString wording;
             if (step.line == Line::NetResult)
                 wording = loss ? QStringLiteral("صافي خسارة") : QStringLiteral("صافي ربح");
             else
                 wording = loss ? QStringLiteral("صافي خسارة بدون الايرادات الاخرى") : QStringLiteral("صافي ربح بدون الايرادات الاخرى");
-            writeFixed(blank, wording, {}, {}, PlainNumber(net));
+            writeFixed(blank, wording, {}, {}, net.plainText(4));
+            if (step.line == Line::NetResult) {
+                mark();
+                grid.currentRow = row;
+                grid.currentColumn = 5;
+            }
             break;
         }
         }
     }
-
-    for (int r : {NetSalesRow, GoodsAvailableRow, CostOfGoodsSoldRow, GrossResultRow, TotalExpensesRow, NetResultRow})
-        grid.marks[r] = StatementGrid::Mark::Subtotal;
-    grid.currentRow = NetResultRow;
-    grid.currentColumn = 5;
     return grid;
 }

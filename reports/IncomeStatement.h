@@ -6,15 +6,13 @@ class Connection;
 
 // The income statement of the whole journal: one line per income-statement
 // account type that has accounts, at its fixed place, with the sales, cost
-// and expense subtotals and the gross and net results between them.
+// and expense subtotals and the gross and net results between them. Every
+// figure is an exact sum of the lines, rounded once when shown.
 class IncomeStatement
 {
 public:
-    enum Row { NetSalesRow = 4, GoodsAvailableRow = 13, CostOfGoodsSoldRow = 15, GrossResultRow = 16,
-               TotalExpensesRow = 27, NetResultRow = 30 };
-
     static StatementGrid build(Connection &db);
-    // The one query: per type, the base debits and credits of its accounts'
-    // lines (null sums for a type whose accounts have none).
+    // The one query: every line of the accounts of the income-statement
+    // types, and a row with no line for an account that has none.
     static QString querySql();
 };

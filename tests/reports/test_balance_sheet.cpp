@@ -72,6 +72,10 @@ private slots:
         QTest::newRow("a nature other than 1 or 2") << 32 << 0.0 << 40.0 << "" << "40" << false;
         QTest::newRow("a residue of 0.1 + 0.2 against 0.3") << 3 << 0.30000000000000004 << 0.3 << "" << "0" << false;
         QTest::newRow("a balance of 0.0001 against the nature") << 3 << 0.0001 << 0.0 << "0.0001" << "" << true;
+        // 0.065 × 3.75: a half at the fifth decimal rounds away from zero on either side.
+        QTest::newRow("a debit balance of 0.24375") << 2 << 0.065 * 3.75 << 0.0 << "0.2438" << "" << false;
+        QTest::newRow("a credit balance of 0.24375") << 3 << 0.0 << 0.065 * 3.75 << "" << "0.2438" << false;
+        QTest::newRow("a credit balance of 6775.49375") << 3 << 0.0 << 6775.49375 << "" << "6775.4938" << false;
     }
     void balancesStandOnTheirSideAndAgainstTheNatureTurnGreen()
     {

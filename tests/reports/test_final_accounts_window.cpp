@@ -6,6 +6,7 @@
 #include "TextDirectionDelegate.h"
 #include "ScriptedPrompts.h"
 #include "StatementGridModel.h"
+#include "VoucherPostings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,10 +95,10 @@ private slots:
         QCOMPARE(cell(w.MSFlexGrid1, 2, 3), "3000");
         QCOMPARE(cell(w.MSFlexGrid1, 14, 2), "صافي خسارة");
         QCOMPARE(cell(w.MSFlexGrid1, 14, 5), "-750.25");
-        QCOMPARE(w.MSFlexGrid1->currentIndex().row(), 29);
+        QCOMPARE(w.MSFlexGrid1->currentIndex().row(), 13);
         QCOMPARE(w.MSFlexGrid1->currentIndex().column(), 5);
-        QCOMPARE(background(w.MSFlexGrid1, 4, 2), StatementGridModel::markColor(StatementGrid::Mark::Subtotal));
-        QVERIFY(background(w.MSFlexGrid1, 4, 0) != StatementGridModel::markColor(StatementGrid::Mark::Subtotal));
+        QCOMPARE(background(w.MSFlexGrid1, 3, 2), StatementGridModel::markColor(StatementGrid::Mark::Subtotal));
+        QVERIFY(background(w.MSFlexGrid1, 3, 0) != StatementGridModel::markColor(StatementGrid::Mark::Subtotal));
         shoot(&w, "FinalAccountsWindow-income");
 
         w.SSTab1->setCurrentIndex(1);
@@ -116,14 +117,58 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
+    // On a fresh install most types have no account, so the result lines
+    // stand higher up; the shade and the current cell go with them.
+    void theResultLinesAreShadedWhereverTheyStand()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        QVERIFY(postFreshInstallDays(books));
+        FinalAccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableView *grid = w.MSFlexGrid1;
+        const QColor shade = StatementGridModel::markColor(StatementGrid::Mark::Subtotal);
+        const QStringList results = {"صافي المبيعات", "تكلفة البضاعة المتاحة للبيع", "تكلفة البضاعة المباعة",
+                                     "مجمل خسارة", "اجمالي المصاريف", "صافي خسارة"};
+        QStringList shaded, plain;
+        int netRow = -1;
+        for (int r = 1; r <= grid->model()->rowCount(); ++r) {
+            const QString text = cell(grid, r, 2);
+            if (results.contains(text)) {
+                shaded << text;
+                for (int c = 1; c <= 5; ++c)
+                    QCOMPARE(background(grid, r, c), shade);
+                QVERIFY(background(grid, r, 0) != shade);
+            } else {
+                for (int c = 0; c <= 5; ++c)
+                    QVERIFY2(background(grid, r, c) != shade, qPrintable(QStringLiteral("row %1 %2").arg(r).arg(text)));
+                if (!text.isEmpty())
+                    plain << text;
+            }
+            if (text == "صافي خسارة")
+                netRow = r;
+        }
+        QCOMPARE(shaded, results);
+        QVERIFY(plain.contains("تخفيضات أخرى على التكلفة 1"));
+        QVERIFY(netRow > 0);
+        QCOMPARE(cell(grid, netRow, 5), "-382.25");
+        QCOMPARE(grid->currentIndex().row(), netRow - 1);
+        QCOMPARE(grid->currentIndex().column(), 5);
+        shoot(&w, "FinalAccounts-income-fresh-install");
+        w.SSTab1->setCurrentIndex(1);
+        shoot(&w, "FinalAccounts-balance-fresh-install");
+        QVERIFY2(prompts.asked.isEmpty(), qPrintable(prompts.messages().join('|')));
+    }
+
     void numbersShowWholeInBothStatements_data()
     {
         QTest::addColumn<double>("sales");
         QTest::addColumn<double>("purchases");
         QTest::addColumn<QString>("net");
-        QTest::newRow("a profit of hundreds of billions") << 612691041234.1234 << 1.5 << "612691041232.623";
-        QTest::newRow("a loss of hundreds of billions") << 0.0001 << 987654321098.7654 << "-987654321098.765";
-        QTest::newRow("both sides near a trillion") << 999999999999.9999 << 444444444444.4444 << "555555555555.555";
+        QTest::newRow("a profit of hundreds of billions") << 612691041234.1234 << 1.5 << "612691041232.6234";
+        QTest::newRow("a loss of hundreds of billions") << 0.0001 << 987654321098.7654 << "-987654321098.7653";
+        QTest::newRow("both sides near a trillion") << 999999999999.9999 << 444444444444.4444 << "555555555555.5555";
     }
     // Amounts this large stand whole in both grids at the designed widths;
     // a name too long for its column is whole in its tip.

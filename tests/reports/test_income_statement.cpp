@@ -112,13 +112,13 @@ private slots:
             type(7, "+", 12, "100"),
             type(8, "-", 13, "-100"),
             type(9, "-", 14, "20"),
-            type(10, "-", 15, "10"),
-            type(11, "-", 16, "-5"),
-            type(12, "-", 17, "15"),
-            fixed(13, "تكلفة البضاعة المتاحة للبيع", "", "360", ""),
+            type(10, "-", 15, "-10"),
+            type(11, "-", 16, "5"),
+            type(12, "-", 17, "-15"),
+            fixed(13, "تكلفة البضاعة المتاحة للبيع", "", "400", ""),
             type(14, "-", 30, "60", 4),
-            fixed(15, "تكلفة البضاعة المباعة", "", "300", ""),
-            fixed(16, "مجمل ربح", "", "", "620"),
+            fixed(15, "تكلفة البضاعة المباعة", "", "340", ""),
+            fixed(16, "مجمل ربح", "", "", "580"),
             fixed(17, "-", "-", "-", "-"),
             fixed(18, "المصاريف", "-", "-", "-"),
             type(19, "", 18, "100"),
@@ -130,9 +130,9 @@ private slots:
             type(25, "+", 24, "10"),
             type(26, "+", 25, "10"),
             fixed(27, "اجمالي المصاريف", "", "170", ""),
-            fixed(28, "صافي ربح بدون الايرادات الاخرى", "", "", "450"),
+            fixed(28, "صافي ربح بدون الايرادات الاخرى", "", "", "410"),
             type(29, "+", 26, "50"),
-            fixed(30, "صافي ربح", "", "", "500"),
+            fixed(30, "صافي ربح", "", "", "460"),
         };
         for (int r = 1; r <= 30; ++r)
             QCOMPARE(rowOf(grid, r), expected[r - 1]);
@@ -145,18 +145,19 @@ private slots:
         QCOMPARE(grid.currentColumn, 5);
     }
 
-    void aMissingTypeMovesTheLaterLinesUpWhileTheColoursStay()
+    void aMissingTypeMovesTheLaterLinesAndTheirShadeUp()
     {
         TestBooks books;
         post(books, Journal, 9);
         const StatementGrid grid = IncomeStatement::build(books.db());
         QCOMPARE(grid.cell(2, 2), typeName(books, 10));
         QCOMPARE(rowOf(grid, 3), (QStringList{"3", " ", "صافي المبيعات", "", "970", ""}));
-        QCOMPARE(grid.cell(4, 2), "-");          // the separator now stands on a coloured row
         QCOMPARE(grid.cell(29, 2), "صافي ربح");
-        QCOMPARE(grid.cell(29, 5), "550");
+        QCOMPARE(grid.cell(29, 5), "510");
         QCOMPARE(rowOf(grid, 30), QStringList(6, QString()));
-        QCOMPARE(markedRows(grid), ColouredRows);
+        QCOMPARE(markedRows(grid), (QList<int>{3, 12, 14, 15, 26, 29}));
+        QCOMPARE(grid.currentRow, 29);
+        QCOMPARE(grid.currentColumn, 5);
     }
 
     void withoutTypeEightRowOneStaysEmpty()
@@ -192,6 +193,8 @@ private slots:
         for (int r = 2; r <= 11; ++r)
             QCOMPARE(rowOf(grid, r), expected[r - 2]);
         QCOMPARE(rowOf(grid, 12), QStringList(6, QString()));
+        QCOMPARE(markedRows(grid), (QList<int>{2, 4, 5, 6, 9, 11}));
+        QCOMPARE(grid.currentRow, 11);
     }
 
     // The books come with the exchange-difference account (type 24) and no lines.
@@ -216,8 +219,9 @@ private slots:
         QTest::addColumn<QString>("cost");
         QTest::newRow("type 13: a debit shows negative and raises the cost") << 13 << "-100" << "100";
         QTest::newRow("type 14: likewise") << 14 << "-100" << "100";
-        QTest::newRow("type 15: a debit shows positive and lowers the cost") << 15 << "100" << "-100";
-        QTest::newRow("type 17: likewise") << 17 << "100" << "-100";
+        QTest::newRow("type 15: a debit is a cost, as on 13") << 15 << "-100" << "100";
+        QTest::newRow("type 16: likewise") << 16 << "-100" << "100";
+        QTest::newRow("type 17: likewise") << 17 << "-100" << "100";
         QTest::newRow("type 12: a debit raises the cost") << 12 << "100" << "100";
     }
     void costTypesMoveTheCostTheirOwnWay()
