@@ -173,7 +173,6 @@ EntrySaveResult saveEntry(Connection &db, int number, const QList<EntryLine> &li
     d.lines = sheet.lines();
     d.totalDebit = sheet.totalDebitText();
     d.totalCredit = sheet.totalCreditText();
-    d.difference = sheet.differenceText();
     d.differenceAccount = {240001, QStringLiteral("فارق سعر الصرف")};
     d.user = 1;
     return EntrySave(db).SaveEntry(d, {});
