@@ -154,7 +154,6 @@ public:
         d.lines = sheet.lines();
         d.totalDebit = sheet.totalDebitText();
         d.totalCredit = sheet.totalCreditText();
-        d.difference = sheet.differenceText();
         d.differenceAccount = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(db());
         d.user = 1;
         const EntrySaveResult r = EntrySave(db()).SaveEntry(d, [](const QString &) { return false; });
@@ -294,7 +293,8 @@ private slots:
                 QCOMPARE(int(statement.lines.size()), row);
             }
         }
-        QVERIFY(checked > 2 * lines.size());
+        // Each line once in all currencies and once in its own.
+        QCOMPARE(checked, 2 * int(lines.size()));
 
         // The two final statements give the same net, the exact one rounded once.
         const QHash<qint64, int> types = books.typeOfAccount();
