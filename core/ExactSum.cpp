@@ -123,6 +123,13 @@ ExactSum ExactSum::fromCompensated(double total, double compensation)
     return sum;
 }
 
+ExactSum ExactSum::fromTenThousandths(qint64 count)
+{
+    ExactSum sum;
+    sum.m_units = Units(count) * kPowers[kDecimals - 4];
+    return sum;
+}
+
 int ExactSum::signAt(int decimals) const
 {
     const Units r = roundUnits(m_units, std::clamp(decimals, 0, kDecimals));

@@ -21,4 +21,9 @@ QString summed(const QString &alias)
     return QStringLiteral("(SUM(%1.total) + SUM(%1.compensation))").arg(alias);
 }
 
+bool keepsTenThousandths(Connection &db)
+{
+    return db.hasColumn(QStringLiteral("moneylst_totals"), QStringLiteral("units"));
+}
+
 } // namespace JournalTotals

@@ -19,4 +19,8 @@ QString perAccountAndCurrency(Connection &db);
 // is not lost in totals of some 10^11.
 QString summed(const QString &alias);
 
+// Whether the kept totals also count each account's lines in whole
+// ten-thousandths (the units column); books made before do not.
+bool keepsTenThousandths(Connection &db);
+
 } // namespace JournalTotals

@@ -86,13 +86,23 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
 DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
 {
     total = ExactSum();
+    // Every balanced document leaves the journal at exactly 0 ten-thousandths.
+    // Summed in binary instead, lines of some 10^10 drift past the fourth
+    // decimal over a few thousand of them.
+    if (JournalTotals::keepsTenThousandths(db)) {
+        DbResult read;
+        const QVariant units = db.scalar(QStringLiteral("SELECT SUM(units) FROM moneylst_totals"), {}, &read);
+        if (read)
+            total = ExactSum::fromTenThousandths(units.toLongLong());
+        return read;
+    }
     ExactSum sum;
-    const QString sql = QStringLiteral("SELECT total, compensation FROM %1 AS sums")
-                            .arg(JournalTotals::perAccountAndCurrency(db));
-    const DbResult result = db.forEachRow(sql, {}, [&](const RowReader &row) {
-        sum += ExactSum::fromCompensated(row.real(0), row.real(1));
-        return true;
-    });
+    const DbResult result = db.forEachRow(QStringLiteral("SELECT maden_money, daen_money FROM moneylst"), {},
+                                          [&](const RowReader &row) {
+                                              sum.add(row.real(0));
+                                              sum.subtract(row.real(1));
+                                              return true;
+                                          });
     if (result)
         total = sum;
     return result;

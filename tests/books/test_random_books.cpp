@@ -1,5 +1,6 @@
 // Random books kept through the program's own save classes, read back through
 // its statements, and checked against exact sums of the stored lines.
+#include "AccountBalances.h"
 #include "AccountStatement.h"
 #include "BalanceSheet.h"
 #include "EntrySave.h"
@@ -295,6 +296,27 @@ private slots:
         }
         // Each line once in all currencies and once in its own.
         QCOMPARE(checked, 2 * int(lines.size()));
+
+        // The overview's balance of each account and currency, from the kept totals.
+        QHash<QPair<qint64, QString>, ExactSum> baseByCurrency;
+        for (const StoredLine &l : lines) {
+            QString symbol;
+            for (const Currency &c : books.currencies())
+                if (c.id == l.currency)
+                    symbol = c.symbol;
+            ExactSum &b = baseByCurrency[{l.account, symbol}];
+            b.add(l.maden);
+            b.subtract(l.daen);
+        }
+        QVector<BalanceRow> overview;
+        QVERIFY(AccountBalances::list(books.db(), BalanceFilter{}, overview));
+        QCOMPARE(int(overview.size()), int(baseByCurrency.size()));
+        for (const BalanceRow &row : overview)
+            QCOMPARE(AccountBalances::cellText(row, AccountBalances::Balance),
+                     baseByCurrency.value({row.number.toLongLong(), row.symbol}).formatted());
+        ExactSum journal;
+        QVERIFY(AccountBalances::journalTotal(books.db(), journal));
+        QVERIFY(AccountBalances::isBalanced(journal));
 
         // The two final statements give the same net, the exact one rounded once.
         const QHash<qint64, int> types = books.typeOfAccount();
