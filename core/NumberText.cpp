@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <cmath>
+#include <limits>
 
 double RoundHalfUp(double x, int n)
 {
@@ -154,10 +155,11 @@ double LeadingNumber(const QString &text)
             break;
         }
     }
-    // Digits beyond the largest double are no number, as a box without one.
-    const double value = digits.toDouble();
+    // Digits beyond the largest double still are a number too large for any
+    // box: callers refuse it as such, and none has to handle infinity.
+    double value = digits.toDouble();
     if (!std::isfinite(value))
-        return 0;
+        value = std::numeric_limits<double>::max();
     return negative ? -value : value;
 }
 

@@ -17,7 +17,7 @@ QString FormatAmount(double amount);
 
 // The leading number of a box's text ("12abc" is 12, "abc" is 0); "." is the
 // decimal point and Arabic-Indic digits count as digits. Digits beyond the
-// largest double are no number either: 0, never infinity.
+// largest double give the largest double (with the sign), never infinity.
 double LeadingNumber(const QString &text);
 
 // An amount or rate box read as a whole: blanks around the number, a sign in

@@ -134,11 +134,12 @@ private slots:
         QTest::newRow("arabic-indic") << QString::fromUtf8("١٥٠٠٫٥") << 1500.5;
         QTest::newRow("sign only") << "-" << 0.0;
         QTest::newRow("1 and 308 zeros") << QStringLiteral("1") + QString(308, QLatin1Char('0')) << 1e308;
-        QTest::newRow("1 and 309 zeros") << QStringLiteral("1") + QString(309, QLatin1Char('0')) << 0.0;
-        QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << 0.0;
-        QTest::newRow("minus 400 nines, then text") << QStringLiteral("-") + QString(400, QLatin1Char('9')) + "abc" << 0.0;
+        const double largest = std::numeric_limits<double>::max();
+        QTest::newRow("1 and 309 zeros") << QStringLiteral("1") + QString(309, QLatin1Char('0')) << largest;
+        QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << largest;
+        QTest::newRow("minus 400 nines, then text") << QStringLiteral("-") + QString(400, QLatin1Char('9')) + "abc" << -largest;
         QTest::newRow("400 arabic-indic nines and decimals")
-            << QString(400, QChar(0x0669)) + QString::fromUtf8("٫٥") << 0.0;
+            << QString(400, QChar(0x0669)) + QString::fromUtf8("٫٥") << largest;
         QTest::newRow("400 zeros after the point") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + "1" << 0.0;
     }
     void leadingNumber()
