@@ -13,10 +13,36 @@ namespace {
 constexpr int FirstSheetRow = 3;     // sheet row 4, counted from 0
 constexpr int FirstSheetColumn = 1;  // column B
 
+// A workbook is XML, which has no way to hold some characters (most control
+// characters, U+FFFE, U+FFFF and halves of a surrogate pair): one of them
+// anywhere spoils the whole file, so they are left out.
+bool allowedInXml(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString withoutForbiddenCharacters(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept.append(c);
+            kept.append(text.at(++i));
+        } else if (!c.isSurrogate() && allowedInXml(c.unicode())) {
+            kept.append(c);
+        }
+    }
+    return kept;
+}
+
 // The longest text a workbook cell holds; a longer one is cut there, never
 // splitting a character made of two code units.
-QString fittingCell(const QString &text)
+QString fittingCell(const QString &cellText)
 {
+    const QString text = withoutForbiddenCharacters(cellText);
     if (text.size() <= CellTextLimit)
         return text;
     qsizetype end = CellTextLimit;

@@ -8,8 +8,10 @@
 // A grid's texts as a new spreadsheet workbook: grid row i goes to sheet row
 // 4 + i and the listed grid columns, in their order, to sheet columns B, C
 // and on; row 1 to 3 and column A stay empty. Every cell is written as text,
-// so a text that begins with "=" never becomes a formula. A text longer
-// than a cell holds is cut at the limit.
+// so a text that begins with "=" never becomes a formula. The characters a
+// workbook's XML cannot hold (most control characters, U+FFFE, U+FFFF, a
+// lone half of a surrogate pair) are left out, and a text longer than a
+// cell holds is then cut at the limit.
 namespace GridWorkbook {
 
 // The most characters the workbook format keeps in one cell.

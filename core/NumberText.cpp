@@ -1,11 +1,16 @@
 #include "NumberText.h"
 
 #include <cmath>
+#include <limits>
 
 double RoundHalfUp(double x, int n)
 {
     const double p = std::pow(10.0, n);
-    return std::floor(x * p + 0.5) / p;
+    const double scaled = x * p;
+    // A number this large has no decimals left to round.
+    if (!std::isfinite(scaled))
+        return x;
+    return std::floor(scaled + 0.5) / p;
 }
 
 double AmountDifference(double a, double b)
@@ -13,10 +18,16 @@ double AmountDifference(double a, double b)
     return RoundHalfUp(a - b, 4) + 0.0;
 }
 
+// The largest number of 15 significant digits a double holds: the largest
+// double itself rounds up past it, to a text no reader takes back.
+constexpr double LargestPlainNumber = 1.79769313486231e308;
+
 QString PlainNumber(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
+    if (std::fabs(value) > LargestPlainNumber)
+        value = std::copysign(LargestPlainNumber, value);
     // Whole numbers of up to 15 digits read the same without the general conversion.
     if (std::fabs(value) < 1e15 && std::floor(value) == value)
         return QString::number(qint64(value));
@@ -80,6 +91,8 @@ static QString formatCents(qint64 cents, bool negative)
 
 QString FormatAmount(double amount)
 {
+    if (!std::isfinite(amount))
+        return QStringLiteral("0");
     const bool negative = amount < 0;
     const double a = RoundHalfUp(std::fabs(amount), 2);
     if (a < 1e13)
@@ -142,7 +155,11 @@ double LeadingNumber(const QString &text)
             break;
         }
     }
-    const double value = digits.toDouble();
+    // Digits beyond the largest double still are a number too large for any
+    // box: callers refuse it as such, and none has to handle infinity.
+    double value = digits.toDouble();
+    if (!std::isfinite(value))
+        value = std::numeric_limits<double>::max();
     return negative ? -value : value;
 }
 

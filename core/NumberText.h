@@ -12,10 +12,12 @@ double RoundHalfUp(double x, int n);
 double AmountDifference(double a, double b);
 
 // An amount as the home screen shows it: groups of three, at most two decimals.
+// Infinity and not-a-number, which no box or field holds, show as "0".
 QString FormatAmount(double amount);
 
 // The leading number of a box's text ("12abc" is 12, "abc" is 0); "." is the
-// decimal point and Arabic-Indic digits count as digits.
+// decimal point and Arabic-Indic digits count as digits. Digits beyond the
+// largest double give the largest double (with the sign), never infinity.
 double LeadingNumber(const QString &text);
 
 // An amount or rate box read as a whole: blanks around the number, a sign in

@@ -1,12 +1,15 @@
 #include "SettingsRows.h"
 
 #include "Connection.h"
-#include "NumberText.h"
 #include "ProgramState.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
+
+constexpr int DividingMethod = 0;
+constexpr int NoEntryReplacement = 0;
 
 // The column of one settings code, or an invalid QVariant when the row is
 // missing or the column holds nothing.
@@ -26,11 +29,18 @@ void readText(RecordSet &rows, int code, QString &variable)
         variable = value.toString();
 }
 
-void readWholeNumber(RecordSet &rows, int code, const QString &name, int &variable)
+// The stored number itself, cut to a whole number. The variables are 16-bit
+// numbers: a value beyond that range, or a text where a number belongs,
+// gives the row's default rather than a number made of part of it.
+void readWholeNumber(RecordSet &rows, int code, const QString &name, int &variable, int fallback)
 {
     const QVariant value = column(rows, code, name);
-    if (value.isValid())
-        variable = int(std::trunc(LeadingNumber(value.toString())));
+    if (!value.isValid())
+        return;
+    const int type = value.typeId();
+    const double number = type == QMetaType::LongLong || type == QMetaType::Double ? std::trunc(value.toDouble()) : NAN;
+    const bool fits = number >= std::numeric_limits<qint16>::min() && number <= std::numeric_limits<qint16>::max();
+    variable = fits ? int(number) : fallback;
 }
 
 } // namespace
@@ -41,10 +51,10 @@ void LoadSettingsRows(Connection &connection, ProgramState &state)
     if (!connection.query(QStringLiteral("SELECT id_stng, no_stng, name_stng, s1, s2, s3, s4 FROM stng"), rows))
         return;
     readText(rows, 1001, state.BackupFolder);
-    readWholeNumber(rows, 1003, QStringLiteral("s1"), state.ExchangeRateMethod);
+    readWholeNumber(rows, 1003, QStringLiteral("s1"), state.ExchangeRateMethod, DividingMethod);
     readText(rows, 2002, state.ColorTextBack);
     readText(rows, 2003, state.ColorLabelFore);
     readText(rows, 2004, state.ColorTextFore);
     readText(rows, 2005, state.ColorButtonBack);
-    readWholeNumber(rows, 9002, QStringLiteral("s4"), state.EntryEditAllowed);
+    readWholeNumber(rows, 9002, QStringLiteral("s4"), state.EntryEditAllowed, NoEntryReplacement);
 }

@@ -20,6 +20,12 @@ QString notWrittenMessage()
         + QDir::toNativeSeparators(QDir::tempPath());
 }
 
+// The path reads left to right inside the Arabic sentence.
+QString writtenMessage(const QString &path)
+{
+    return QStringLiteral("تم حفظ الملف في: ") + QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
 SpreadsheetOpener::Opener &opener()
 {
     static SpreadsheetOpener::Opener current;
@@ -52,7 +58,8 @@ QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> 
         MsgBox(notWrittenMessage(), vbOKOnly, vbExclamation, grid->window());
         return QString();
     }
-    SpreadsheetOpener::open(path);
+    if (!SpreadsheetOpener::open(path))
+        MsgBox(writtenMessage(path), vbOKOnly, vbInformation, grid->window());
     return path;
 }
 
@@ -63,13 +70,11 @@ void set(Opener o)
     opener() = std::move(o);
 }
 
-void open(const QString &path)
+bool open(const QString &path)
 {
-    if (opener()) {
-        opener()(path);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (opener())
+        return opener()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace SpreadsheetOpener

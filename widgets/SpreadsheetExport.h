@@ -11,8 +11,8 @@ class QAbstractItemView;
 // F12 on a list grid: the grid as the user sees it (its heading row first,
 // then every row, empty ones included) goes into a new workbook of its own
 // name in the temporary folder, which the user's spreadsheet program opens.
-// A workbook that cannot be written is said so; nothing is said when no
-// program opens it.
+// A workbook that cannot be written is said so; when no program opens it,
+// the user is told where it was written.
 
 // Writes the grid's listed columns and opens the workbook; the file's path,
 // or empty when none was written (after saying so).
@@ -21,10 +21,11 @@ QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> 
 namespace SpreadsheetOpener {
 
 // How a written workbook is shown: the desktop's program for the file by
-// default; tests put their own here (nullptr restores the default).
-using Opener = std::function<void(const QString &path)>;
+// default; tests put their own here (nullptr restores the default). False
+// when nothing opened it.
+using Opener = std::function<bool(const QString &path)>;
 void set(Opener opener);
-void open(const QString &path);
+bool open(const QString &path);
 
 } // namespace SpreadsheetOpener
 

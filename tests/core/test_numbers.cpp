@@ -2,9 +2,12 @@
 #include "NumberText.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 class TestNumbers : public QObject
 {
@@ -36,12 +39,37 @@ private slots:
         QTest::newRow("-1234.5") << -1234.5 << "-1,234.5";
         QTest::newRow("-0.004") << -0.004 << "-0";
         QTest::newRow("-0.005") << -0.005 << "-0.01";
+        QTest::newRow("infinity") << qInf() << "0";
+        QTest::newRow("minus infinity") << -qInf() << "0";
+        QTest::newRow("not a number") << qQNaN() << "0";
     }
     void formatAmount()
     {
         QFETCH(double, amount);
         QFETCH(QString, text);
         QCOMPARE(FormatAmount(amount), text);
+    }
+
+    // Amounts far beyond any book's still show as their digits, which read
+    // back to the amount.
+    void formatAmountOfHugeAmounts_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::newRow("10^13") << 1e13;
+        QTest::newRow("10^200") << 1e200;
+        QTest::newRow("1.8e306") << 1.8e306;
+        QTest::newRow("-1.8e306") << -1.8e306;
+        QTest::newRow("1e307") << 1e307;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max();
+        QTest::newRow("minus largest double") << -std::numeric_limits<double>::max();
+    }
+    void formatAmountOfHugeAmounts()
+    {
+        QFETCH(double, amount);
+        const QString text = FormatAmount(amount);
+        static const QRegularExpression grouped(QStringLiteral("^-?[1-9][0-9]{0,2}(,[0-9]{3})*$"));
+        QVERIFY2(grouped.match(text).hasMatch(), qPrintable(text.left(40)));
+        QCOMPARE(ReadAmount(text), std::optional<double>(amount));
     }
 
     // The digits straight from the cents agree with the text of the rounded amount.
@@ -78,6 +106,10 @@ private slots:
         QTest::newRow("1234.5678,2") << 1234.5678 << 2 << 1234.57;
         QTest::newRow("1.23456,4") << 1.23456 << 4 << 1.2346;
         QTest::newRow("1.005,2") << 1.005 << 2 << 1.0;
+        QTest::newRow("1.8e306,2") << 1.8e306 << 2 << 1.8e306;
+        QTest::newRow("-1.8e306,4") << -1.8e306 << 4 << -1.8e306;
+        QTest::newRow("largest double,4") << std::numeric_limits<double>::max() << 4
+                                          << std::numeric_limits<double>::max();
     }
     void roundHalfUp()
     {
@@ -101,6 +133,14 @@ private slots:
         QTest::newRow("point first") << ".25" << 0.25;
         QTest::newRow("arabic-indic") << QString::fromUtf8("١٥٠٠٫٥") << 1500.5;
         QTest::newRow("sign only") << "-" << 0.0;
+        QTest::newRow("1 and 308 zeros") << QStringLiteral("1") + QString(308, QLatin1Char('0')) << 1e308;
+        const double largest = std::numeric_limits<double>::max();
+        QTest::newRow("1 and 309 zeros") << QStringLiteral("1") + QString(309, QLatin1Char('0')) << largest;
+        QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << largest;
+        QTest::newRow("minus 400 nines, then text") << QStringLiteral("-") + QString(400, QLatin1Char('9')) + "abc" << -largest;
+        QTest::newRow("400 arabic-indic nines and decimals")
+            << QString(400, QChar(0x0669)) + QString::fromUtf8("٫٥") << largest;
+        QTest::newRow("400 zeros after the point") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + "1" << 0.0;
     }
     void leadingNumber()
     {
@@ -176,12 +216,56 @@ private slots:
         QTest::newRow("larger than 15 digits") << 1e17 << "100000000000000000";
         QTest::newRow("small") << 0.00001 << "0.00001";
         QTest::newRow("float noise") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("largest double") << std::numeric_limits<double>::max()
+                                        << QStringLiteral("179769313486231") + QString(294, QLatin1Char('0'));
+        QTest::newRow("minus largest double") << -std::numeric_limits<double>::max()
+                                              << QStringLiteral("-179769313486231") + QString(294, QLatin1Char('0'));
+        QTest::newRow("infinity") << qInf() << "0";
+        QTest::newRow("not a number") << qQNaN() << "0";
     }
     void plainNumber()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(PlainNumber(value), text);
+    }
+
+    // What PlainNumber writes, both readers take back as the same number, and
+    // that number writes the same text again; a number of at most 15
+    // significant digits comes back as itself.
+    void plainNumberReadsBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("itself");
+        const double largest = std::numeric_limits<double>::max();
+        QTest::newRow("0") << 0.0 << true;
+        QTest::newRow("amount") << 1234567.891 << true;
+        QTest::newRow("negative") << -0.0001 << true;
+        QTest::newRow("15 digits") << 123456789.123456 << true;
+        QTest::newRow("float noise") << 0.1 + 0.2 << false;
+        QTest::newRow("a third") << 1.0 / 3.0 << false;
+        QTest::newRow("10^308") << 1e308 << true;
+        QTest::newRow("largest of 15 digits") << 1.79769313486231e308 << true;
+        QTest::newRow("largest double") << largest << false;
+        QTest::newRow("minus largest double") << -largest << false;
+        QTest::newRow("just below the largest") << std::nextafter(largest, 0.0) << false;
+        QTest::newRow("smallest normal") << std::numeric_limits<double>::min() << false;
+        QTest::newRow("smallest") << std::numeric_limits<double>::denorm_min() << false;
+        QTest::newRow("1e-300") << 1e-300 << true;
+    }
+    void plainNumberReadsBack()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, itself);
+        const QString text = PlainNumber(value);
+        const double leading = LeadingNumber(text);
+        const std::optional<double> read = ReadAmount(text);
+        QVERIFY2(read.has_value(), qPrintable(text.left(40)));
+        QVERIFY(std::isfinite(leading));
+        QCOMPARE(*read, leading);
+        QCOMPARE(PlainNumber(leading), text);
+        if (itself)
+            QCOMPARE(leading, value);
     }
 
     void numberInWords_data()

@@ -73,7 +73,7 @@ private slots:
     void init()
     {
         opened.clear();
-        SpreadsheetOpener::set([this](const QString &path) { opened.append(path); });
+        SpreadsheetOpener::set([this](const QString &path) { opened.append(path); return true; });
     }
     void cleanup()
     {

@@ -118,7 +118,7 @@ private slots:
     {
         QApplication::setLayoutDirection(Qt::RightToLeft);
         homeScreenHooks().onLoad.push_back(&StatementOutputsAttachment::Attach);
-        SpreadsheetOpener::set([this](const QString &path) { sheets.append(path); });
+        SpreadsheetOpener::set([this](const QString &path) { sheets.append(path); return true; });
     }
     void init() { sheets.clear(); }
     void cleanup()

@@ -66,7 +66,29 @@ private slots:
             << "UPDATE stng SET s1 = 2 WHERE no_stng = 1003; UPDATE stng SET name_stng = '/mnt/usb' WHERE no_stng = 1001"
             << "/mnt/usb" << 2 << 1 << "16116465";
         QTest::newRow("method 1 divides") << "UPDATE stng SET s1 = 1 WHERE no_stng = 1003" << "0" << 1 << 1 << "16116465";
-        QTest::newRow("method as text with a tail") << "UPDATE stng SET s1 = '2abc' WHERE no_stng = 1003" << "0" << 2 << 1 << "16116465";
+        // The stored number itself is read, never its text; beyond a 16-bit
+        // number, or a text, is the row's default.
+        QTest::newRow("a text is no method") << "UPDATE stng SET s1 = '2abc' WHERE no_stng = 1003" << "0" << 0 << 1 << "16116465";
+        QTest::newRow("a text is no permission") << "UPDATE stng SET s4 = '1x' WHERE no_stng = 9002" << "0" << 0 << 0 << "16116465";
+        QTest::newRow("13 digits")
+            << "UPDATE stng SET s1 = 1234567890123 WHERE no_stng = 1003; UPDATE stng SET s4 = 1234567890123 WHERE no_stng = 9002"
+            << "0" << 0 << 0 << "16116465";
+        QTest::newRow("3e9, not the 3 of its text")
+            << "UPDATE stng SET s1 = 3e9 WHERE no_stng = 1003; UPDATE stng SET s4 = 3e9 WHERE no_stng = 9002"
+            << "0" << 0 << 0 << "16116465";
+        QTest::newRow("a whole number, and 40000")
+            << "UPDATE stng SET s1 = CAST(2 AS INTEGER) WHERE no_stng = 1003; UPDATE stng SET s4 = 40000 WHERE no_stng = 9002"
+            << "0" << 2 << 0 << "16116465";
+        QTest::newRow("-5") << "UPDATE stng SET s1 = -5 WHERE no_stng = 1003; UPDATE stng SET s4 = -5 WHERE no_stng = 9002"
+                            << "0" << -5 << -5 << "16116465";
+        QTest::newRow("decimals are cut") << "UPDATE stng SET s1 = 2.9 WHERE no_stng = 1003; UPDATE stng SET s4 = -1.5 WHERE no_stng = 9002"
+                                          << "0" << 2 << -1 << "16116465";
+        QTest::newRow("the ends of the range")
+            << "UPDATE stng SET s1 = 32767 WHERE no_stng = 1003; UPDATE stng SET s4 = -32768 WHERE no_stng = 9002"
+            << "0" << 32767 << -32768 << "16116465";
+        QTest::newRow("just beyond the range")
+            << "UPDATE stng SET s1 = 32768 WHERE no_stng = 1003; UPDATE stng SET s4 = -32769 WHERE no_stng = 9002"
+            << "0" << 0 << 0 << "16116465";
         QTest::newRow("empty columns keep the start values")
             << "UPDATE stng SET s1 = NULL WHERE no_stng = 1003; UPDATE stng SET name_stng = NULL WHERE no_stng IN (1001, 2005);"
                "UPDATE stng SET s4 = NULL WHERE no_stng = 9002"

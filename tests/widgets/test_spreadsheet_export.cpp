@@ -4,11 +4,14 @@
 #include "SheetTools.h"
 #include "SpreadsheetExport.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -25,6 +28,16 @@ QTableWidget *makeGrid(const QStringList &headings, const QList<QStringList> &ro
     return grid;
 }
 
+// A member of the workbook as stored.
+QByteArray member(const QString &xlsxPath, const QString &name)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsxPath, name});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+        return {};
+    return unzip.readAllStandardOutput();
+}
+
 } // namespace
 
 class TestSpreadsheetExport : public QObject
@@ -32,12 +45,17 @@ class TestSpreadsheetExport : public QObject
     Q_OBJECT
 
     QStringList opened;
+    bool opens = true;   // what the desktop answers
 
 private slots:
     void init()
     {
         opened.clear();
-        SpreadsheetOpener::set([this](const QString &path) { opened.append(path); });
+        opens = true;
+        SpreadsheetOpener::set([this](const QString &path) {
+            opened.append(path);
+            return opens;
+        });
     }
     void cleanup()
     {
@@ -181,6 +199,81 @@ private slots:
         QCOMPARE(cells.value("C6").text, QString("20"));
         QCOMPARE(cells.value("B4").text, QString("البيان"));
         QVERIFY(prompts.messages().isEmpty());
+    }
+
+    // A character XML cannot hold, in any cell, would leave the whole file
+    // unreadable; it is left out and everything else is kept.
+    void charactersXmlCannotHoldAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const QString face = QString::fromUtf8("\U0001F600");
+        const QString last = QString(QChar(0xDBFF)) + QChar(0xDFFF);   // U+10FFFF
+        QTest::newRow("U+FFFF") << "a" + QString(QChar(0xFFFF)) + "b" << "ab";
+        QTest::newRow("U+FFFE") << QString(QChar(0xFFFE)) + "قبض" << "قبض";
+        QTest::newRow("lone high surrogate") << "a" + QString(QChar(0xD83D)) + "b" << "ab";
+        QTest::newRow("lone low surrogate") << "a" + QString(QChar(0xDE00)) + "b" << "ab";
+        QTest::newRow("high surrogate at the end") << "ab" + QString(QChar(0xD83D)) << "ab";
+        QTest::newRow("pair reversed") << "a" + QString(QChar(0xDE00)) + QChar(0xD83D) + "b" << "ab";
+        QTest::newRow("control characters") << "a" + QString(QChar(0x1)) + QChar(0xB) + QChar(0x1F) + "b" << "ab";
+        QTest::newRow("what XML holds")
+            << "a\tb\nc" + QString(QChar(0xD7FF)) + QChar(0xE000) + QChar(0xFFFD) + face + last
+            << "a\tb\nc" + QString(QChar(0xD7FF)) + QChar(0xE000) + QChar(0xFFFD) + face + last;
+    }
+    void charactersXmlCannotHoldAreLeftOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        ScriptedPrompts prompts;
+        std::unique_ptr<QTableWidget> grid(makeGrid({"البيان" + text, "الرصيد"}, {{text, "1,500"}, {"قبض", text}}));
+        const QString path = ExportGridToSpreadsheet(grid.get(), {0, 1}, "statement");
+        QVERIFY(!path.isEmpty());
+
+        for (const QString name : {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")}) {
+            const QByteArray xml = member(path, name);
+            QVERIFY2(!xml.isEmpty(), qPrintable(name));
+            QXmlStreamReader reader(xml);
+            while (!reader.atEnd())
+                reader.readNext();
+            QVERIFY2(!reader.hasError(), qPrintable(name + ": " + reader.errorString()));
+        }
+        const auto cells = SheetTools::cells(path);
+        QCOMPARE(cells.value("B4").text, "البيان" + kept);
+        QCOMPARE(cells.value("C4").text, QString("الرصيد"));
+        QCOMPARE(cells.value("B5").text, kept);
+        QCOMPARE(cells.value("C5").text, QString("1,500"));
+        QCOMPARE(cells.value("B6").text, QString("قبض"));
+        QCOMPARE(cells.value("C6").text, kept);
+    }
+
+    // When no program opens the workbook, the user learns where it is.
+    void whereItWasWrittenWhenNothingOpensIt_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a program opens it") << true;
+        QTest::newRow("nothing opens it") << false;
+    }
+    void whereItWasWrittenWhenNothingOpensIt()
+    {
+        QFETCH(bool, opens);
+        this->opens = opens;
+        ScriptedPrompts prompts;
+        std::unique_ptr<QTableWidget> grid(makeGrid({"h"}, {{"v"}}));
+        new SpreadsheetKey(grid.get(), {0}, "grid");
+        QTest::keyClick(grid.get(), Qt::Key_F12);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(QFileInfo(opened[0]).isAbsolute());
+        QCOMPARE(SheetTools::cells(opened[0]).value("B5").text, QString("v"));
+        if (opens) {
+            QVERIFY(prompts.messages().isEmpty());
+            return;
+        }
+        const QString expected = QStringLiteral("تم حفظ الملف في: ") + QChar(0x2066)
+                                 + QDir::toNativeSeparators(opened[0]) + QChar(0x2069);
+        QCOMPARE(prompts.messages(), QStringList{expected});
+        QCOMPARE(prompts.asked[0].buttons, int(vbOKOnly));
+        QCOMPARE(prompts.asked[0].icon, int(vbInformation));
+        QVERIFY(prompts.unexpected.isEmpty());
     }
 
     // A workbook that cannot be written at all is said so, and nothing opens.
