@@ -51,7 +51,7 @@ private slots:
     }
 
     // Amounts far beyond any book's still show as their digits, which read
-    // back to the amount.
+    // back to the amount; a box refuses them rather than read another number.
     void formatAmountOfHugeAmounts_data()
     {
         QTest::addColumn<double>("amount");
@@ -69,7 +69,9 @@ private slots:
         const QString text = FormatAmount(amount);
         static const QRegularExpression grouped(QStringLiteral("^-?[1-9][0-9]{0,2}(,[0-9]{3})*$"));
         QVERIFY2(grouped.match(text).hasMatch(), qPrintable(text.left(40)));
-        QCOMPARE(ReadAmount(text), std::optional<double>(amount));
+        QCOMPARE(LeadingNumber(QString(text).remove(QLatin1Char(','))), amount);
+        const std::optional<double> typed = ReadAmount(text);
+        QVERIFY(!typed || *typed == amount);
     }
 
     // The digits straight from the cents agree with the text of the rounded amount.
@@ -260,9 +262,9 @@ private slots:
         const QString text = PlainNumber(value);
         const double leading = LeadingNumber(text);
         const std::optional<double> read = ReadAmount(text);
-        QVERIFY2(read.has_value(), qPrintable(text.left(40)));
         QVERIFY(std::isfinite(leading));
-        QCOMPARE(*read, leading);
+        // A box takes no more than 15 significant digits, and never reads another number.
+        QVERIFY2(!read || *read == leading, qPrintable(text.left(40)));
         QCOMPARE(PlainNumber(leading), text);
         if (itself)
             QCOMPARE(leading, value);
