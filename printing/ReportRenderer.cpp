@@ -141,11 +141,25 @@ public:
         m_layout.setText(text);
         m_layout.setTextOption(textOption(c, text));
         const int designed = pixelsOf(c.fontSize);
-        if (layOut(designed))
+        m_face = fontOf(c.fontName, designed, c.bold);
+        m_reach = inkReachOf(m_face);
+        // No line may stand taller than the room; that size follows from the face alone.
+        const int tallest = int((room - 2 * TextMargin) / (m_reach.above + m_reach.below));
+        const int start = qBound(1, tallest, designed);
+        if (layOut(start))
             return;
+        const double natural = lineCount() == 1 ? m_layout.lineAt(0).naturalTextWidth() : 0;
+        if (!c.wordWrap && natural > m_width) {
+            // One line shrinks in step with its width.
+            for (int pixels = qMin(start - 1, int(start * m_width / natural)); pixels >= 1; --pixels) {
+                if (layOut(pixels))
+                    return;
+            }
+            return;
+        }
         // The largest size that fits, halving between one that fits and one that does not.
         int fits = 1;
-        int fails = designed;
+        int fails = start;
         while (fails - fits > 1) {
             const int middle = (fits + fails) / 2;
             (layOut(middle) ? fits : fails) = middle;
@@ -165,10 +179,10 @@ public:
 private:
     bool layOut(int pixels)
     {
-        const QFont font = fontOf(m_control.fontName, pixels, m_control.bold);
-        const InkReach reach = inkReachOf(font);
-        m_above = reach.above * pixels;
-        m_below = reach.below * pixels;
+        QFont font(m_face);
+        font.setPixelSize(pixels);
+        m_above = m_reach.above * pixels;
+        m_below = m_reach.below * pixels;
         m_pitch = (m_above + m_below) * 1.15;
         m_layout.setFont(font);
         bool wide = false;
@@ -188,6 +202,8 @@ private:
     const ReportControl &m_control;
     double m_width;
     double m_room;
+    QFont m_face;
+    InkReach m_reach;
     QTextLayout m_layout;
     double m_above = 0;
     double m_below = 0;
@@ -204,8 +220,7 @@ double roomOf(const ReportSection &section, const ReportControl &c)
 
 // Text is drawn inside its box: `shown` is the part of the box its band
 // prints, where the lines stand; `room` is the height they were fitted to.
-void drawText(QPainter &painter, const QRectF &box, const QRectF &shown, double room, const QString &text,
-              const ReportControl &c)
+void drawText(QPainter &painter, const QRectF &shown, double room, const QString &text, const ReportControl &c)
 {
     const QRectF area = shown.adjusted(TextPadding, TextMargin, -TextPadding, -TextMargin);
     if (text.isEmpty() || area.width() <= 0 || area.height() <= 0)
@@ -220,13 +235,15 @@ void drawText(QPainter &painter, const QRectF &box, const QRectF &shown, double 
         top += (area.height() - block) / 2;
     else if (c.alignment & Qt::AlignBottom && fitted.fits())
         top += area.height() - block;
-    painter.save();
-    // Never into the next cell; a mark over a letter may still reach past
-    // the top or foot of its box, as far as its band goes.
-    constexpr double tall = 1e6;
-    painter.setClipRect(fitted.fits() ? QRectF(box.left(), box.top() - tall, box.width(), 2 * tall) : shown,
-                        Qt::IntersectClip);
     painter.setPen(c.foreColor);
+    // Fitted lines stay inside the box by themselves; only a mark over a
+    // letter may reach past its top, as far as the band goes.
+    if (fitted.fits()) {
+        fitted.draw(painter, QPointF(area.left(), top + fitted.above()));
+        return;
+    }
+    painter.save();
+    painter.setClipRect(shown, Qt::IntersectClip);
     fitted.draw(painter, QPointF(area.left(), top + fitted.above()));
     painter.restore();
 }
@@ -448,7 +465,7 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
             text.replace(QStringLiteral("{pages}"), QString::number(pages));
         }
         const QRectF shown = box.intersected(QRectF(box.left(), band.top, box.width(), band.height));
-        drawText(painter, box, shown, roomOf(section, c), text, c);
+        drawText(painter, shown, roomOf(section, c), text, c);
         if (c.border) {
             QPen pen(Qt::black);
             pen.setWidthF(c.lineWidth);
