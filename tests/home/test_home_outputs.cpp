@@ -133,7 +133,12 @@ private slots:
 
         QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("0555 123 456")), StatementOutput::HtmlOutcome::Queued);
         QCOMPARE(Program().LastExportFile, QString("abcde7520001"));
-        QVERIFY(QFile::exists(books.path("Net/S/N/abcde7520001.html")));
+        QFile page(books.path("Net/S/N/abcde7520001.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        // The installed template gives the page its right-to-left reading before the statement's own text.
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY(html.indexOf("<html lang=\"ar\" dir=\"rtl\">") >= 0);
+        QVERIFY(html.indexOf("<html lang=\"ar\" dir=\"rtl\">") < html.indexOf("<html lang='en'>"));
 
         Program().StatementExportRs.moveFirst();
         QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("")), StatementOutput::HtmlOutcome::Queued);
