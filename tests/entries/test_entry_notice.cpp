@@ -282,8 +282,14 @@ void TestEntryNotice::namesPrintWhole()
     for (const QString &name : {QStringLiteral("محمد علي"), QStringLiteral("الصندوق الرئيسي"), QStringLiteral("أحمد")})
         rows.append({name, {}, {}, {}, {}, name});
     EntryNotice::Fill(report, noticeOf(rows));
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    // One Arabic face for every column; Latin letters and digits come from its sister face.
+    const QStringList fonts = PdfTools::fonts(pdf);
+    QVERIFY(fonts.contains(QStringLiteral("NotoSansArabic-Regular")));
+    for (const QString &font : fonts)
+        QVERIFY2(font.startsWith(QLatin1String("NotoSansArabic-")) || font.startsWith(QLatin1String("NotoSans-")), qPrintable(font));
     const int dpi = 300;
-    const QImage page = PdfTools::page(ReportRenderer::RenderPdf(report), 1, {}, dpi);
+    const QImage page = PdfTools::page(pdf, 1, {}, dpi);
     auto px = [&](double twips) { return int(twips * dpi / 1440); };
 
     const ReportControl *account = report.control(QStringLiteral("Detail"), QStringLiteral("Field1"));

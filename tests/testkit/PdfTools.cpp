@@ -91,6 +91,25 @@ QList<Word> words(const QByteArray &pdf, int page)
     return found;
 }
 
+QStringList fonts(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    const QStringList lines = run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList names;
+    for (const QString &line : lines.mid(2)) {
+        QString name = line.section(QLatin1Char(' '), 0, 0);
+        if (name.size() > 7 && name.at(6) == QLatin1Char('+'))
+            name = name.mid(7);
+        names << name;
+    }
+    return names;
+}
+
 QRect inkBounds(const QImage &page, const QRect &area)
 {
     QRect ink;

@@ -26,6 +26,9 @@ struct Word
     QRectF box;
 };
 QList<Word> words(const QByteArray &pdf, int page = 1);
+// The names of the fonts the PDF embeds (pdffonts), without their subset tags.
+QStringList fonts(const QByteArray &pdf);
+
 // The smallest rectangle holding every dark pixel of the area; empty when none is.
 QRect inkBounds(const QImage &page, const QRect &area);
 
