@@ -108,7 +108,8 @@ ReportDocument ActiveReport005()
                                     {}, 10, false, Qt::AlignCenter, QStringLiteral("Arial"));
         field.kind = ReportControl::Field;
         field.dataField = kColumns[i];
-        field.wordWrap = false;
+        // Names and descriptions wrap and take more lines; figures keep to one, drawn smaller when long.
+        field.wordWrap = field.canGrow = i == 0 || i == 5;
         detail.add(field);
     }
     detail.add(LineControl(QStringLiteral("Line1"), 283, 0, 11480, 0));
@@ -119,12 +120,13 @@ ReportDocument ActiveReport005()
     ReportSection &footer = report.section(ReportSection::ReportFooter);
     footer.height = 1410;
     footer.add(LineControl(QStringLiteral("Line2"), 283, 0, 11480, 0));
-    footer.add(BoxedControl(LabelControl(QStringLiteral("Label66"), {6236, 142, 3685, 567},
+    // The totals stand under the debit and credit columns, their caption beside them.
+    footer.add(BoxedControl(LabelControl(QStringLiteral("Label66"), {kTable[3].left + kTable[3].width, 142, 3685, 567},
                            QStringLiteral("الاجماليات بالعملة الاساسية"), 11.5, true), headingGrey));
-    footer.add(BoxedControl(LabelControl(QStringLiteral("Label64"), {4535, 142, 1701, 567}, QStringLiteral("0"), 11.5, true),
-                     headingGrey));
-    footer.add(BoxedControl(LabelControl(QStringLiteral("Label65"), {2835, 142, 1700, 567}, QStringLiteral("0"), 11.5, true),
-                     headingGrey));
+    footer.add(BoxedControl(LabelControl(QStringLiteral("Label64"), {kTable[3].left, 142, kTable[3].width, 567},
+                                         QStringLiteral("0"), 11.5, true), headingGrey));
+    footer.add(BoxedControl(LabelControl(QStringLiteral("Label65"), {kTable[4].left, 142, kTable[4].width, 567},
+                                         QStringLiteral("0"), 11.5, true), headingGrey));
     ReportControl signature = LabelControl(QStringLiteral("Label45"), {9638, 709, 1134, 425}, QStringLiteral("التوقيع"), 12,
                                     true, Qt::AlignRight, QStringLiteral("Arabic Transparent"));
     signature.wordWrap = false;

@@ -75,14 +75,17 @@ ReportDocument ActiveReport006()
 
     ReportSection &detail = report.section(ReportSection::Detail);
     detail.height = 420;
-    const struct { const char *name; int left; int width; } fields[] = {
-        {"Field1", 10346, 1134}, {"Field2", 8929, 1417}, {"Field3", 7795, 1134}, {"Field4", 6378, 1417},
-        {"Field5", 4961, 1417}, {"Field6", 3543, 1418}, {"Field7", 283, 3260},
+    // The description wraps and takes more lines; the other cells keep to one, drawn smaller when long.
+    const struct { const char *name; int left; int width; bool grows; } fields[] = {
+        {"Field1", 10346, 1134, false}, {"Field2", 8929, 1417, false}, {"Field3", 7795, 1134, false},
+        {"Field4", 6378, 1417, false},  {"Field5", 4961, 1417, false}, {"Field6", 3543, 1418, false},
+        {"Field7", 283, 3260, true},
     };
     for (const auto &f : fields) {
         ReportControl field = label(QString::fromLatin1(f.name), {f.left, 142, f.width, 283}, {},
                                     QStringLiteral("Arial"), 10, false);
         field.kind = ReportControl::Field;
+        field.wordWrap = field.canGrow = f.grows;
         detail.add(field);
     }
     detail.add(LineControl(QStringLiteral("Line1"), 283, 0, 11480, 0));
@@ -93,9 +96,10 @@ ReportDocument ActiveReport006()
     ReportSection &footer = report.section(ReportSection::ReportFooter);
     footer.height = 1410;
     footer.add(LineControl(QStringLiteral("Line2"), 283, 0, 11480, 0));
-    footer.add(headingBox(QStringLiteral("Label66"), {7654, 142, 3685, 567}, QStringLiteral("الاجماليات")));
-    for (const auto &[name, left, width] : {std::tuple{"Label64", 6094, 1560}, std::tuple{"Label65", 4677, 1417},
-                                             std::tuple{"Label69", 3260, 1417}}) {
+    // The totals stand under the debit, credit and balance columns, their caption beside them.
+    footer.add(headingBox(QStringLiteral("Label66"), {7795, 142, 3685, 567}, QStringLiteral("الاجماليات")));
+    for (const auto &[name, left, width] : {std::tuple{"Label64", 6378, 1417}, std::tuple{"Label65", 4961, 1417},
+                                             std::tuple{"Label69", 3543, 1418}}) {
         footer.add(headingBox(QString::fromLatin1(name), {left, 142, width, 567}, QStringLiteral("0")));
     }
     ReportControl signature = label(QStringLiteral("Label45"), {9638, 709, 1134, 425}, QStringLiteral("التوقيع"),

@@ -30,8 +30,10 @@ struct ReportControl
     double fontSize = 10;       // points
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
-    bool wordWrap = true;
-    bool canGrow = false;       // labels and fields: taller, with their band, when the text needs it
+    // Text always stays inside its box: drawn smaller where it does not fit
+    // at its size, unless the box may grow for more lines.
+    bool wordWrap = true;       // lines break between words; otherwise the text keeps to one line
+    bool canGrow = false;       // labels and fields: taller, with their band, when wrapped text needs it
     QColor foreColor = Qt::black;
     QColor backColor;           // invalid: no background
     bool border = false;        // labels: a thin line on all four sides
@@ -51,7 +53,8 @@ ReportControl BoxedControl(ReportControl control, const QColor &back);
 ReportControl LineControl(const QString &name, int x1, int y1, int x2, int y2);
 
 // A band of the report. Only the detail repeats: once per data row, or once
-// when the report has no rows.
+// when the report has no rows. Rules that reach down to the section's foot
+// reach the foot of a band that grew.
 struct ReportSection
 {
     enum Kind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
 #include <QPageLayout>
@@ -24,6 +25,8 @@ namespace {
 constexpr double TwipsPerPoint = 20.0;
 constexpr int TwipsPerInch = 1440;
 constexpr int TextPadding = 40;
+// Letters keep this far from the top and foot of their box, clear of the rules drawn there.
+constexpr int TextMargin = 15;
 
 // A PDF reader gets the text of a joined Arabic letter only from a font that
 // maps the letter's presentation forms; a font without them (the Kufi one)
@@ -38,14 +41,44 @@ bool keepsArabicText(const QFont &font)
     return *it;
 }
 
-QFont fontOf(const QString &name, double points, bool bold)
+QFont fontOf(const QString &name, int pixels, bool bold)
 {
     QFont font(name);
-    font.setPixelSize(qMax(1, qRound(points * TwipsPerPoint)));
+    font.setPixelSize(qMax(1, pixels));
     font.setBold(bold);
     if (!keepsArabicText(font))
         font.setFamily(QStringLiteral("Arabic Transparent"));
     return font;
+}
+
+int pixelsOf(double points)
+{
+    return qMax(1, qRound(points * TwipsPerPoint));
+}
+
+// How far a face's letters reach above and below their baseline, as parts
+// of its size: from the hamza over an alef to the dots under a final ya.
+// The Arabic faces declare lines twice as tall as their letters, so text is
+// placed by its letters, not by the lines the face declares.
+struct InkReach
+{
+    double above;
+    double below;
+};
+
+InkReach inkReachOf(const QFont &font)
+{
+    static QHash<QString, InkReach> known;
+    const QString key = font.family() + (font.bold() ? QStringLiteral("/b") : QString());
+    auto it = known.constFind(key);
+    if (it == known.constEnd()) {
+        constexpr int size = 1000;
+        QFont big(font);
+        big.setPixelSize(size);
+        const QRectF ink = QFontMetricsF(big).tightBoundingRect(QStringLiteral("أإيجعÉg|"));
+        it = known.insert(key, {-ink.top() / size, ink.bottom() / size});
+    }
+    return *it;
 }
 
 QRectF zoomed(const QRectF &box, const QSizeF &picture)
@@ -94,55 +127,125 @@ QTextOption textOption(const ReportControl &c, const QString &text)
     return option;
 }
 
-// Lines are laid out once for measuring and drawing alike, so a cell that
-// grew for its text holds exactly the lines drawn in it.
-double layoutLines(QTextLayout &layout, double width)
+// A control's text laid out in its box: in the designed size, or smaller
+// until every line fits the width and the lines fit the room of the box.
+// A box that grows with its text needs room for one line only. Measuring
+// and drawing lay the text out alike, so a cell that grew holds exactly
+// the lines drawn in it.
+class FittedText
 {
-    double y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+public:
+    FittedText(const ReportControl &c, const QString &text, double width, double room)
+        : m_control(c), m_width(width), m_room(room)
+    {
+        m_layout.setText(text);
+        m_layout.setTextOption(textOption(c, text));
+        const int designed = pixelsOf(c.fontSize);
+        m_face = fontOf(c.fontName, designed, c.bold);
+        m_reach = inkReachOf(m_face);
+        // No line may stand taller than the room; that size follows from the face alone.
+        const int tallest = int((room - 2 * TextMargin) / (m_reach.above + m_reach.below));
+        const int start = qBound(1, tallest, designed);
+        if (layOut(start))
+            return;
+        const double natural = lineCount() == 1 ? m_layout.lineAt(0).naturalTextWidth() : 0;
+        if (!c.wordWrap && natural > m_width) {
+            // One line shrinks in step with its width.
+            for (int pixels = qMin(start - 1, int(start * m_width / natural)); pixels >= 1; --pixels) {
+                if (layOut(pixels))
+                    return;
+            }
+            return;
+        }
+        // The largest size that fits, halving between one that fits and one that does not.
+        int fits = 1;
+        int fails = start;
+        while (fails - fits > 1) {
+            const int middle = (fits + fails) / 2;
+            (layOut(middle) ? fits : fails) = middle;
+        }
+        m_fits = layOut(fits);
     }
-    layout.endLayout();
-    return y;
+
+    bool fits() const { return m_fits; }
+    int lineCount() const { return m_layout.lineCount(); }
+    double pitch() const { return m_pitch; }
+    double above() const { return m_above; }
+    // From the top of the first line's letters to the foot of the last one's.
+    double blockHeight() const { return (qMax(1, lineCount()) - 1) * m_pitch + m_above + m_below; }
+
+    void draw(QPainter &painter, const QPointF &firstBaseline) const { m_layout.draw(&painter, firstBaseline); }
+
+private:
+    bool layOut(int pixels)
+    {
+        QFont font(m_face);
+        font.setPixelSize(pixels);
+        m_above = m_reach.above * pixels;
+        m_below = m_reach.below * pixels;
+        m_pitch = (m_above + m_below) * 1.15;
+        m_layout.setFont(font);
+        bool wide = false;
+        m_layout.beginLayout();
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(m_width);
+            // Positions are relative to the first line's baseline.
+            line.setPosition(QPointF(0, line.lineNumber() * m_pitch - line.ascent()));
+            wide = wide || line.naturalTextWidth() > m_width + 0.5;
+        }
+        m_layout.endLayout();
+        const double needed = (m_control.canGrow ? m_above + m_below : blockHeight()) + 2 * TextMargin;
+        m_fits = !wide && needed <= m_room + 0.5;
+        return m_fits;
+    }
+
+    const ReportControl &m_control;
+    double m_width;
+    double m_room;
+    QFont m_face;
+    InkReach m_reach;
+    QTextLayout m_layout;
+    double m_above = 0;
+    double m_below = 0;
+    double m_pitch = 0;
+    bool m_fits = false;
+};
+
+// The height of a control's place that lies inside its section: what is
+// left when the text is fitted, and where a growing box starts from.
+double roomOf(const ReportSection &section, const ReportControl &c)
+{
+    return qMin<double>(c.place.height(), section.height - c.place.y());
 }
 
-void drawText(QPainter &painter, const QRectF &box, const QString &text, const ReportControl &c)
+// Text is drawn inside its box: `shown` is the part of the box its band
+// prints, where the lines stand; `room` is the height they were fitted to.
+void drawText(QPainter &painter, const QRectF &shown, double room, const QString &text, const ReportControl &c)
 {
-    QTextLayout layout(text, fontOf(c.fontName, c.fontSize, c.bold));
-    layout.setTextOption(textOption(c, text));
-    QRectF area = box.adjusted(TextPadding, 0, -TextPadding, 0);
-    double height = layoutLines(layout, area.width());
-    if (!c.wordWrap && layout.lineCount() > 0) {
-        // A line longer than its box grows away from the side it is aligned to.
-        const double extra = layout.lineAt(0).naturalTextWidth() - area.width();
-        if (extra > 0) {
-            if (c.alignment & Qt::AlignRight)
-                area.setLeft(area.left() - extra);
-            else if (c.alignment & Qt::AlignLeft)
-                area.setRight(area.right() + extra);
-            else
-                area.adjust(-extra / 2, 0, extra / 2, 0);
-            height = layoutLines(layout, area.width());
-        }
-    }
-    // Lines that do not all fit start with the first one where a single line
-    // would stand; lines wholly outside the box are left out, so they do not
-    // read back from the PDF either.
+    const QRectF area = shown.adjusted(TextPadding, TextMargin, -TextPadding, -TextMargin);
+    if (text.isEmpty() || area.width() <= 0 || area.height() <= 0)
+        return;
+    const FittedText fitted(c, text, area.width(), room);
     double top = area.top();
-    const bool overfull = layout.lineCount() > 1 && height > area.height();
-    if (overfull) {
-        if (c.alignment & Qt::AlignVCenter)
-            top += (c.place.height() - layout.lineAt(0).height()) / 2;
-    } else if (c.alignment & Qt::AlignVCenter) {
-        top += (area.height() - height) / 2;
-    } else if (c.alignment & Qt::AlignBottom) {
-        top += area.height() - height;
-    }
+    // Lines that fit no size (a box too small for any) start with the first
+    // one where a single line would stand, and are cut at the box.
+    const double block = fitted.fits() ? fitted.blockHeight()
+                                       : fitted.blockHeight() - (fitted.lineCount() - 1) * fitted.pitch();
+    if (c.alignment & Qt::AlignVCenter)
+        top += (area.height() - block) / 2;
+    else if (c.alignment & Qt::AlignBottom && fitted.fits())
+        top += area.height() - block;
     painter.setPen(c.foreColor);
-    layout.draw(&painter, QPointF(area.left(), top), {}, c.wordWrap ? box : QRectF());
+    // Fitted lines stay inside the box by themselves; only a mark over a
+    // letter may reach past its top, as far as the band goes.
+    if (fitted.fits()) {
+        fitted.draw(painter, QPointF(area.left(), top + fitted.above()));
+        return;
+    }
+    painter.save();
+    painter.setClipRect(shown, Qt::IntersectClip);
+    fitted.draw(painter, QPointF(area.left(), top + fitted.above()));
+    painter.restore();
 }
 
 void drawBarcode(QPainter &painter, const QRectF &box, const ReportControl &c)
@@ -157,7 +260,7 @@ void drawBarcode(QPainter &painter, const QRectF &box, const ReportControl &c)
     double barsBottom = box.bottom();
     if (c.barcodeText) {
         // Arabic fonts stand tall; the digits need little more than their size.
-        const QFont font = fontOf(c.barcodeFontName, c.barcodeFontSize, false);
+        const QFont font = fontOf(c.barcodeFontName, pixelsOf(c.barcodeFontSize), false);
         const double textHeight = c.barcodeFontSize * TwipsPerPoint * 1.3;
         barsBottom = box.bottom() - textHeight;
         painter.setFont(font);
@@ -247,27 +350,24 @@ int ReportRenderer::BandHeight(const ReportDocument &report, const ReportSection
     for (const ReportControl &c : section.controls) {
         if (!c.canGrow)
             continue;
-        // What lay below the control stays below it.
-        const int below = qMax(0, section.height - c.place.y() - c.place.height());
-        height = qMax(height, c.place.y() + ControlHeight(report, c, row) + below);
+        // The band grows by what the control grew, so what lay below it stays below it.
+        height = qMax(height, section.height + ControlHeight(report, section, c, row) - c.place.height());
     }
     return int(std::ceil(height));
 }
 
-double ReportRenderer::ControlHeight(const ReportDocument &report, const ReportControl &c, int row)
+double ReportRenderer::ControlHeight(const ReportDocument &report, const ReportSection &section,
+                                     const ReportControl &c, int row)
 {
     const bool text = c.kind == ReportControl::Label || c.kind == ReportControl::Field;
     if (!c.canGrow || !text)
         return c.place.height();
-    // The designed height holds one line, however tall the font says its
-    // lines are; each further line of wrapped text adds its own height.
+    // The designed height holds one line; each further line adds its pitch.
     const QString shown = controlText(report, c, row);
-    QTextLayout layout(shown, fontOf(c.fontName, c.fontSize, c.bold));
-    layout.setTextOption(textOption(c, shown));
-    const double total = layoutLines(layout, c.place.width() - 2 * TextPadding);
-    if (layout.lineCount() < 2)
+    if (shown.isEmpty())
         return c.place.height();
-    return c.place.height() + total - layout.lineAt(0).height();
+    const FittedText fitted(c, shown, c.place.width() - 2 * TextPadding, roomOf(section, c));
+    return c.place.height() + (fitted.lineCount() - 1) * fitted.pitch();
 }
 
 int ReportRenderer::PageCount(const ReportDocument &report)
@@ -337,19 +437,19 @@ bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *devi
         painter.save();
         painter.setClipRect(QRectF(0, band.top, report.pageWidth, band.height));
         for (const ReportControl &control : section.controls)
-            drawControl(painter, report, control, band, pages);
+            drawControl(painter, report, section, control, band, pages);
         painter.restore();
     }
     return painter.end();
 }
 
-void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report, const ReportControl &c,
-                                 const Band &band, int pages)
+void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report, const ReportSection &section,
+                                 const ReportControl &c, const Band &band, int pages)
 {
     const int row = band.row;
     const int sectionTop = band.top;
     const QRectF box(report.leftMargin + c.place.x(), sectionTop + c.place.y(), c.place.width(),
-                     ControlHeight(report, c, row));
+                     ControlHeight(report, section, c, row));
     QPen thin(c.foreColor.isValid() ? c.foreColor : QColor(Qt::black));
     thin.setWidthF(c.lineWidth);
 
@@ -364,13 +464,8 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
             text.replace(QStringLiteral("{page}"), QString::number(band.page + 1));
             text.replace(QStringLiteral("{pages}"), QString::number(pages));
         }
-        // Wrapped text stays inside its box; a single line may run past it
-        // rather than lose words.
-        painter.save();
-        if (c.wordWrap)
-            painter.setClipRect(box, Qt::IntersectClip);
-        drawText(painter, box, text, c);
-        painter.restore();
+        const QRectF shown = box.intersected(QRectF(box.left(), band.top, box.width(), band.height));
+        drawText(painter, shown, roomOf(section, c), text, c);
         if (c.border) {
             QPen pen(Qt::black);
             pen.setWidthF(c.lineWidth);
@@ -391,10 +486,13 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
             painter.restore();
         }
         break;
-    case ReportControl::Line:
+    case ReportControl::Line: {
+        // A rule down to the section's foot reaches the foot of a band that grew.
+        const bool toFoot = c.place.height() > 0 && c.place.y() + c.place.height() == section.height;
         painter.setPen(thin);
-        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topLeft(), box.bottomRight() + QPointF(0, toFoot ? band.height - section.height : 0));
         break;
+    }
     case ReportControl::Box:
         if (c.backColor.isValid())
             painter.fillRect(box, c.backColor);

@@ -37,10 +37,11 @@ public:
 
     // The height a band of the section takes for a detail row (-1 otherwise).
     static int BandHeight(const ReportDocument &report, const ReportSection &section, int row);
-    // A control's height in that band: its own, or what its wrapped text needs.
-    static double ControlHeight(const ReportDocument &report, const ReportControl &control, int row);
+    // A control's height in a band of its section: its own, or what its wrapped text needs.
+    static double ControlHeight(const ReportDocument &report, const ReportSection &section,
+                                const ReportControl &control, int row);
 
 private:
-    static void drawControl(QPainter &painter, const ReportDocument &report, const ReportControl &control,
-                            const Band &band, int pages);
+    static void drawControl(QPainter &painter, const ReportDocument &report, const ReportSection &section,
+                            const ReportControl &control, const Band &band, int pages);
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -98,6 +99,31 @@ private slots:
         QCOMPARE(written, exp.templateText + expectedPage(golden.toUtf8().constData()));
         QVERIFY(prompts.asked.isEmpty());
         QVERIFY(Program().StatementExportRs.eof());
+    }
+
+    // The page reads right to left; its tables keep the cells in the order
+    // the rows list them (the date rightmost), and each cell takes the
+    // direction of its own text: a mixed description reads as typed, a
+    // negative figure with its minus in front.
+    void pageReadsRightToLeft()
+    {
+        Export exp;
+        const QString notes = "دفعة من حساب محمد علي - فاتورة E-1";
+        exp.rows({{"2026/12/01", "سند قبض", "1", "0", "4,502.81", "-4,502.81", notes}});
+        QCOMPARE(ExportStatementHtml("70002", "محمد علي", "", "0", "4,502.81", "$"), 0);
+        const QString page = QString::fromUtf8(contents(exp.page(Program().LastExportFile)));
+        const int text = page.indexOf("<html lang='en'>");
+        QVERIFY(text > 0);
+        const QString head = page.left(text);
+        const QRegularExpressionMatch root = QRegularExpression("<html\\b[^>]*>").match(head);
+        QVERIFY2(root.hasMatch(), qPrintable(head));
+        QVERIFY(root.captured().contains("dir=\"rtl\""));
+        QVERIFY(root.captured().contains("lang=\"ar\""));
+        const QString style = head.mid(head.indexOf("<style>"), head.indexOf("</style>") - head.indexOf("<style>"));
+        QVERIFY2(style.contains("th, td { unicode-bidi: plaintext; }"), qPrintable(head));
+        QVERIFY2(style.contains("table { direction: ltr; }"), qPrintable(head));
+        QVERIFY(page.contains("<td>  " + notes + "   </td>  <td> -4,502.81  </td>"));
+        QVERIFY(page.indexOf("البيان") < page.indexOf("التاريخ </th>"));
     }
 
     void rowsAreReadFromTheCurrentRowOn()

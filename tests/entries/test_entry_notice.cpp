@@ -3,10 +3,13 @@
 #include "Fonts.h"
 #include "PdfTools.h"
 #include "ReportPreview.h"
+#include "ReportRenderer.h"
 #include "ScriptedPrompts.h"
 #include "StoredEntryBooks.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <tuple>
 #include <QtTest>
 
 class TestEntryNotice : public QObject
@@ -25,7 +28,33 @@ private slots:
     void reportModel();
     void printedNotice();
     void noLines();
+    void textStaysInItsColumns();
+    void totalsStandUnderTheirColumns();
+    void namesPrintWhole();
 };
+
+namespace {
+
+const QString kLongNotes = QStringLiteral("دفعة من حساب محمد علي - فاتورة E-1 عن ايجار المحل والمستودع لشهري شباط وآذار مع الكهرباء والماء");
+
+EntryNoticeData noticeOf(const QList<EntryNoticeRow> &rows, double debit = 100, double credit = 99.5)
+{
+    EntryNoticeData d;
+    d.number = QStringLiteral("12");
+    d.date = QStringLiteral("2026/03/15");
+    d.rows = rows;
+    d.debitTotal = debit;
+    d.creditTotal = credit;
+    return d;
+}
+
+// A control's left and right edges on the page, in points.
+QPair<double, double> edgesOf(const ReportDocument &report, const ReportControl &c)
+{
+    return {(report.leftMargin + c.place.left()) / 20.0, (report.leftMargin + c.place.left() + c.place.width()) / 20.0};
+}
+
+} // namespace
 
 void TestEntryNotice::readsEveryLine()
 {
@@ -152,6 +181,138 @@ void TestEntryNotice::noLines()
     const QString text = PdfTools::text(preview->pdf());
     QVERIFY(text.contains(QStringLiteral("اشعار قيد")));
     QVERIFY(text.contains(QStringLiteral("الاجماليات بالعملة الاساسية")));
+}
+
+// A long description wraps in its column and its row grows, rules and all;
+// a long figure is drawn smaller in its own. No letter crosses a rule.
+void TestEntryNotice::textStaysInItsColumns()
+{
+    ReportDocument report = EntryNotice::ActiveReport005();
+    EntryNotice::Fill(report, noticeOf({{QStringLiteral("محمد علي"), QStringLiteral("$"), QStringLiteral("3.75"),
+                                         QStringLiteral("123456789012.1234"), QStringLiteral("0"), kLongNotes},
+                                        {QStringLiteral("الصندوق الرئيسي"), QStringLiteral("د.ع"), QStringLiteral("1"),
+                                         QStringLiteral("0"), QStringLiteral("4502.81"), QStringLiteral("محمد علي")}}));
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+        PdfTools::page(pdf, 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + QStringLiteral("/entry-notice-long.png"), 100);
+
+    const QString text = PdfTools::text(pdf);
+    for (const QString &piece : {QStringLiteral("دفعة من حساب"), QStringLiteral("E-1"), QStringLiteral("والماء"),
+                                 QStringLiteral("123456789012.1234"), QStringLiteral("4502.81")})
+        QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral("\n") + text));
+
+    QList<ReportRenderer::Band> rows;
+    for (const ReportRenderer::Band &band : ReportRenderer::Layout(report)) {
+        if (band.section == ReportSection::Detail)
+            rows.append(band);
+    }
+    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows[0].height > 2 * 270);
+    QCOMPARE(rows[1].height, 270);
+
+    QList<QPair<double, double>> columns;
+    for (const ReportControl &c : report.section(ReportSection::Detail).controls) {
+        if (c.kind == ReportControl::Field)
+            columns.append(edgesOf(report, c));
+    }
+    QCOMPARE(columns.size(), 6);
+    int inRows = 0;
+    for (const PdfTools::Word &word : PdfTools::words(pdf)) {
+        const double middle = word.box.center().y() * 20;
+        const bool inRow = std::any_of(rows.begin(), rows.end(), [&](const ReportRenderer::Band &b) {
+            return middle > b.top && middle < b.top + b.height;
+        });
+        if (!inRow)
+            continue;
+        ++inRows;
+        const bool inColumn = std::any_of(columns.begin(), columns.end(), [&](const QPair<double, double> &c) {
+            return word.box.left() >= c.first && word.box.right() <= c.second;
+        });
+        QVERIFY2(inColumn, qPrintable(QStringLiteral("%1 at %2 to %3").arg(word.text).arg(word.box.left()).arg(word.box.right())));
+    }
+    QVERIFY(inRows > 40);
+
+    // The column rules run down the whole grown row.
+    const QImage page = PdfTools::page(pdf, 1, {}, 150);
+    const int foot = (rows[0].top + rows[0].height - 40) * 150 / 1440;
+    for (const int x : {283, 2976, 4677, 11480}) {
+        const int px = (report.leftMargin + x) * 150 / 1440;
+        const bool dark = qGray(page.pixel(px, foot)) < 128 || qGray(page.pixel(px + 1, foot)) < 128
+            || qGray(page.pixel(px - 1, foot)) < 128;
+        QVERIFY2(dark, qPrintable(QString::number(x)));
+    }
+}
+
+// Each total stands under the column it adds up, on the page as in the layout.
+void TestEntryNotice::totalsStandUnderTheirColumns()
+{
+    ReportDocument report = EntryNotice::ActiveReport005();
+    EntryNotice::Fill(report, noticeOf({{QStringLiteral("محمد علي"), QStringLiteral("$"), QStringLiteral("3.75"),
+                                         QStringLiteral("375"), QStringLiteral("0"), QStringLiteral("بيان")}},
+                                       1234.5, 678.25));
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    const QList<PdfTools::Word> words = PdfTools::words(pdf);
+    for (const auto &[total, column, shown] : {std::tuple{"Label64", "Field4", "1234.5"}, std::tuple{"Label65", "Field5", "678.25"}}) {
+        const ReportControl *box = report.control(QStringLiteral("ReportFooter"), QString::fromLatin1(total));
+        const ReportControl *field = report.control(QStringLiteral("Detail"), QString::fromLatin1(column));
+        QCOMPARE(edgesOf(report, *box), edgesOf(report, *field));
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const PdfTools::Word &w) { return w.text == QLatin1String(shown); });
+        QVERIFY2(word != words.end(), shown);
+        const auto [left, right] = edgesOf(report, *field);
+        QVERIFY2(qAbs(word->box.center().x() - (left + right) / 2) < 1,
+                 qPrintable(QStringLiteral("%1 centred at %2, its column at %3").arg(shown).arg(word->box.center().x()).arg((left + right) / 2)));
+    }
+}
+
+// A name prints whole in every column, the dots under a final ya too: its
+// letters stand clear of the row's edges and the account and the
+// description draw it alike.
+void TestEntryNotice::namesPrintWhole()
+{
+    ReportDocument report = EntryNotice::ActiveReport005();
+    // Without rules and frames, only letters are dark.
+    for (const QString section : {QStringLiteral("PageHeader"), QStringLiteral("Detail"), QStringLiteral("ReportFooter")}) {
+        QList<ReportControl> &controls = report.section(section)->controls;
+        controls.removeIf([](const ReportControl &c) { return c.kind == ReportControl::Line; });
+        for (ReportControl &c : controls)
+            c.border = false;
+    }
+    QList<EntryNoticeRow> rows;
+    for (const QString &name : {QStringLiteral("محمد علي"), QStringLiteral("الصندوق الرئيسي"), QStringLiteral("أحمد")})
+        rows.append({name, {}, {}, {}, {}, name});
+    EntryNotice::Fill(report, noticeOf(rows));
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    // One Arabic face for every column; Latin letters and digits come from its sister face.
+    const QStringList fonts = PdfTools::fonts(pdf);
+    QVERIFY(fonts.contains(QStringLiteral("NotoSansArabic-Regular")));
+    for (const QString &font : fonts)
+        QVERIFY2(font.startsWith(QLatin1String("NotoSansArabic-")) || font.startsWith(QLatin1String("NotoSans-")), qPrintable(font));
+    const int dpi = 300;
+    const QImage page = PdfTools::page(pdf, 1, {}, dpi);
+    auto px = [&](double twips) { return int(twips * dpi / 1440); };
+
+    const ReportControl *account = report.control(QStringLiteral("Detail"), QStringLiteral("Field1"));
+    const ReportControl *notes = report.control(QStringLiteral("Detail"), QStringLiteral("Field6"));
+    int checked = 0;
+    for (const ReportRenderer::Band &band : ReportRenderer::Layout(report)) {
+        if (band.section != ReportSection::Detail)
+            continue;
+        QList<QRect> inks;
+        for (const ReportControl *c : {account, notes}) {
+            const QRect cell(px(report.leftMargin + c->place.left()), px(band.top), px(c->place.width()), px(band.height));
+            const QRect ink = PdfTools::inkBounds(page, cell);
+            const QString where = QStringLiteral("row %1 %2: ink %3 to %4, row %5 to %6").arg(band.row).arg(c->name)
+                .arg(ink.top()).arg(ink.bottom()).arg(cell.top()).arg(cell.bottom());
+            QVERIFY2(!ink.isEmpty(), qPrintable(where));
+            QVERIFY2(ink.top() > cell.top() + 1 && ink.bottom() < cell.bottom() - 1, qPrintable(where));
+            inks.append(ink);
+        }
+        QVERIFY(qAbs(inks[0].height() - inks[1].height()) <= 1);
+        QVERIFY(qAbs(inks[0].width() - inks[1].width()) <= 1);
+        ++checked;
+    }
+    QCOMPARE(checked, 3);
 }
 
 QTEST_MAIN(TestEntryNotice)

@@ -1,10 +1,12 @@
 #include "Clock.h"
+#include "Fonts.h"
 #include "OutputsFixture.h"
 #include "PdfTools.h"
 #include "Random.h"
 #include "RecordSet.h"
 #include "ReferenceBalances.h"
 #include "ReportPreview.h"
+#include "ReportRenderer.h"
 #include "ScriptedPrompts.h"
 #include "StatementLines.h"
 #include "StatementOutput.h"
@@ -13,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -44,6 +49,7 @@ class TestHomeOutputs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { MapProgramFonts(); }
     void cleanup()
     {
         PdfTools::closePreviews();
@@ -127,7 +133,12 @@ private slots:
 
         QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("0555 123 456")), StatementOutput::HtmlOutcome::Queued);
         QCOMPARE(Program().LastExportFile, QString("abcde7520001"));
-        QVERIFY(QFile::exists(books.path("Net/S/N/abcde7520001.html")));
+        QFile page(books.path("Net/S/N/abcde7520001.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        // The installed template gives the page its right-to-left reading before the statement's own text.
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY(html.indexOf("<html lang=\"ar\" dir=\"rtl\">") >= 0);
+        QVERIFY(html.indexOf("<html lang=\"ar\" dir=\"rtl\">") < html.indexOf("<html lang='en'>"));
 
         Program().StatementExportRs.moveFirst();
         QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("")), StatementOutput::HtmlOutcome::Queued);
@@ -291,6 +302,78 @@ private slots:
         QTEST(report.control("ReportFooter", "Label64")->caption, "debitCaption");
         QTEST(report.control("ReportFooter", "Label65")->caption, "creditCaption");
         QTEST(report.control("ReportFooter", "Label69")->caption, "balanceCaption");
+    }
+
+    // Every cell keeps its text inside its rules: the description wraps and
+    // its line grows, long figures are drawn smaller. The totals stand under
+    // the columns they add up.
+    void printedStatementKeepsToItsColumns()
+    {
+        TestBooks books;
+        StatementPrintData data;
+        data.accountNo = "20001";
+        data.accountName = "محمد علي";
+        data.currency = "محلي";
+        data.debitTotal = "1,234.5";
+        data.creditTotal = "678.25";
+        const QString notes = "دفعة من حساب محمد علي - فاتورة E-1 عن ايجار المحل والمستودع لشهري شباط وآذار";
+        data.rows = statementRows({{"2026/12/01", "سند قبض", "17", "1,234,567,890.25", "0", "1,234,567,890.25", notes},
+                                   {"2026/12/02", "قيد يومية", "123456", "0", "1,234,568,000", "-109.75", "اجور"}});
+        ReportDocument report = ActiveReport006();
+        FillStatementReport(report, data);
+        const QByteArray pdf = ReportRenderer::RenderPdf(report);
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            PdfTools::page(pdf, 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/statement-print-long.png", 100);
+        const QString text = PdfTools::text(pdf);
+        for (const char *piece : {"دفعة من حساب", "E-1", "وآذار", "1,234,567,890.25", "1,234,568,000", "123456"})
+            QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
+
+        auto edges = [&](const ReportControl &c) {
+            return QPair<double, double>((report.leftMargin + c.place.left()) / 20.0,
+                                         (report.leftMargin + c.place.left() + c.place.width()) / 20.0);
+        };
+        QList<ReportRenderer::Band> lines;
+        for (const ReportRenderer::Band &band : ReportRenderer::Layout(report)) {
+            if (band.section == ReportSection::Detail)
+                lines.append(band);
+        }
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].height > 420 + 250);
+        QCOMPARE(lines[1].height, 420);
+        QList<QPair<double, double>> columns;
+        for (const ReportControl &c : report.section(ReportSection::Detail).controls) {
+            if (c.kind == ReportControl::Field)
+                columns.append(edges(c));
+        }
+        const QList<PdfTools::Word> words = PdfTools::words(pdf);
+        int inLines = 0;
+        for (const PdfTools::Word &word : words) {
+            const double middle = word.box.center().y() * 20;
+            if (std::none_of(lines.begin(), lines.end(), [&](const ReportRenderer::Band &b) {
+                    return middle > b.top && middle < b.top + b.height;
+                }))
+                continue;
+            ++inLines;
+            QVERIFY2(std::any_of(columns.begin(), columns.end(),
+                                 [&](const QPair<double, double> &c) {
+                                     return word.box.left() >= c.first && word.box.right() <= c.second;
+                                 }),
+                     qPrintable(QString("%1 at %2 to %3").arg(word.text).arg(word.box.left()).arg(word.box.right())));
+        }
+        QVERIFY(inLines > 40);
+
+        for (const auto &[total, column, shown] : {std::tuple{"Label64", "Field4", "1234.5"},
+                                                   std::tuple{"Label65", "Field5", "678.25"},
+                                                   std::tuple{"Label69", "Field6", "556.25"}}) {
+            const ReportControl *box = report.control("ReportFooter", total);
+            const ReportControl *field = report.control("Detail", column);
+            QCOMPARE(edges(*box), edges(*field));
+            const auto word = std::find_if(words.begin(), words.end(),
+                                           [&](const PdfTools::Word &w) { return w.text == QLatin1String(shown); });
+            QVERIFY2(word != words.end(), shown);
+            const auto [left, right] = edges(*field);
+            QVERIFY2(qAbs(word->box.center().x() - (left + right) / 2) < 1, shown);
+        }
     }
 
     void printedStatementWithoutLines()

@@ -3,6 +3,7 @@
 // F12 on its grids.
 
 #include "DocumentWindows.h"
+#include "Fonts.h"
 #include "HomeFixture.h"
 #include "HomeGridModel.h"
 #include "HomeScreenWindow.h"
@@ -116,6 +117,7 @@ class TestStatementOutputsWindow : public QObject
 private slots:
     void initTestCase()
     {
+        MapProgramFonts();
         QApplication::setLayoutDirection(Qt::RightToLeft);
         homeScreenHooks().onLoad.push_back(&StatementOutputsAttachment::Attach);
         SpreadsheetOpener::set([this](const QString &path) { sheets.append(path); return true; });

@@ -123,6 +123,8 @@ private slots:
     void textReadsInItsOwnDirection_data();
     void textReadsInItsOwnDirection();
     void longTextGrowsItsRow();
+    void textStaysInsideItsBox_data();
+    void textStaysInsideItsBox();
     void linesAndBoxes();
 
     void readPicture();
@@ -371,10 +373,11 @@ void TestReportEngine::longTextGrowsItsRow()
     longNotes += QStringLiteral("الخاتمة");
     report.setRows({QStringLiteral("name")}, {{QStringLiteral("قصير")}, {longNotes}, {QStringLiteral("قصير")}});
 
-    // Fixed cells cut the text off; growing ones keep all of it and push the rows below down.
+    // A fixed cell draws all of the text smaller; a growing one keeps its
+    // size and pushes the rows below down.
     QList<ReportRenderer::Band> bands = ReportRenderer::Layout(report);
     QCOMPARE(bands.at(2).height, 400);
-    QVERIFY(!PdfTools::text(ReportRenderer::RenderPdf(report)).contains(QStringLiteral("الخاتمة")));
+    QVERIFY(PdfTools::text(ReportRenderer::RenderPdf(report)).contains(QStringLiteral("الخاتمة")));
 
     report.control(QStringLiteral("Detail"), QStringLiteral("Field1"))->canGrow = true;
     bands = ReportRenderer::Layout(report);
@@ -386,6 +389,57 @@ void TestReportEngine::longTextGrowsItsRow()
     const QString text = PdfTools::text(ReportRenderer::RenderPdf(report));
     QVERIFY(text.contains(QStringLiteral("الخاتمة")));
     QVERIFY(text.contains(QStringLiteral("كلمة1")));
+}
+
+// Text never leaves its box: a line too long for it, more wrapped lines than
+// it holds and a figure wider than a wrapping box are drawn smaller, whole.
+void TestReportEngine::textStaysInsideItsBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QStringList>("reads");
+    QString notes;
+    for (int i = 1; i <= 30; ++i)
+        notes += QStringLiteral("كلمة%1 ").arg(i);
+    notes += QStringLiteral("الخاتمة");
+    QTest::newRow("a long name on one line")
+        << "شركة النور للتجارة العامة والمقاولات" << false << QStringList{"شركة النور", "والمقاولات"};
+    QTest::newRow("a Latin name on one line")
+        << "Al Noor General Trading and Contracting Ltd" << false << QStringList{"Al Noor", "Contracting Ltd"};
+    QTest::newRow("a long note in a box that cannot grow") << notes << true << QStringList{"كلمة1", "الخاتمة"};
+    QTest::newRow("a figure wider than a wrapping box")
+        << "123456789012345678.25" << true << QStringList{"123456789012345678.25"};
+}
+
+void TestReportEngine::textStaysInsideItsBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wrap);
+    QFETCH(QStringList, reads);
+    ReportDocument report = rowsReport(-1);
+    ReportControl &field = *report.control(QStringLiteral("Detail"), QStringLiteral("Field1"));
+    field.place = QRect(6000, 0, 2000, 400);
+    field.wordWrap = wrap;
+    report.setRows({QStringLiteral("name")}, {{text}});
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+
+    const QString shown = PdfTools::text(pdf);
+    for (const QString &piece : reads)
+        QVERIFY2(shown.contains(piece), qPrintable(piece + QStringLiteral("\n") + shown));
+    const ReportRenderer::Band detail = ReportRenderer::Layout(report).at(1);
+    QCOMPARE(detail.section, ReportSection::Detail);
+    const double left = (report.leftMargin + 6000) / 20.0;
+    const double right = left + 2000 / 20.0;
+    int inside = 0;
+    for (const PdfTools::Word &word : PdfTools::words(pdf)) {
+        const double middle = word.box.center().y() * 20;
+        if (middle < detail.top || middle > detail.top + detail.height)
+            continue;
+        QVERIFY2(word.box.left() >= left && word.box.right() <= right,
+                 qPrintable(QStringLiteral("%1 at %2 to %3").arg(word.text).arg(word.box.left()).arg(word.box.right())));
+        ++inside;
+    }
+    QVERIFY(inside > 0);
 }
 
 void TestReportEngine::linesAndBoxes()

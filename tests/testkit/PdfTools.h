@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 
 // Reads rendered reports back the way a person would: the text of a PDF,
@@ -13,8 +15,23 @@ namespace PdfTools {
 // Arabic presentation forms compare as plain letters.
 QString text(const QByteArray &pdf, int page = 0);
 QString fileText(const QString &path, int page = 0);
-// pdftoppm at 150 dpi; a null image when it fails.
-QImage page(const QByteArray &pdf, int page = 1, const QString &keepAs = {});
+// pdftoppm at 150 dpi unless told; a null image when it fails.
+QImage page(const QByteArray &pdf, int page = 1, const QString &keepAs = {}, int dpi = 150);
+
+// What pdftotext -bbox finds on a page: each word (for joined Arabic often a
+// single letter, NFKC-normalised) with its box in points from the page's corner.
+struct Word
+{
+    QString text;
+    QRectF box;
+};
+QList<Word> words(const QByteArray &pdf, int page = 1);
+// The names of the fonts the PDF embeds (pdffonts), without their subset tags.
+QStringList fonts(const QByteArray &pdf);
+
+// The smallest rectangle holding every dark pixel of the area; empty when none is.
+QRect inkBounds(const QImage &page, const QRect &area);
+
 // zbarimg --raw of a page picture: one decoded text per symbol found.
 QStringList barcodes(const QImage &page);
 
