@@ -1,6 +1,7 @@
 #include "UsersReport.h"
 
 #include "Connection.h"
+#include "ExactSum.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -36,9 +37,9 @@ QString UsersReport::linesPageSql()
 QString UsersReport::unbalancedDocumentsSql()
 {
     // The bounds sit just inside where a half-up rounding to four decimals
-    // leaves 0; the groups near them are judged again with that rounding.
+    // leaves 0; the groups past them are judged again by their exact sum.
     return QStringLiteral(
-        "SELECT t.name_moneyType AS name_moneyType, g.no_money AS no_money, g.date1_money AS date1_money, "
+        "SELECT g.type_money AS type_money, t.name_moneyType AS name_moneyType, g.no_money AS no_money, g.date1_money AS date1_money, "
         "g.Summaden_money AS Summaden_money, g.Sumdaen_money AS Sumdaen_money, g.difference AS difference "
         "FROM (SELECT type_money, no_money, date1_money, SUM(maden_money) AS Summaden_money, "
         "      SUM(daen_money) AS Sumdaen_money, SUM(maden_money - daen_money) AS difference "
@@ -84,8 +85,22 @@ UsersReport::Documents UsersReport::unbalancedDocuments(Connection &db, int user
     if (!documents.result)
         return documents;
     documents.rows = RecordSet(groups.fields());
+    // A document of lines near 10^12 sums in binary to some ten-thousandths
+    // even when its lines balance to the last decimal.
+    const QString linesSql = QStringLiteral(
+        "SELECT maden_money, daen_money FROM moneylst "
+        "WHERE user_money = ? AND type_money = ? AND no_money = ? AND date1_money = ?");
     for (int i = 0; i < groups.recordCount(); ++i) {
-        if (RoundHalfUp(groups.value(i, QStringLiteral("difference")).toDouble(), 4) != 0)
+        ExactSum difference;
+        const DbResult read = db.forEachRow(linesSql, {userNo, groups.value(i, QStringLiteral("type_money")),
+                                                       groups.value(i, QStringLiteral("no_money")),
+                                                       groups.value(i, QStringLiteral("date1_money"))},
+                                            [&](const RowReader &row) {
+                                                difference.add(row.real(0));
+                                                difference.subtract(row.real(1));
+                                                return true;
+                                            });
+        if (!read || difference.signAt(4) != 0)
             documents.rows.appendRow(groups.row(i));
     }
     documents.rows.moveFirst();

@@ -205,6 +205,12 @@ private slots:
         QTest::newRow("0.0001 more debit") << QVariantList{100.0001, 0.0, 0.0, 100.0} << true;
         QTest::newRow("0.0001 more credit") << QVariantList{100.0, 0.0, 0.0, 100.0001} << true;
         QTest::newRow("one side only") << QVariantList{75.0, 0.0} << true;
+        // Balanced to the ten-thousandth; the doubles that hold these lines
+        // differ by 0.000061.
+        QTest::newRow("lines near 10^12 that balance")
+            << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2803} << false;
+        QTest::newRow("lines near 10^12 off by 0.0001")
+            << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2802} << true;
     }
     void onlyDocumentsThatDoNotBalanceAreListed()
     {
