@@ -9,6 +9,7 @@
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "TestBooks.h"
+#include "UsersReport.h"
 #include "VoucherAmounts.h"
 #include "VoucherSave.h"
 
@@ -249,6 +250,17 @@ private slots:
             QVERIFY2(it.value().signAt(4) == 0, qPrintable(QStringLiteral("document %1/%2 is off by %3")
                                                                .arg(it.key().first).arg(it.key().second)
                                                                .arg(it.value().plainText(10))));
+
+        // The users report finds no unbalanced document, and totals the user's lines exactly.
+        QVERIFY(UsersReport::unbalancedDocuments(books.db(), 1).rows.isEmpty());
+        ExactSum debits, credits;
+        for (const StoredLine &l : lines) {
+            debits.add(l.maden);
+            credits.add(l.daen);
+        }
+        const UsersReport::Lines user = UsersReport::userLines(books.db(), 1);
+        QCOMPARE(user.debitTotal.plainText(4), debits.plainText(4));
+        QCOMPARE(user.creditTotal.plainText(4), credits.plainText(4));
 
         // Every running balance of every account, in each currency and in all of them.
         QHash<qint64, QVector<StoredLine>> byAccount;
