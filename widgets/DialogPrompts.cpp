@@ -137,13 +137,16 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
     }
     if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo")))
         folder->installEventFilter(new LeftToRightPath(&dialog));
+    // Right to left, Qt sets a button's caption against its left edge, off
+    // its icon; without the icon the caption stands in the middle, with room
+    // on both sides.
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
         const auto all = buttons->findChildren<QPushButton *>();
         for (QPushButton *button : all) {
+            button->setIcon(QIcon());
             const QFontMetrics metrics(button->font());
-            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + metrics.averageCharWidth();
             const int caption = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-            button->setMinimumWidth(qMax(button->minimumWidth(), caption + icon + 4 * metrics.averageCharWidth()));
+            button->setMinimumWidth(qMax(button->minimumWidth(), caption + 4 * metrics.averageCharWidth()));
         }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -33,6 +33,27 @@ struct Seen
     QStringList cutCaptions;   // captions without room beside their icon and edges
 };
 
+// The caption's ink keeps clear of the button's edges by about a letter on
+// each side, read from the drawn button.
+bool captionHasRoom(QAbstractButton *button)
+{
+    const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int frame = 3;
+    int first = -1, last = -1;
+    for (int x = frame; x < picture.width() - frame; ++x) {
+        for (int y = frame; y < picture.height() - frame; ++y) {
+            if (qGray(picture.pixel(x, y)) < 120) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    const int room = QFontMetrics(button->font()).averageCharWidth();
+    return first >= 0 && first >= frame + room && last <= picture.width() - 1 - frame - room;
+}
+
 // Looks at the dialog once it is up, saves a picture of it, and cancels it.
 void lookAndCancel(Seen &seen, const QString &shot)
 {
@@ -53,10 +74,7 @@ void lookAndCancel(Seen &seen, const QString &shot)
         seen.filters = dialog->nameFilters();
         const auto buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons();
         for (QAbstractButton *button : buttons) {
-            const QFontMetrics metrics(button->font());
-            const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
-            const int caption = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-            if (button->isVisible() && button->width() < caption + icon + 3 * metrics.averageCharWidth())
+            if (button->isVisible() && !captionHasRoom(button))
                 seen.cutCaptions << button->text();
         }
         const QString folder = qEnvironmentVariable("DAFTAR_SHOT_DIR");
