@@ -121,7 +121,7 @@ protected:
 
 // Qt's own file dialog, the same on every desktop: in Arabic and right to
 // left, yet a path reads left to right ("/home/user/daftar", not
-// "home/user/daftar/"), and every caption shows whole beside its icon.
+// "home/user/daftar/"), and every caption shows whole.
 QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
     QFileDialog dialog(owner, request.title, request.defaultText, request.filter);
