@@ -69,11 +69,12 @@ QString inputBox(QWidget *owner, const QString &prompt, const QString &title, co
     return answer.button == vbOK ? answer.text : QString();
 }
 
-QString openFile(QWidget *owner, const QString &startAt)
+QString openFile(QWidget *owner, const QString &startAt, const QString &filter)
 {
     PromptRequest request;
     request.kind = PromptRequest::OpenFile;
     request.defaultText = startAt;
+    request.filter = filter;
     const PromptAnswer answer = ask(owner, request);
     return answer.button == vbOK ? answer.text : QString();
 }

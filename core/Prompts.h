@@ -54,7 +54,7 @@ QString buttonCaption(int id);
 QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
                  const QString &defaultText = {}, bool *accepted = nullptr);
 // Empty when cancelled.
-QString openFile(QWidget *owner, const QString &startAt = {});
+QString openFile(QWidget *owner, const QString &startAt = {}, const QString &filter = {});
 QString chooseFolder(QWidget *owner, const QString &title, const QString &startAt = {});
 // The file to write, empty when cancelled.
 QString saveFile(QWidget *owner, const QString &title, const QString &startAt = {}, const QString &filter = {});

@@ -153,6 +153,9 @@ void JournalEntryWindow::build()
     QTextOption centred = TextNots->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignCenter);
     TextNots->document()->setDefaultTextOption(centred);
+    // A cell high: no room for a scroll bar beside the text.
+    TextNots->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextNots->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextNots->hide();
     TextNots->installEventFilter(this);
     TextRow = hidden("TextRow");
@@ -197,8 +200,6 @@ void JournalEntryWindow::placeControls()
     PlaceTwips(Text111, 7935, 7320, 2295, 630);
     PlaceTwips(Label6, 10350, 6930, 2295, 390);
     PlaceTwips(Text110, 10350, 7320, 2295, 630);
-
-    TextNots->resize(TwipsToPixels(3600, this), TwipsToPixels(1300, this));
 
     // What still does not fit is drawn smaller, the four main buttons alike.
     for (QPushButton *b : {Command1, Command3})
@@ -257,8 +258,8 @@ void JournalEntryWindow::openDescriptionEditor(int row)
     TextRow->setText(QString::number(row));
     TextNots->setPlainText(MSFlexGrid1->sheet().text(row, EntrySheet::DescriptionColumn));
     const QRect cell = MSFlexGrid1->cellRect(row, EntrySheet::DescriptionColumn);
-    const QPoint corner = MSFlexGrid1->viewport()->mapTo(this, cell.topLeft());
-    TextNots->move(corner);
+    // Over its own cell, as the grid lays that cell out, right to left.
+    TextNots->setGeometry(QRect(MSFlexGrid1->viewport()->mapTo(this, cell.topLeft()), cell.size()));
     TextNots->show();
     TextNots->raise();
     TextNots->moveCursor(QTextCursor::End);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Letterheads {
 
@@ -12,6 +13,19 @@ QString FileFor(const QString &dataFolder, Place place)
 {
     static const char *const names[] = {"ig011.dll", "ig101.dll", "ig110.dll"};
     return QDir(dataFolder).filePath(QString::fromLatin1(names[place]));
+}
+
+QString PickerFilter()
+{
+    return QStringLiteral("الصور (*.png *.jpg *.jpeg *.bmp *.gif);;كل الملفات (*)");
+}
+
+QString PickerFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
 }
 
 bool IsPicture(const QString &path)

@@ -11,6 +11,11 @@ enum Place { Left, Centre, Right };
 // <dataFolder>/ig011.dll (left), ig101.dll (centre) or ig110.dll (right).
 QString FileFor(const QString &dataFolder, Place place);
 
+// What the letterhead picker offers: pictures first, then every file.
+QString PickerFilter();
+// Where the picker opens: the user's pictures folder, else the home folder.
+QString PickerFolder();
+
 // Whether the file can be read as a picture, whatever its extension.
 bool IsPicture(const QString &path);
 

@@ -399,7 +399,7 @@ bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsWindow::pickLetterhead(int place)
 {
-    const QString file = Prompts::openFile(this);
+    const QString file = Prompts::openFile(this, Letterheads::PickerFolder(), Letterheads::PickerFilter());
     if (file.isEmpty())
         return;
     const QImage picture = ReadPicture(file);

@@ -3,14 +3,19 @@
 #include "Prompts.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -81,6 +86,74 @@ void makeRoomForTitle(QMessageBox &box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The dialog's folder box draws its path with the program's right-to-left
+// painter, so "/home/user/daftar" would show as "home/user/daftar/"; this
+// draws it as the box does, left to right.
+class LeftToRightPath : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *combo = qobject_cast<QComboBox *>(watched);
+        if (!combo || event->type() != QEvent::Paint)
+            return false;
+        QStylePainter painter(combo);
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setPen(combo->palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.iconSize = combo->iconSize();
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.subControls = QStyle::SC_All;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        option.currentText = option.fontMetrics.elidedText(combo->currentText(), Qt::ElideMiddle,
+                                                           field.width() - option.iconSize.width() - 4);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+        return true;
+    }
+};
+
+// Qt's own file dialog, the same on every desktop: in Arabic and right to
+// left, yet a path reads left to right ("/home/user/daftar", not
+// "home/user/daftar/"), and every caption shows whole.
+QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
+{
+    QFileDialog dialog(owner, request.title, request.defaultText, request.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(files);
+    if (files == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    for (const char *name : {"lookInCombo", "fileNameEdit"}) {
+        if (auto *path = dialog.findChild<QWidget *>(QLatin1String(name)))
+            path->setLayoutDirection(Qt::LeftToRight);
+    }
+    if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo")))
+        folder->installEventFilter(new LeftToRightPath(&dialog));
+    // Right to left, Qt sets a button's caption against its left edge, off
+    // its icon; without the icon the caption stands in the middle, with room
+    // on both sides.
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
+        const auto all = buttons->findChildren<QPushButton *>();
+        for (QPushButton *button : all) {
+            button->setIcon(QIcon());
+            const QFontMetrics metrics(button->font());
+            const int caption = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+            button->setMinimumWidth(qMax(button->minimumWidth(), caption + 4 * metrics.averageCharWidth()));
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 class DialogBackend : public PromptBackend
 {
 public:
@@ -140,19 +213,19 @@ private:
 
     PromptAnswer openFile(QWidget *owner, const PromptRequest &request)
     {
-        const QString file = QFileDialog::getOpenFileName(owner, request.title, request.defaultText);
+        const QString file = askFile(owner, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
         return {file.isEmpty() ? vbCancel : vbOK, file};
     }
 
     PromptAnswer saveFile(QWidget *owner, const PromptRequest &request)
     {
-        const QString file = QFileDialog::getSaveFileName(owner, request.title, request.defaultText, request.filter);
+        const QString file = askFile(owner, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
         return {file.isEmpty() ? vbCancel : vbOK, file};
     }
 
     PromptAnswer folder(QWidget *owner, const PromptRequest &request)
     {
-        const QString dir = QFileDialog::getExistingDirectory(owner, request.title, request.defaultText);
+        const QString dir = askFile(owner, request, QFileDialog::AcceptOpen, QFileDialog::Directory);
         return {dir.isEmpty() ? vbCancel : vbOK, dir};
     }
 };

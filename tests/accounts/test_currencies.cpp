@@ -1,5 +1,6 @@
 #include "CurrencyTable.h"
 #include "CurrenciesWindow.h"
+#include "Fonts.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "ScriptedPrompts.h"
@@ -66,6 +67,35 @@ private slots:
         QVERIFY(!(w.CenterList->model()->flags(w.CenterList->model()->index(0, 0)) & Qt::ItemIsEditable));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
             w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/CurrenciesWindow.png");
+    }
+
+    // The rate's editor opens over the rate's own cell, clear of the
+    // symbol beside it, in the right-to-left grid.
+    void rateEditorStaysOverItsCell()
+    {
+        MapProgramFonts();
+        TestBooks books;
+        CurrenciesWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableView *grid = w.CenterList;
+        QCOMPARE(grid->layoutDirection(), Qt::RightToLeft);
+        const QModelIndex rate = grid->model()->index(0, 2);
+        grid->setCurrentIndex(rate);
+        grid->setFocus();
+        QTest::sendKeyEvent(QTest::Click, grid, Qt::Key_unknown, QStringLiteral("4"), Qt::NoModifier);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid && grid->viewport()->isAncestorOf(editor));
+        QCoreApplication::processEvents();
+        const QRect cell = grid->visualRect(rate);
+        const QRect placed(editor->mapTo(grid->viewport(), QPoint(0, 0)), editor->size());
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/CurrencyRateEditor.png");
+        QVERIFY2(cell.contains(placed), qPrintable(QStringLiteral("editor %1,%2 %3x%4 over cell %5,%6 %7x%8")
+                                                       .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())
+                                                       .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())));
+        QVERIFY(placed.width() >= cell.width() - 4);
+        QTest::keyClick(editor, Qt::Key_Escape);
     }
 
     void changedRateIsWrittenWhenTheRowIsLeftAndSurvivesReopening()

@@ -410,6 +410,33 @@ private slots:
         QTRY_VERIFY(f.grid()->hasFocus());
     }
 
+    // The editor covers its own cell only: not the reference beside it, nor
+    // the line below, on a line of its own and on the last line.
+    void theDescriptionEditorStaysOverItsCell_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first line") << 0;
+        QTest::newRow("last line") << 1;
+    }
+    void theDescriptionEditorStaysOverItsCell()
+    {
+        QFETCH(int, row);
+        WindowFixture f;
+        f.grid()->setCurrentCell(row, E::DescriptionColumn);
+        f.enter();
+        QVERIFY(f.editor()->isVisible());
+        QCOMPARE(f.grid()->layoutDirection(), Qt::RightToLeft);
+        const int line = f.window->findChild<QLineEdit *>(QStringLiteral("TextRow"))->text().toInt();
+        QCOMPARE(line, row + 1);
+        const QRect cell = f.grid()->visualRect(f.grid()->model()->index(row, E::DescriptionColumn));
+        const QRect placed(f.grid()->viewport()->mapFromGlobal(f.editor()->mapToGlobal(QPoint(0, 0))), f.editor()->size());
+        const QString shot = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+        if (!shot.isEmpty())
+            f.window->grab().save(shot + QStringLiteral("/EntryDescriptionEditor-%1.png").arg(row));
+        QCOMPARE(placed, cell);
+        QTest::keyClick(f.editor(), Qt::Key_Return);
+    }
+
     void deleteAndF7ChangeTheRows()
     {
         WindowFixture f;

@@ -9,6 +9,7 @@
 #include "HomeFixture.h"
 #include "HomeGridModel.h"
 #include "HomeScreenWindow.h"
+#include "InkTools.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "NumberText.h"
@@ -634,6 +635,45 @@ private slots:
         QTest::mouseClick(s.find<PictureButton>("Image3"), Qt::LeftButton);
         const QRect covered = frame->geometry() & s.find("MSFlexGrid2")->geometry();
         QVERIFY(covered.height() <= s.px(20) + 1);
+    }
+
+    // Read from the drawn pixels: a negative balance shows its "-" left of
+    // its digits in the overview and in the wrong-side list, beside the
+    // same digits of a positive balance in the same column.
+    void negativeBalancesShowTheirMinusInFront_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::newRow("-7") << 7.0;
+        QTest::newRow("-7.5") << 7.5;
+        QTest::newRow("-4,502.81") << 4502.81;
+    }
+    void negativeBalancesShowTheirMinusInFront()
+    {
+        QFETCH(double, amount);
+        Screen s;
+        // A customer in credit and a supplier in debit: both on the wrong side.
+        s.h.line(20001, 0, amount);
+        s.h.line(30001, amount, 0);
+        s.open();
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        for (const char *name : {"MSFlexGrid1", "MSFlexGrid3"}) {
+            QTableView *grid = s.grid(name);
+            grid->clearSelection();
+            int negative = -1, positive = -1;
+            for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                if (s.cell(name, row, 0) == QLatin1String("20001"))
+                    negative = row;
+                else if (s.cell(name, row, 0) == QLatin1String("30001"))
+                    positive = row;
+            }
+            QVERIFY2(negative >= 0 && positive >= 0, name);
+            const int balance = 3;
+            QCOMPARE(s.cell(name, negative, balance), QLatin1Char('-') + s.cell(name, positive, balance));
+            const InkTools::MinusSide side = InkTools::minusSide(InkTools::cellPicture(grid, negative, balance),
+                                                                 InkTools::cellPicture(grid, positive, balance));
+            QVERIFY2(side == InkTools::MinusSide::Left, qPrintable(QStringLiteral("%1: the minus is drawn %2")
+                                                                       .arg(QLatin1String(name), QLatin1String(InkTools::name(side)))));
+        }
     }
 
     void screenshot()

@@ -1,6 +1,7 @@
 #include "FinalAccountsWindow.h"
 #include "Fonts.h"
 #include "GridTools.h"
+#include "InkTools.h"
 #include "JournalFixture.h"
 #include "ProgramState.h"
 #include "TextDirectionDelegate.h"
@@ -62,6 +63,20 @@ void postYear(TestBooks &books)
     books.addAccount(70001, "Bank ABC Ltd.", 7);
     addLine(books, 70001, 100, 0, 3, 2);
     addLine(books, 60001, 0, 100, 3, 2);
+}
+
+// Sales of 5000 and purchases of 3000 against rent of 2000 and the loss.
+void postLoss(TestBooks &books, double loss)
+{
+    const qint64 sales = books.addAccount(80001, "المبيعات النقدية", 8);
+    const qint64 purchases = books.addAccount(100001, "Purchases Ltd.", 10);
+    const qint64 rent = books.addAccount(130001, "إيجار المحل", 13);
+    addLine(books, 60001, 5000, 0, 1, 1);
+    addLine(books, sales, 0, 5000, 1, 1);
+    addLine(books, purchases, 3000, 0, 2, 1);
+    addLine(books, 60001, 0, 3000, 2, 1);
+    addLine(books, rent, 2000 + loss, 0, 2, 2);
+    addLine(books, 60001, 0, 2000 + loss, 2, 2);
 }
 
 } // namespace
@@ -274,6 +289,45 @@ private slots:
                                         QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(sheet, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), "120\t1");
+    }
+
+    // Read from the drawn pixels: the net loss shows its "-" left of its
+    // digits, whatever its digits.
+    void theNetLossShowsItsMinusInFront_data()
+    {
+        QTest::addColumn<double>("loss");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("-7") << 7.0 << "-7";
+        QTest::newRow("-7.5") << 7.5 << "-7.5";
+        QTest::newRow("-4,502.81") << 4502.81 << "-4502.81";
+    }
+    void theNetLossShowsItsMinusInFront()
+    {
+        QFETCH(double, loss);
+        QFETCH(QString, shown);
+        TestBooks books;
+        ScriptedPrompts prompts;
+        postLoss(books, loss);
+        FinalAccountsWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableView *grid = w.MSFlexGrid1;
+        int row = -1;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            if (grid->model()->index(r, 2).data().toString() == QStringLiteral("صافي خسارة"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        const QString figure = grid->model()->index(row, 5).data().toString();
+        QCOMPARE(QString(figure).remove(QChar(0x200E)).remove(QLatin1Char(',')), shown);
+        grid->setCurrentIndex({});
+        grid->clearSelection();
+        grid->scrollTo(grid->model()->index(row, 5));
+        const QString digits = QString(figure).remove(QChar(0x200E)).mid(1);
+        const InkTools::MinusSide side = InkTools::minusSide(InkTools::cellPicture(grid, row, 5),
+                                                             InkTools::cellPictureWithText(grid, row, 5, digits));
+        QVERIFY2(side == InkTools::MinusSide::Left, InkTools::name(side));
+        shoot(&w, "FinalAccountsWindow-loss-" + shown);
     }
 
     void cellsWithoutArabicLettersReadLeftToRight_data()

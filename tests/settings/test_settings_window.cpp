@@ -11,12 +11,14 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -266,6 +268,29 @@ private slots:
         QCOMPARE(bytesOf(stored), before);
         QCOMPARE(bytesOf(s.books.path("ig110.dll")), before);
         QVERIFY(!QFile::exists(s.books.path("ig101.dll")));
+        QVERIFY(s.prompts.unexpected.isEmpty());
+    }
+
+    // Each letterhead opens its picker on pictures, in the user's pictures
+    // folder (or the home folder when there is none), never on every file in
+    // the program's own folder.
+    void letterheadPickerOpensOnPictures()
+    {
+        SettingsBooks s;
+        s.open();
+        for (const char *name : {"Image011", "Image101", "Image110"}) {
+            s.prompts.cancelNext();
+            s.click(name);
+        }
+        QCOMPARE(s.prompts.asked.size(), 3);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (!QFileInfo(folder).isDir())
+            folder = QDir::homePath();
+        for (const PromptRequest &asked : std::as_const(s.prompts.asked)) {
+            QCOMPARE(asked.kind, PromptRequest::OpenFile);
+            QCOMPARE(asked.filter, QStringLiteral("الصور (*.png *.jpg *.jpeg *.bmp *.gif);;كل الملفات (*)"));
+            QCOMPARE(asked.defaultText, folder);
+        }
         QVERIFY(s.prompts.unexpected.isEmpty());
     }
 

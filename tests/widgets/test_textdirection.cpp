@@ -1,3 +1,6 @@
+#include "Fonts.h"
+#include "InkTools.h"
+#include "NumberFittingDelegate.h"
 #include "TextDirectionDelegate.h"
 
 #include <QApplication>
@@ -27,6 +30,8 @@ class TestTextDirection : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { MapProgramFonts(); }
+
     void eachCellReadsInItsOwnDirection_data()
     {
         QTest::addColumn<QString>("text");
@@ -62,6 +67,61 @@ private slots:
         QCOMPARE(option.text, text);
         QTEST(int(option.direction), "direction");
         QTEST(int(option.displayAlignment), "drawnAlignment");
+    }
+
+    // Read from the drawn pixels: a figure's "-" stands left of its digits
+    // in a right-to-left grid, whatever its digits and whatever the cell
+    // drawn before it, in either delegate. The figure written with its
+    // minus behind shows that the check sees the other side.
+    void minusIsDrawnInFrontOfTheDigits_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("fitting");
+        QTest::addColumn<int>("side");
+        const QString lrm(QChar(0x200E));
+        const int left = int(InkTools::MinusSide::Left);
+        for (bool fitting : {false, true}) {
+            const char *delegate = fitting ? "number-fitting" : "text-direction";
+            for (const char *figure : {"-7", "-7.5", "-4,502.81", "-612,691,041,234.25"}) {
+                const QString digits = QString::fromLatin1(figure).mid(1);
+                QTest::addRow("%s %s", delegate, figure) << QString::fromLatin1(figure) << digits << fitting << left;
+                QTest::addRow("%s %s marked", delegate, figure) << lrm + QString::fromLatin1(figure) << digits << fitting << left;
+            }
+            QTest::addRow("%s minus behind", delegate) << "7-" << "7" << fitting << int(InkTools::MinusSide::Right);
+        }
+    }
+    void minusIsDrawnInFrontOfTheDigits()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QString, digits);
+        QFETCH(bool, fitting);
+        QFETCH(int, side);
+        QStandardItemModel model(2, 2);
+        for (int row = 0; row < 2; ++row) {
+            model.setData(model.index(row, 0), QStringLiteral("الموردون"));
+            model.setData(model.index(row, 1), row == 0 ? figure : digits);
+            for (int column = 0; column < 2; ++column)
+                model.setData(model.index(row, column), int(Qt::AlignCenter), Qt::TextAlignmentRole);
+        }
+        QTableView view;
+        view.setLayoutDirection(Qt::RightToLeft);
+        view.setFont(QFont(QStringLiteral("Cairo"), 10, QFont::Bold));
+        view.setModel(&model);
+        if (fitting)
+            view.setItemDelegate(new NumberFittingDelegate(&view));
+        else
+            view.setItemDelegate(new TextDirectionDelegate(&view));
+        view.setWordWrap(false);
+        view.setColumnWidth(0, 100);
+        view.setColumnWidth(1, 220);
+        view.resize(400, 150);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setCurrentIndex({});
+        const InkTools::MinusSide found
+            = InkTools::minusSide(InkTools::cellPicture(&view, 0, 1), InkTools::cellPicture(&view, 1, 1));
+        QVERIFY2(int(found) == side, InkTools::name(found));
     }
 };
 

@@ -1,0 +1,153 @@
+// Qt's own file dialogs as the prompts open them: in Arabic and right to
+// left, with paths that read left to right and captions that show whole.
+
+#include "DialogPrompts.h"
+#include "Fonts.h"
+#include "Prompts.h"
+#include "QtTranslations.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Seen
+{
+    bool found = false;
+    bool native = true;
+    Qt::LayoutDirection dialog = Qt::LeftToRight;
+    Qt::LayoutDirection lookIn = Qt::RightToLeft;
+    Qt::LayoutDirection fileName = Qt::RightToLeft;
+    QString fileNameText;
+    QString folder;
+    QStringList filters;
+    QStringList cutCaptions;   // captions without room beside their icon and edges
+};
+
+// The caption's ink keeps clear of the button's edges by about a letter on
+// each side, read from the drawn button.
+bool captionHasRoom(QAbstractButton *button)
+{
+    const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int frame = 3;
+    int first = -1, last = -1;
+    for (int x = frame; x < picture.width() - frame; ++x) {
+        for (int y = frame; y < picture.height() - frame; ++y) {
+            if (qGray(picture.pixel(x, y)) < 120) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    const int room = QFontMetrics(button->font()).averageCharWidth();
+    return first >= 0 && first >= frame + room && last <= picture.width() - 1 - frame - room;
+}
+
+// Looks at the dialog once it is up, saves a picture of it, and cancels it.
+void lookAndCancel(Seen &seen, const QString &shot)
+{
+    QTimer::singleShot(0, [&seen, shot] {
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+        QCoreApplication::processEvents();
+        seen.found = true;
+        seen.native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+        seen.dialog = dialog->layoutDirection();
+        if (auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("lookInCombo")))
+            seen.lookIn = combo->layoutDirection();
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            seen.fileName = edit->layoutDirection();
+            seen.fileNameText = edit->text();
+        }
+        seen.folder = dialog->directory().absolutePath();
+        seen.filters = dialog->nameFilters();
+        const auto buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons();
+        for (QAbstractButton *button : buttons) {
+            if (button->isVisible() && !captionHasRoom(button))
+                seen.cutCaptions << button->text();
+        }
+        const QString folder = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+        if (!folder.isEmpty())
+            dialog->grab().save(folder + QLatin1Char('/') + shot);
+        dialog->reject();
+    });
+}
+
+} // namespace
+
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MapProgramFonts();
+        InstallDialogPrompts();
+        LoadQtArabicTranslations();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+
+    void pathsReadLeftToRightAndCaptionsShowWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("open") << int(PromptRequest::OpenFile) << "OpenDialog.png";
+        QTest::newRow("save") << int(PromptRequest::SaveFile) << "SaveAsPdfDialog.png";
+        QTest::newRow("folder") << int(PromptRequest::Folder) << "FolderDialog.png";
+    }
+    void pathsReadLeftToRightAndCaptionsShowWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shot);
+        QTemporaryDir folder;
+        const QString daftar = folder.filePath(QStringLiteral("daftar"));
+        QVERIFY(QDir().mkpath(daftar));
+        const QString pdf = QDir(daftar).filePath(QStringLiteral("صرف 1.pdf"));
+        QVERIFY(QFile(pdf).open(QIODevice::WriteOnly));
+        Seen seen;
+        lookAndCancel(seen, shot);
+        QString answer;
+        if (kind == PromptRequest::OpenFile)
+            answer = Prompts::openFile(nullptr, pdf);
+        else if (kind == PromptRequest::SaveFile)
+            answer = Prompts::saveFile(nullptr, QStringLiteral("حفظ التقرير"), pdf, QStringLiteral("PDF (*.pdf)"));
+        else
+            answer = Prompts::chooseFolder(nullptr, QStringLiteral("اختيار امتداد"), daftar);
+        QVERIFY(answer.isEmpty());
+        QVERIFY(seen.found);
+        QVERIFY(!seen.native);
+        QCOMPARE(seen.dialog, Qt::RightToLeft);
+        QCOMPARE(seen.lookIn, Qt::LeftToRight);
+        QCOMPARE(seen.fileName, Qt::LeftToRight);
+        QCOMPARE(seen.folder, QFileInfo(daftar).absoluteFilePath());
+        if (kind != PromptRequest::Folder)
+            QCOMPARE(seen.fileNameText, QStringLiteral("صرف 1.pdf"));
+        QVERIFY2(seen.cutCaptions.isEmpty(), qPrintable(seen.cutCaptions.join(QStringLiteral(", "))));
+    }
+
+    void openDialogOffersTheFilterItIsGiven()
+    {
+        QTemporaryDir folder;
+        Seen seen;
+        lookAndCancel(seen, QStringLiteral("PictureDialog.png"));
+        const QString filter = QStringLiteral("الصور (*.png *.jpg *.jpeg *.bmp *.gif);;كل الملفات (*)");
+        QVERIFY(Prompts::openFile(nullptr, folder.path(), filter).isEmpty());
+        QCOMPARE(seen.filters, filter.split(QStringLiteral(";;")));
+        QCOMPARE(seen.folder, QFileInfo(folder.path()).absoluteFilePath());
+    }
+};
+
+QTEST_MAIN(TestFileDialogs)
+#include "test_file_dialogs.moc"
