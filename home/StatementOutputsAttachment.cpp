@@ -30,7 +30,7 @@ constexpr int TypeColumn = 15;
 } // namespace
 
 StatementOutputsAttachment::StatementOutputsAttachment(HomeScreenWindow &window)
-    : QObject(&window), m_window(window)
+    : QObject(&window), m_window(window), m_statementGrid(window.MSFlexGrid2)
 {
     setObjectName(QStringLiteral("StatementOutputs"));
     window.Image4->setScaledContents(true);
@@ -143,7 +143,9 @@ void StatementOutputsAttachment::ShowReferenceBalances()
 
 bool StatementOutputsAttachment::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window.MSFlexGrid2 && event->type() == QEvent::KeyPress) {
+    // The grid still sends events while the window is destroyed, so the test
+    // does not reach into the window.
+    if (watched == m_statementGrid && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             OpenLineDocument();

@@ -35,4 +35,5 @@ private:
     bool prepareRows();
 
     HomeScreenWindow &m_window;
+    QObject *const m_statementGrid;
 };

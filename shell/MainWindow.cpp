@@ -33,6 +33,27 @@ namespace {
 const char *const ExitQuestion = "هل تريد الخروج من البرنامج فعلاً ؟ ";
 const int PanelWidth = 1860;   // twips
 
+// The frame of a child window in the client area. It goes when it is closed,
+// and when the window closes itself and is deleted the empty frame goes too.
+class ChildFrame : public QMdiSubWindow
+{
+public:
+    explicit ChildFrame(QWidget *window)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWidget(window);
+        connect(window, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+    ~ChildFrame() override
+    {
+        // From here the window goes with the frame, which is no longer whole
+        // by the time the window is destroyed.
+        if (QWidget *window = widget())
+            disconnect(window, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+};
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -227,14 +248,8 @@ QWidget *MainWindow::openChild(QPointer<QMdiSubWindow> &slot, const std::functio
     QWidget *window = factory(m_area);
     if (!window)
         return nullptr;
-    slot = m_area->addSubWindow(window);
-    slot->setAttribute(Qt::WA_DeleteOnClose);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    // Closing the child closes its frame too.
-    connect(window, &QObject::destroyed, slot, [frame = QPointer<QMdiSubWindow>(slot)] {
-        if (frame)
-            frame->deleteLater();
-    });
+    slot = m_area->addSubWindow(new ChildFrame(window));
     slot->showMaximized();
     return window;
 }

@@ -381,6 +381,47 @@ private slots:
         QCOMPARE(w.clientArea()->subWindowList().size(), 1);
     }
 
+    void childFramesGoWithTheirWindowsInEitherOrder()
+    {
+        Session s;
+        mainWindowHooks().homeScreen = windowWithBox;
+        MainWindow &w = s.open();
+        QMdiArea *area = w.clientArea();
+
+        // The window closes itself: its empty frame follows it.
+        QPointer<QMdiSubWindow> frame = area->subWindowList().value(0);
+        QVERIFY(frame);
+        QPointer<QWidget> child = frame->widget();
+        QVERIFY(child->close());
+        QTRY_VERIFY(!frame);
+        QVERIFY(!child);
+        QVERIFY(area->subWindowList().isEmpty());
+
+        // The frame closes: the window goes with it.
+        s.click("Image2");
+        frame = area->subWindowList().value(0);
+        QVERIFY(frame);
+        child = frame->widget();
+        QVERIFY(frame->close());
+        QTRY_VERIFY(!frame);
+        QVERIFY(!child);
+        QVERIFY(area->subWindowList().isEmpty());
+
+        // Opened fresh over the open one, which goes frame first.
+        s.click("Image2");
+        child = area->subWindowList().value(0)->widget();
+        s.click("Image2");
+        QVERIFY(!child);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(area->subWindowList().size(), 1);
+        QVERIFY(area->subWindowList()[0]->widget());
+
+        // The main window goes with a child open.
+        child = area->subWindowList()[0]->widget();
+        s.window.reset();
+        QVERIFY(!child);
+    }
+
     void emptyHooksDoNothing()
     {
         Session s;
