@@ -1,5 +1,6 @@
 #include "BalanceSheet.h"
 
+#include "AccountSums.h"
 #include "Connection.h"
 #include "ExactSum.h"
 #include "NumberText.h"
@@ -17,7 +18,7 @@ struct AccountLines
     qint64 typeCode = 0;
     qint64 number = 0;
     QString typeName, numberText, name, nature;
-    ExactSum debitLessCredit;
+    AccountSums::Sum sum;
 };
 
 QString numberText(const QVariant &value)
@@ -53,33 +54,23 @@ StatementGrid BalanceSheet::build(Connection &db)
     // Accounts that share type, number and name make one line.
     std::vector<AccountLines> accounts;
     QHash<QString, int> lineOf;
-    AccountLines *current = nullptr;
-    qint64 currentId = -1;
-    grid.result = db.forEachRow(querySql(), {}, [&](const RowReader &row) {
-        const qint64 id = row.integer(3);
-        if (!current || id != currentId) {
-            currentId = id;
-            AccountLines account;
-            account.typeCode = row.integer(0);
-            account.typeName = row.text(1);
-            account.nature = numberText(row.value(2));
-            account.number = row.integer(4);
-            account.numberText = numberText(row.value(4));
-            account.name = row.text(5);
-            const QString key = QString::number(account.typeCode) + QChar(0x1f) + account.typeName + QChar(0x1f)
-                + account.numberText + QChar(0x1f) + account.name + QChar(0x1f) + account.nature;
-            const auto found = lineOf.constFind(key);
-            if (found == lineOf.constEnd()) {
-                lineOf.insert(key, int(accounts.size()));
-                accounts.push_back(std::move(account));
-                current = &accounts.back();
-            } else {
-                current = &accounts[*found];
-            }
-        }
-        current->debitLessCredit.add(row.real(6));
-        current->debitLessCredit.subtract(row.real(7));
-        return true;
+    const AccountSums::Columns columns{.account = 3, .debit = 6, .credit = 7};
+    grid.result = AccountSums::read(db, querySql(), columns, [&](const RowReader &row) -> AccountSums::Sum & {
+        AccountLines account;
+        account.typeCode = row.integer(0);
+        account.typeName = row.text(1);
+        account.nature = numberText(row.value(2));
+        account.number = row.integer(4);
+        account.numberText = numberText(row.value(4));
+        account.name = row.text(5);
+        const QString key = QString::number(account.typeCode) + QChar(0x1f) + account.typeName + QChar(0x1f)
+            + account.numberText + QChar(0x1f) + account.name + QChar(0x1f) + account.nature;
+        const auto found = lineOf.constFind(key);
+        if (found != lineOf.constEnd())
+            return accounts[*found].sum;
+        lineOf.insert(key, int(accounts.size()));
+        accounts.push_back(std::move(account));
+        return accounts.back().sum;
     });
     if (!grid.result)
         return grid;
@@ -95,7 +86,7 @@ StatementGrid BalanceSheet::build(Connection &db)
         grid.setCell(row, TypeColumn, account.typeName);
         grid.setCell(row, NumberColumn, account.numberText);
         grid.setCell(row, NameColumn, account.name);
-        const ExactSum &balance = account.debitLessCredit;
+        const ExactSum &balance = account.sum.debitLessCredit;
         if (balance.signAt(4) > 0) {
             grid.setCell(row, DebitColumn, balance.plainText(4));
             debitTotal += balance;

@@ -1,5 +1,6 @@
 #include "IncomeStatement.h"
 
+#include "AccountSums.h"
 #include "Connection.h"
 #include "ExactSum.h"
 
@@ -68,8 +69,7 @@ constexpr Step Steps[] = {
 struct TypeLines
 {
     QString name;
-    bool hasLines = false;
-    ExactSum debitLessCredit;
+    AccountSums::Sum sum;
 };
 
 } // namespace
@@ -96,23 +96,12 @@ StatementGrid IncomeStatement::build(Connection &db)
     grid.markLastColumn = 5;
 
     std::map<qint64, TypeLines> types;
-    TypeLines *current = nullptr;
-    qint64 currentAccount = -1;
-    grid.result = db.forEachRow(querySql(), {}, [&](const RowReader &row) {
-        const qint64 account = row.integer(2);
-        if (!current || account != currentAccount) {
-            currentAccount = account;
-            const auto [found, added] = types.try_emplace(row.integer(0));
-            if (added)
-                found->second.name = row.text(1);
-            current = &found->second;
-        }
-        if (!row.isNull(3)) {
-            current->hasLines = true;
-            current->debitLessCredit.add(row.real(4));
-            current->debitLessCredit.subtract(row.real(5));
-        }
-        return true;
+    const AccountSums::Columns columns{.account = 2, .debit = 4, .credit = 5, .line = 3};
+    grid.result = AccountSums::read(db, querySql(), columns, [&](const RowReader &row) -> AccountSums::Sum & {
+        const auto [found, added] = types.try_emplace(row.integer(0));
+        if (added)
+            found->second.name = row.text(1);
+        return found->second.sum;
     });
     if (!grid.result)
         return grid;
@@ -150,8 +139,8 @@ StatementGrid IncomeStatement::build(Connection &db)
             grid.setCell(row, 2, found->second.name);
             for (int c = 3; c <= 5; ++c)
                 grid.setCell(row, c, QString());
-            if (found->second.hasLines) {
-                const ExactSum &d = found->second.debitLessCredit;
+            if (found->second.sum.hasLines) {
+                const ExactSum &d = found->second.sum.debitLessCredit;
                 const ExactSum amount = step.direction == CreditLessDebit ? -d : d;
                 grid.setCell(row, step.column, amount.plainText(4));
                 total(step.total) += step.effect > 0 ? amount : -amount;

@@ -30,6 +30,19 @@ RecordSet statementRows(const QList<QStringList> &lines)
     return rs;
 }
 
+// The local-currency statement of account 20001 with those totals and lines.
+StatementPrintData statementData(const QString &debitTotal, const QString &creditTotal,
+                                 const QList<QStringList> &lines = {})
+{
+    StatementPrintData data;
+    data.accountNo = "20001";
+    data.currency = "محلي";
+    data.debitTotal = debitTotal;
+    data.creditTotal = creditTotal;
+    data.rows = statementRows(lines);
+    return data;
+}
+
 void installTemplate(const TestBooks &books)
 {
     QDir().mkpath(books.path("Net/S/N"));
@@ -247,15 +260,11 @@ private slots:
         TestBooks books;
         Program().CurrentUserName = "سالم";
         Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(9, 30, 0)));
-        StatementPrintData data;
-        data.accountNo = "20001";
+        StatementPrintData data = statementData("100.1", "100",
+                                                {{"2026/12/01", "سند قبض", "17", "100.1", "0", "100.1", "دفعة اولى"},
+                                                 {"2026/12/02", "سند صرف", "4", "0", "100", "0.1", "اجور"}});
         data.accountName = "محمد علي";
         data.mobile = "0555123456";
-        data.currency = "محلي";
-        data.debitTotal = "100.1";
-        data.creditTotal = "100";
-        data.rows = statementRows({{"2026/12/01", "سند قبض", "17", "100.1", "0", "100.1", "دفعة اولى"},
-                                   {"2026/12/02", "سند صرف", "4", "0", "100", "0.1", "اجور"}});
         QWidget owner;
         auto *preview = qobject_cast<ReportPreview *>(ShowStatementReport(data, &owner));
         QVERIFY(preview);
@@ -291,12 +300,7 @@ private slots:
         QFETCH(QString, debit);
         QFETCH(QString, credit);
         TestBooks books;
-        StatementPrintData data;
-        data.accountNo = "20001";
-        data.currency = "محلي";
-        data.debitTotal = debit;
-        data.creditTotal = credit;
-        data.rows = statementRows({});
+        const StatementPrintData data = statementData(debit, credit);
         ReportDocument report = ActiveReport006();
         FillStatementReport(report, data);
         QTEST(report.control("ReportFooter", "Label64")->caption, "debitCaption");
@@ -310,15 +314,12 @@ private slots:
     void printedStatementKeepsToItsColumns()
     {
         TestBooks books;
-        StatementPrintData data;
-        data.accountNo = "20001";
-        data.accountName = "محمد علي";
-        data.currency = "محلي";
-        data.debitTotal = "1,234.5";
-        data.creditTotal = "678.25";
         const QString notes = "دفعة من حساب محمد علي - فاتورة E-1 عن ايجار المحل والمستودع لشهري شباط وآذار";
-        data.rows = statementRows({{"2026/12/01", "سند قبض", "17", "1,234,567,890.25", "0", "1,234,567,890.25", notes},
-                                   {"2026/12/02", "قيد يومية", "123456", "0", "1,234,568,000", "-109.75", "اجور"}});
+        StatementPrintData data =
+            statementData("1,234.5", "678.25",
+                          {{"2026/12/01", "سند قبض", "17", "1,234,567,890.25", "0", "1,234,567,890.25", notes},
+                           {"2026/12/02", "قيد يومية", "123456", "0", "1,234,568,000", "-109.75", "اجور"}});
+        data.accountName = "محمد علي";
         ReportDocument report = ActiveReport006();
         FillStatementReport(report, data);
         const QByteArray pdf = ReportRenderer::RenderPdf(report);
@@ -379,12 +380,7 @@ private slots:
     void printedStatementWithoutLines()
     {
         TestBooks books;
-        StatementPrintData data;
-        data.accountNo = "20001";
-        data.currency = "محلي";
-        data.debitTotal = "0";
-        data.creditTotal = "0";
-        data.rows = statementRows({});
+        const StatementPrintData data = statementData("0", "0");
         ReportDocument report = ActiveReport006();
         FillStatementReport(report, data);
         QVERIFY(report.hasRows());

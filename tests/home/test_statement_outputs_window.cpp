@@ -93,6 +93,16 @@ struct Screen
         return w;
     }
     QString cell(int row, int column) { return window->statementModel()->cellText(row, column); }
+    // A red picture for the receipt's line, where the statement looks for it.
+    bool writeReceiptPicture()
+    {
+        QDir().mkpath(h.books.path("PIC"));
+        return PdfTools::writePicture(h.books.path("PIC/1-5.jpg"), Qt::red, "JPEG");
+    }
+    bool showsReceiptPicture() const
+    {
+        return PdfTools::near(window->Image4->pixmap().toImage().pixelColor(2, 2), Qt::red);
+    }
     void clickLine(int row)
     {
         QTableView *view = window->MSFlexGrid2;
@@ -170,13 +180,12 @@ private slots:
     void linePictureShowsAndEnlarges()
     {
         Screen s;
-        QDir().mkpath(s.h.books.path("PIC"));
-        QVERIFY(PdfTools::writePicture(s.h.books.path("PIC/1-5.jpg"), Qt::red, "JPEG"));
+        QVERIFY(s.writeReceiptPicture());
         HomeScreenWindow &w = s.openStatement();
         const QImage blank = w.Image7->pixmap().toImage();
 
         s.clickLine(0);
-        QVERIFY(PdfTools::near(w.Image4->pixmap().toImage().pixelColor(2, 2), Qt::red));
+        QVERIFY(s.showsReceiptPicture());
         s.clickLine(1);
         QCOMPARE(w.Image4->pixmap().toImage(), blank);
         s.clickLine(0);
@@ -216,12 +225,11 @@ private slots:
         QFETCH(QString, change);
         QFETCH(bool, kept);
         Screen s;
-        QDir().mkpath(s.h.books.path("PIC"));
-        QVERIFY(PdfTools::writePicture(s.h.books.path("PIC/1-5.jpg"), Qt::red, "JPEG"));
+        QVERIFY(s.writeReceiptPicture());
         HomeScreenWindow &w = s.openStatement();
         const QImage blank = w.Image7->pixmap().toImage();
         s.clickLine(0);
-        QVERIFY(PdfTools::near(w.Image4->pixmap().toImage().pixelColor(2, 2), Qt::red));
+        QVERIFY(s.showsReceiptPicture());
         if (change == "wrong side") {
             QTableView *list = w.MSFlexGrid3;
             QVERIFY(list->model()->rowCount() > 0);

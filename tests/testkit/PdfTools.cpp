@@ -21,6 +21,21 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The PDF as a file in the folder, for the poppler tools; empty when it cannot be written.
+QString written(const QByteArray &pdf, const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    return path;
+}
+
+QStringList onePage(int page)
+{
+    return {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+}
+
 } // namespace
 
 namespace PdfTools {
@@ -29,7 +44,7 @@ QString fileText(const QString &path, int page)
 {
     QStringList arguments{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
     if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        arguments << onePage(page);
     arguments << path << QStringLiteral("-");
     // pdftotext marks its right-to-left runs with embedding controls; drop them.
     QString out = run(QStringLiteral("pdftotext"), arguments).normalized(QString::NormalizationForm_KC);
@@ -40,26 +55,22 @@ QString fileText(const QString &path, int page)
 QString text(const QByteArray &pdf, int page)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+    const QString path = written(pdf, dir);
+    if (path.isEmpty())
         return {};
-    file.close();
     return fileText(path, page);
 }
 
 QImage page(const QByteArray &pdf, int page, const QString &keepAs, int dpi)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+    const QString path = written(pdf, dir);
+    if (path.isEmpty())
         return {};
-    file.close();
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
-                                     QStringLiteral("-l"), QString::number(page), path, prefix});
+    run(QStringLiteral("pdftoppm"), QStringList{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile")}
+                                        << onePage(page) << path << prefix);
     QImage image(prefix + QStringLiteral(".png"));
     if (!keepAs.isEmpty())
         image.save(keepAs);
@@ -69,14 +80,12 @@ QImage page(const QByteArray &pdf, int page, const QString &keepAs, int dpi)
 QList<Word> words(const QByteArray &pdf, int page)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+    const QString path = written(pdf, dir);
+    if (path.isEmpty())
         return {};
-    file.close();
     const QString out = run(QStringLiteral("pdftotext"),
-                            {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                             QString::number(page), QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+                            QStringList{QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8")}
+                                << onePage(page) << path << QStringLiteral("-"));
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> found;
@@ -94,11 +103,9 @@ QList<Word> words(const QByteArray &pdf, int page)
 QStringList fonts(const QByteArray &pdf)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+    const QString path = written(pdf, dir);
+    if (path.isEmpty())
         return {};
-    file.close();
     const QStringList lines = run(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList names;
     for (const QString &line : lines.mid(2)) {

@@ -12,15 +12,6 @@ namespace SheetTools {
 
 namespace {
 
-QByteArray member(const QString &xlsxPath, const QString &name)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsxPath, name});
-    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
-        return {};
-    return unzip.readAllStandardOutput();
-}
-
 QStringList sharedStrings(const QByteArray &xml)
 {
     QStringList out;
@@ -73,6 +64,15 @@ QStringList csvFields(const QString &line)
 }
 
 } // namespace
+
+QByteArray member(const QString &xlsxPath, const QString &name)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsxPath, name});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+        return {};
+    return unzip.readAllStandardOutput();
+}
 
 QHash<QString, Cell> cells(const QString &xlsxPath)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -15,6 +16,9 @@ struct Cell
     QString type;       // the stored cell type: "s" (shared text), "str", "n", ...
     bool formula = false;
 };
+
+// A member of the workbook's zip as stored ("xl/sharedStrings.xml"); empty when missing.
+QByteArray member(const QString &xlsxPath, const QString &name);
 
 // The first sheet's cells by reference ("B4"); empty when the file cannot be read.
 QHash<QString, Cell> cells(const QString &xlsxPath);

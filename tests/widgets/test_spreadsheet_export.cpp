@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,16 +25,6 @@ QTableWidget *makeGrid(const QStringList &headings, const QList<QStringList> &ro
             grid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
     grid->setColumnWidth(1, 0);
     return grid;
-}
-
-// A member of the workbook as stored.
-QByteArray member(const QString &xlsxPath, const QString &name)
-{
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsxPath, name});
-    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
-        return {};
-    return unzip.readAllStandardOutput();
 }
 
 } // namespace
@@ -230,7 +219,7 @@ private slots:
         QVERIFY(!path.isEmpty());
 
         for (const QString name : {QStringLiteral("xl/sharedStrings.xml"), QStringLiteral("xl/worksheets/sheet1.xml")}) {
-            const QByteArray xml = member(path, name);
+            const QByteArray xml = SheetTools::member(path, name);
             QVERIFY2(!xml.isEmpty(), qPrintable(name));
             QXmlStreamReader reader(xml);
             while (!reader.atEnd())
