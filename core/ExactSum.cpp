@@ -104,14 +104,17 @@ void split(Units units, int decimals, QString &whole, QString &fraction)
 
 } // namespace
 
+// Most journal lines carry one side only: the other adds nothing and costs nothing.
 void ExactSum::add(double amount)
 {
-    m_units += meaningUnits(amount);
+    if (amount != 0)
+        m_units += meaningUnits(amount);
 }
 
 void ExactSum::subtract(double amount)
 {
-    m_units -= meaningUnits(amount);
+    if (amount != 0)
+        m_units -= meaningUnits(amount);
 }
 
 ExactSum ExactSum::fromCompensated(double total, double compensation)

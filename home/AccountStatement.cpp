@@ -45,12 +45,6 @@ private:
     int m_place = -1;
 };
 
-// Most lines are a debit or a credit: the other side adds nothing.
-ExactSum exactAmount(double amount)
-{
-    return amount == 0 ? ExactSum() : ExactSum(amount);
-}
-
 } // namespace
 
 
@@ -174,8 +168,8 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
         line.notes = notes.read(row, 12);
         // Without a currency the lines' own amounts are of different
         // currencies: the running balance follows the base amounts, as the totals do.
-        const ExactSum debit = exactAmount(statement.byCurrency ? line.debit2 : line.debit);
-        const ExactSum credit = exactAmount(statement.byCurrency ? line.credit2 : line.credit);
+        const ExactSum debit = ExactSum(statement.byCurrency ? line.debit2 : line.debit);
+        const ExactSum credit = ExactSum(statement.byCurrency ? line.credit2 : line.credit);
         running += debit;
         running -= credit;
         statement.debitTotal += debit;

@@ -56,11 +56,9 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
     const DbResult result = db.forEachRow(userLinesSql(), {userNo}, [&](const RowReader &row) {
         ++lines.count;
         lines.newestId = std::max(lines.newestId, row.integer(0));
-        // A null amount adds nothing; most lines have one side only.
-        if (const double debit = row.real(1); debit != 0)
-            lines.debitTotal.add(debit);
-        if (const double credit = row.real(2); credit != 0)
-            lines.creditTotal.add(credit);
+        // A null amount reads as 0 and adds nothing.
+        lines.debitTotal.add(row.real(1));
+        lines.creditTotal.add(row.real(2));
         return true;
     });
     // A reading cut short lists nothing rather than part of the lines.
