@@ -62,11 +62,6 @@ AccountStore::Outcome AccountStore::replace(Connection &db, const AccountRecord 
     if (!t.begun())
         return fail(t.begun(), failure);
     DbResult r;
-    const QVariant held = db.scalar(
-        QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat <> ? AND (nam_hesabat = ? OR tel_hesabat = ? OR code_hesabat = ?)"),
-        {account.number, account.name, account.mobile, account.code}, &r);
-    if (!r || held.toInt() > 0)
-        return Duplicate;
     ExportNotices notices(db);
     if (!(r = db.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ?"), {account.number}))
         || !(r = notices.queueDeletion(QStringLiteral("HB"), PlainNumber(double(account.number)), QStringLiteral("0"))))

@@ -31,8 +31,9 @@ public:
     // A new account: refused when its number, name, mobile or code is held
     // by any account.
     static Outcome addNew(Connection &db, const AccountRecord &account, DbResult *failure = nullptr);
-    // The stored account with this number is deleted and added again;
-    // refused when another account holds its name, mobile or code.
+    // The stored account with this number is deleted and added again. It
+    // may take a name, mobile or code that another account holds: the sheet
+    // stores such accounts, and they must stay correctable.
     static Outcome replace(Connection &db, const AccountRecord &account, DbResult *failure = nullptr);
 
     static DbResult insert(Connection &db, const AccountRecord &account);

@@ -233,7 +233,44 @@ private slots:
         QVERIFY(prompts.unexpected.isEmpty());
     }
 
-    void replacingRefusesAnotherAccountsNameAndKeepsTheAccount()
+    // The sheet may store accounts that share a mobile or a code; either
+    // must be correctable, and a replaced account may take what another holds.
+    void replacingChecksNothingAgainstOtherAccounts_data()
+    {
+        QTest::addColumn<QString>("otherMobile");
+        QTest::addColumn<QString>("otherCode");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("shares a mobile") << "0501" << "72" << "أحمد سالم";
+        QTest::newRow("shares a code") << "0777" << "71" << "أحمد سالم";
+        QTest::newRow("takes another's name") << "0777" << "72" << "سالم";
+    }
+    void replacingChecksNothingAgainstOtherAccounts()
+    {
+        QFETCH(QString, otherMobile);
+        QFETCH(QString, otherCode);
+        QFETCH(QString, name);
+        AccountsBooks b;
+        b.books.addAccount(20001, "أحمد", 2, "0501", "71");
+        b.books.addAccount(20002, "سالم", 2, otherMobile, otherCode);
+        ScriptedPrompts prompts;
+        FixedChooser chooser;
+        chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "71", 0};
+        AccountsWindow w;
+        w.show();
+        w.Image2->click();
+
+        w.Text2->setText(name);
+        prompts.answer(vbYes);
+        w.Command8->click();
+        QCOMPARE(prompts.messages(), QStringList{ReplaceQuestion});
+        QCOMPARE(b.accounts().filter("|2|"),
+                 (QStringList{"20001|" + name + "|2|0501|71", "20002|سالم|2|" + otherMobile + "|" + otherCode}));
+        QCOMPARE(b.queued().size(), 2);
+        QVERIFY(w.Text1->isEnabled());
+        QCOMPARE(w.Text1->text(), QStringLiteral("20003"));
+    }
+
+    void aReplacementTheDatabaseRefusesKeepsTheAccount()
     {
         AccountsBooks b;
         b.books.addAccount(20001, "أحمد", 2, "0501", "A1");
@@ -244,14 +281,7 @@ private slots:
         w.Image2->click();
         const QStringList before = b.accounts();
 
-        w.Text2->setText(QStringLiteral("الصندوق الرئيسي"));
-        prompts.answer(vbYes);
-        w.Command8->click();
-        QCOMPARE(prompts.messages(), (QStringList{ReplaceQuestion, DuplicateMessage}));
-        QCOMPARE(b.accounts(), before);
-
         // The add after the delete fails: the stored account stays.
-        prompts.clear();
         w.Text2->setText(QStringLiteral("أحمد علي"));
         b.books.db().setFailureHook([](const QString &sql) { return sql.startsWith("INSERT INTO hesabat"); });
         prompts.answer(vbYes);
