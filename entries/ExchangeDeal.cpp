@@ -1,5 +1,6 @@
 #include "ExchangeDeal.h"
 
+#include "ExactSum.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -16,6 +17,14 @@ const QString kCheckRate = QStringLiteral("تأكد من سعر الصرف !! ")
 QString amount(double value)
 {
     return PlainNumber(RoundHalfUp(value, 4));
+}
+
+// Whether a figure rounded to 4 decimals is written as itself: one past
+// the 15 digits a number keeps would be written as another.
+bool writtenWhole(double rounded)
+{
+    const std::optional<double> back = std::isfinite(rounded) ? ReadAmount(PlainNumber(rounded)) : std::nullopt;
+    return back && *back == rounded;
 }
 
 QStringList line(const DealAccount &account, const QString &debit, const QString &credit, const QString &currency,
@@ -37,29 +46,34 @@ ExchangeDealLines Build(const ExchangeDealInput &in)
     }
     const std::optional<double> b = ReadAmount(in.purchaseRate);
     const std::optional<double> s = ReadAmount(in.saleRate);
-    if (!b || !s) {
+    // A deal is bought and sold at rates above 0: at 0 a side has no base
+    // amount, below it the sides and the difference turn against the deal.
+    if (!b || !s || *b <= 0 || *s <= 0) {
         out.message = kCheckRate;
         return out;
     }
     const double A = *a, B = *b, S = *s;
-    const QString amountA = amount(A);
-    const QString bought = amount(A * B);
-    const QString sold = amount(A * S);
-    // A side past the 15 digits a number keeps would be written as another
-    // amount, and one too large for a number as 0.
-    if (!std::isfinite(RoundHalfUp(A * B, 4)) || !std::isfinite(RoundHalfUp(A * S, 4)) || !ReadAmount(bought)
-        || !ReadAmount(sold)) {
+    const double roundedBought = RoundHalfUp(A * B, 4);
+    const double roundedSold = RoundHalfUp(A * S, 4);
+    // The difference as the two rounded sides' gap keeps both column pairs balanced to the last decimal.
+    const double roundedDifference = RoundHalfUp(roundedSold - roundedBought, 4);
+    // The lines balance only when the difference, as written, closes the
+    // gap between the sides to the last decimal.
+    if (!writtenWhole(roundedBought) || !writtenWhole(roundedSold)
+        || !(ExactSum(roundedBought) + ExactSum(roundedDifference) == ExactSum(roundedSold))) {
         out.message = kCheckAmount;
         return out;
     }
+    const QString amountA = amount(A);
+    const QString bought = PlainNumber(roundedBought);
+    const QString sold = PlainNumber(roundedSold);
     const QString zero = QStringLiteral("0");
     const QString one = QStringLiteral("1");
     const QString &c = in.currency;
     const QString &base = in.baseCurrency;
     const QString rateB = PlainNumber(B);
     const QString rateS = PlainNumber(S);
-    // The difference as the two rounded sides' gap keeps both column pairs balanced to the last decimal.
-    const QString difference = amount(RoundHalfUp(A * S, 4) - RoundHalfUp(A * B, 4));
+    const QString difference = PlainNumber(roundedDifference);
 
     const QString deal = in.amount + QStringLiteral(" ") + c;
     const QString atB = QStringLiteral(" بصرف ") + in.purchaseRate;

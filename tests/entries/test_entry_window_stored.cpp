@@ -474,6 +474,8 @@ void TestEntryWindowStored::exchangeDealLinesLookPicked()
         if (!deal)
             return;
         deal->findChild<QLineEdit *>(QStringLiteral("Text4"))->setText(QStringLiteral("100"));
+        deal->findChild<QLineEdit *>(QStringLiteral("Text5"))->setText(QStringLiteral("3.7"));
+        deal->findChild<QLineEdit *>(QStringLiteral("Text3"))->setText(QStringLiteral("3.75"));
         deal->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("20001"));
         deal->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("محمد علي"));
         deal->findChild<QLineEdit *>(QStringLiteral("Text8"))->setText(QStringLiteral("30001"));

@@ -180,16 +180,23 @@ void TestExchangeDealWindow::okWritesNineLines()
 void TestExchangeDealWindow::refusedAmountKeepsWindow_data()
 {
     QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("purchaseRate");
     QTest::addColumn<QString>("saleRate");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters after the amount") << "12abc" << "" << QStringLiteral("تأكد من المبلغ !! ");
-    QTest::newRow("amount past 15 digits") << "99999999999999999999.99" << "" << QStringLiteral("تأكد من المبلغ !! ");
-    QTest::newRow("rate past 15 digits") << "12" << "3.7500000000000001" << QStringLiteral("تأكد من سعر الصرف !! ");
+    const QString amountMessage = QStringLiteral("تأكد من المبلغ !! ");
+    const QString rateMessage = QStringLiteral("تأكد من سعر الصرف !! ");
+    QTest::newRow("letters after the amount") << "12abc" << "3" << "4" << amountMessage;
+    QTest::newRow("amount past 15 digits") << "99999999999999999999.99" << "3" << "4" << amountMessage;
+    QTest::newRow("rate past 15 digits") << "12" << "3" << "3.7500000000000001" << rateMessage;
+    QTest::newRow("a side past 15 digits") << "7,500,000.25" << "14,250.5" << "14,251.75" << amountMessage;
+    QTest::newRow("negative sale rate") << "999999999" << "999999" << "-999" << rateMessage;
+    QTest::newRow("zero purchase rate") << "100" << "0" << "4" << rateMessage;
 }
 
 void TestExchangeDealWindow::refusedAmountKeepsWindow()
 {
     QFETCH(QString, amount);
+    QFETCH(QString, purchaseRate);
     QFETCH(QString, saleRate);
     QFETCH(QString, message);
     StoredEntryBooks b;
@@ -197,17 +204,21 @@ void TestExchangeDealWindow::refusedAmountKeepsWindow()
     ExchangeDealWindow w;
     w.show();
     auto *amountBox = child<QLineEdit>(&w, "Text4");
-    amountBox->setFocus();
-    typeText(amountBox, amount);
-    auto *rateBox = child<QLineEdit>(&w, "Text3");
-    rateBox->clear();
-    rateBox->setFocus();
-    typeText(rateBox, saleRate);
+    auto *purchaseBox = child<QLineEdit>(&w, "Text5");
+    auto *saleBox = child<QLineEdit>(&w, "Text3");
+    for (auto [box, text] : {std::pair{amountBox, amount}, std::pair{purchaseBox, purchaseRate},
+                             std::pair{saleBox, saleRate}}) {
+        box->clear();
+        box->setFocus();
+        typeText(box, text);
+    }
     child<QPushButton>(&w, "Command8")->click();
     QCOMPARE(prompts.messages(), QStringList{message});
     QVERIFY(w.isVisible());
     QVERIFY(w.lines().isEmpty());
     QCOMPARE(amountBox->text(), amount);
+    QCOMPARE(purchaseBox->text(), purchaseRate);
+    QCOMPARE(saleBox->text(), saleRate);
 }
 
 void TestExchangeDealWindow::closeWritesNothing()
