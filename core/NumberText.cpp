@@ -119,7 +119,7 @@ QString FormatAmount(double amount)
     return text;
 }
 
-static int digitValue(QChar c)
+int TypedDigitValue(QChar c)
 {
     const ushort u = c.unicode();
     if (u >= '0' && u <= '9')
@@ -145,7 +145,7 @@ double LeadingNumber(const QString &text)
     QString digits;
     bool point = false;
     for (; i < n; ++i) {
-        const int d = digitValue(text[i]);
+        const int d = TypedDigitValue(text[i]);
         if (d >= 0) {
             digits.append(QLatin1Char(char('0' + d)));
         } else if (!point && (text[i] == QLatin1Char('.') || text[i].unicode() == 0x066B)) {
@@ -184,7 +184,7 @@ std::optional<double> ReadAmount(const QString &text)
     int zerosAfterPoint = 0;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
-        const int d = digitValue(c);
+        const int d = TypedDigitValue(c);
         if (d >= 0) {
             digits.append(QLatin1Char(char('0' + d)));
             anyDigit = true;
@@ -196,7 +196,7 @@ std::optional<double> ReadAmount(const QString &text)
             }
         } else if (c == QLatin1Char(',') || c.unicode() == 0x066C) {
             // A separator only stands between digits of the whole part.
-            if (!anyDigit || point || i + 1 >= t.size() || digitValue(t[i + 1]) < 0)
+            if (!anyDigit || point || i + 1 >= t.size() || TypedDigitValue(t[i + 1]) < 0)
                 return std::nullopt;
         } else if (!point && (c == QLatin1Char('.') || c.unicode() == 0x066B)) {
             point = true;

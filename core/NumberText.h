@@ -15,6 +15,11 @@ double AmountDifference(double a, double b);
 // Infinity and not-a-number, which no box or field holds, show as "0".
 QString FormatAmount(double amount);
 
+// The value of a digit as a typed number may hold it: 0-9, Arabic-Indic
+// (U+0660-0669) or Eastern Arabic-Indic (U+06F0-06F9); -1 for any other
+// character, circled, superscript and other scripts' digits included.
+int TypedDigitValue(QChar c);
+
 // The leading number of a box's text ("12abc" is 12, "abc" is 0); "." is the
 // decimal point and Arabic-Indic digits count as digits. Digits beyond the
 // largest double give the largest double (with the sign), never infinity.

@@ -1,6 +1,7 @@
 #include "WhatsAppOutbox.h"
 
 #include "Connection.h"
+#include "NumberText.h"
 
 namespace WhatsAppOutbox {
 
@@ -42,9 +43,10 @@ QString MobileDigits(const QString &mobile)
             started = true;
             continue;
         }
-        // Arabic-Indic digits, as Arabic keyboards type them, count as digits.
-        const int value = ch.digitValue();
-        if (value < 0 || value > 9)
+        // The digits a typed number holds; a circled or superscript digit
+        // ends the number like any other character.
+        const int value = TypedDigitValue(ch);
+        if (value < 0)
             break;
         started = true;
         digits += QChar(u'0' + value);
@@ -64,6 +66,21 @@ Mobile CheckMobile(const QString &digits)
     if (digits.size() < 9)
         return Mobile::TooShort;
     return Mobile::Valid;
+}
+
+QString UnusableMobileMessage(Mobile check, const QString &digits)
+{
+    switch (check) {
+    case Mobile::None:
+        return QStringLiteral("لا يوجد رقم جوال صالح لهذا الحساب !! ");
+    case Mobile::TooShort:
+        return QStringLiteral("رقم الجوال لهذا الحساب اقصر من 9 ارقام (يقرأ منه %1)، تأكد منه !! ").arg(digits);
+    case Mobile::TooLong:
+        return QStringLiteral("رقم الجوال لهذا الحساب اطول من 15 رقما، تأكد منه !! ");
+    case Mobile::Valid:
+        break;
+    }
+    return QString();
 }
 
 DbResult AddRow(Connection &connection, const QString &notice, const QString &mobileDigits)

@@ -20,14 +20,17 @@ QString NoticeText(const QString &text);
 
 // The whole-number digits a phone text begins with, leading zeros dropped:
 // blanks, tabs and line feeds anywhere are ignored and a leading "+" is
-// allowed. Built as text, so a long number keeps every digit. Empty when the
-// text begins with no number (or with a negative one).
+// allowed. Only the digits a typed number holds count (TypedDigitValue).
+// Built as text, so a long number keeps every digit. Empty when the text
+// begins with no number (or with a negative one).
 QString MobileDigits(const QString &mobile);
 
 enum class Mobile { Valid, None, TooShort, TooLong };
-// Whether the digits make a number the sender can reach: above 99999999 and
-// at most 15 digits.
+// Whether the digits make a number the sender can reach: above 99999999
+// (nine digits or more) and at most 15 digits.
 Mobile CheckMobile(const QString &digits);
+// Why a mobile whose digits are not Valid gets no notice; empty for Valid.
+QString UnusableMobileMessage(Mobile check, const QString &digits);
 
 // Adds one outbox row: the notice, the mobile digits, and 0 in s1.
 DbResult AddRow(Connection &connection, const QString &notice, const QString &mobileDigits);

@@ -23,8 +23,19 @@ HtmlOutcome ExportHtml(Connection &db, const HtmlBoxes &boxes)
         return HtmlOutcome::NotWritten;
     // The mobile's digits as text, so "0555 123 456" is not cut at its first blank.
     const QString digits = WhatsAppOutbox::MobileDigits(boxes.mobile);
-    const DbResult stored = WhatsAppOutbox::AddRow(db, Program().LastExportFile, digits.isEmpty() ? QStringLiteral("0") : digits);
+    // A row for a number the sender cannot reach would never be sent.
+    if (WhatsAppOutbox::CheckMobile(digits) != WhatsAppOutbox::Mobile::Valid)
+        return HtmlOutcome::NoMobile;
+    const DbResult stored = WhatsAppOutbox::AddRow(db, Program().LastExportFile, digits);
     return stored ? HtmlOutcome::Queued : HtmlOutcome::NotQueued;
+}
+
+QString NoMobileMessage(const QString &pageName, const QString &mobile)
+{
+    const QString digits = WhatsAppOutbox::MobileDigits(mobile);
+    return QStringLiteral("تم حفظ الكشف في الملف ") + pageName + QStringLiteral(".html")
+        + QStringLiteral(" لكنه لن يرسل عبر الواتس: ")
+        + WhatsAppOutbox::UnusableMobileMessage(WhatsAppOutbox::CheckMobile(digits), digits);
 }
 
 QString NotQueuedMessage(const QString &pageName)

@@ -27,13 +27,15 @@ enum class HtmlOutcome {
     NotWritten,     // no page; the writer has said why when it could tell
     Queued,         // the page and its outbox row
     NotQueued,      // the page, but its outbox row could not be stored
+    NoMobile,       // the page, but no outbox row: the mobile gives no number to send to
 };
 
 // Writes the page from the statement rows, then the outbox row naming the
 // page and the number made of the mobile's digits.
 HtmlOutcome ExportHtml(Connection &db, const HtmlBoxes &boxes);
 
-// Tells the user that the page will not be sent.
+// Tell the user that the page will not be sent, and why.
 QString NotQueuedMessage(const QString &pageName);
+QString NoMobileMessage(const QString &pageName, const QString &mobile);
 
 } // namespace StatementOutput

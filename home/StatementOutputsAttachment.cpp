@@ -123,8 +123,18 @@ void StatementOutputsAttachment::ExportStatementHtml()
     const StatementOutput::HtmlBoxes boxes{m_window.Text1->text(), m_window.Text2->text(), m_window.Text6->text(),
                                            m_window.Text8->text(),  m_window.Text10->text(),
                                            m_window.Combo1->currentText()};
-    if (StatementOutput::ExportHtml(Program().DbConnection, boxes) == StatementOutput::HtmlOutcome::NotQueued)
+    switch (StatementOutput::ExportHtml(Program().DbConnection, boxes)) {
+    case StatementOutput::HtmlOutcome::NotQueued:
         MsgBox(StatementOutput::NotQueuedMessage(Program().LastExportFile), vbOKOnly, vbExclamation, &m_window);
+        break;
+    case StatementOutput::HtmlOutcome::NoMobile:
+        MsgBox(StatementOutput::NoMobileMessage(Program().LastExportFile, boxes.mobile), vbOKOnly, vbExclamation,
+               &m_window);
+        break;
+    case StatementOutput::HtmlOutcome::NotWritten:
+    case StatementOutput::HtmlOutcome::Queued:
+        break;
+    }
 }
 
 void StatementOutputsAttachment::ShowReferenceBalances()

@@ -37,8 +37,6 @@ const QString CheckNote = QStringLiteral("تأكد من الملاحظة !! ");
 const QString CheckNoteTitle = QStringLiteral("تأكد من عنوان الملاحظة !! ");
 const QString NoteNotStored = QStringLiteral("تعذر حفظ الملاحظة، حاول مرة أخرى !! ");
 const QString NoteNotStopped = QStringLiteral("تعذر وقف الملاحظة، حاول مرة أخرى !! ");
-const QString NoMobile = QStringLiteral("لا يوجد رقم جوال لهذا الحساب !! ");
-const QString MobileTooLong = QStringLiteral("رقم الجوال لهذا الحساب اطول من 15 رقما، تأكد منه !! ");
 const QString OutboxStored = QStringLiteral("تم حفظ اشعار الواتس للارسال");
 const QString OutboxNotStored = QStringLiteral("تعذر حفظ اشعار الواتس، حاول مرة أخرى !! ");
 
@@ -411,17 +409,10 @@ void RemindersWindow::onSendWhatsAppClicked()
     if (!account)
         return;
     const QString digits = WhatsAppOutbox::MobileDigits(account->mobile);
-    switch (WhatsAppOutbox::CheckMobile(digits)) {
-    case WhatsAppOutbox::Mobile::None:
-        MsgBox(NoMobile, vbOKOnly, vbNoIcon, this);
+    const WhatsAppOutbox::Mobile check = WhatsAppOutbox::CheckMobile(digits);
+    if (check != WhatsAppOutbox::Mobile::Valid) {
+        MsgBox(WhatsAppOutbox::UnusableMobileMessage(check, digits), vbOKOnly, vbNoIcon, this);
         return;
-    case WhatsAppOutbox::Mobile::TooLong:
-        MsgBox(MobileTooLong, vbOKOnly, vbNoIcon, this);
-        return;
-    case WhatsAppOutbox::Mobile::TooShort:
-        return;
-    case WhatsAppOutbox::Mobile::Valid:
-        break;
     }
     // The picker hands back its current row when closed without a choice:
     // the user confirms the account and the number before anything is queued.

@@ -72,6 +72,14 @@ private slots:
         QTest::newRow("empty") << "" << "" << none;
         QTest::newRow("no number") << "none" << "" << none;
         QTest::newRow("negative") << "-791234567" << "" << none;
+        QTest::newRow("eastern arabic-indic") << "۰۷۹۱۲۳۴۵۶۷" << "791234567" << valid;
+        QTest::newRow("dashes only") << "---" << "" << none;
+        // Characters Qt gives a digit value that no typed number holds.
+        QTest::newRow("circled digits") << "①②③456789" << "" << none;
+        QTest::newRow("superscript digit") << "0555²123456" << "555" << shortOne;
+        QTest::newRow("fullwidth digits") << "０７９１２３４５６７" << "" << none;
+        QTest::newRow("devanagari digits") << "०७९१२३४५६७" << "" << none;
+        QTest::newRow("circled after the digits") << "791234567①" << "791234567" << valid;
     }
     void readsTheMobilesDigits()
     {

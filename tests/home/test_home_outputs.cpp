@@ -153,16 +153,39 @@ private slots:
         QVERIFY(html.indexOf("<html lang=\"ar\" dir=\"rtl\">") >= 0);
         QVERIFY(html.indexOf("<html lang=\"ar\" dir=\"rtl\">") < html.indexOf("<html lang='en'>"));
 
-        Program().StatementExportRs.moveFirst();
-        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("")), StatementOutput::HtmlOutcome::Queued);
-
         RecordSet rows;
         QVERIFY(books.db().query("SELECT name_stng, s5, s1 FROM stng WHERE no_stng = 7770 ORDER BY id_stng", {}, rows));
-        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.recordCount(), 1);
         QCOMPARE(rows.text(0, "name_stng"), QString("abcde7520001"));
         QCOMPARE(rows.text(0, "s5"), QString("555123456"));
         QCOMPARE(rows.value(0, "s1").toDouble(), 0.0);
-        QCOMPARE(rows.text(1, "s5"), QString("0"));
+    }
+
+    // The page is written, but a mobile that gives no number the sender can
+    // reach gets no outbox row, and the message says why.
+    void htmlExportWithoutAUsableMobile_data()
+    {
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("empty") << "" << "لا يوجد رقم جوال صالح لهذا الحساب !! ";
+        QTest::newRow("dashes only") << "---" << "لا يوجد رقم جوال صالح لهذا الحساب !! ";
+        QTest::newRow("circled digits") << "①②③456789" << "لا يوجد رقم جوال صالح لهذا الحساب !! ";
+        QTest::newRow("superscript digit") << "0555²123456"
+                                           << "رقم الجوال لهذا الحساب اقصر من 9 ارقام (يقرأ منه 555)، تأكد منه !! ";
+        QTest::newRow("sixteen digits") << "1234567890123456" << "رقم الجوال لهذا الحساب اطول من 15 رقما، تأكد منه !! ";
+    }
+    void htmlExportWithoutAUsableMobile()
+    {
+        QFETCH(QString, mobile);
+        QFETCH(QString, why);
+        TestBooks books;
+        installTemplate(books);
+        Program().StatementExportRs = statementRows({});
+        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes(mobile)), StatementOutput::HtmlOutcome::NoMobile);
+        QVERIFY(QFile::exists(books.path("Net/S/N/" + Program().LastExportFile + ".html")));
+        QCOMPARE(books.count("stng", "no_stng = 7770"), 0);
+        QCOMPARE(StatementOutput::NoMobileMessage("abc", mobile),
+                 "تم حفظ الكشف في الملف abc.html لكنه لن يرسل عبر الواتس: " + why);
     }
 
     void noRowWhenThePageIsNotWritten()
@@ -182,7 +205,7 @@ private slots:
         installTemplate(books);
         Program().StatementExportRs = statementRows({});
         books.db().setFailureHook([](const QString &sql) { return sql.contains("INSERT INTO stng"); });
-        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("0555")), StatementOutput::HtmlOutcome::NotQueued);
+        QCOMPARE(StatementOutput::ExportHtml(books.db(), boxes("0555 123 456")), StatementOutput::HtmlOutcome::NotQueued);
         books.db().setFailureHook(nullptr);
         QCOMPARE(books.count("stng", "no_stng = 7770"), 0);
         QVERIFY(QFile::exists(books.path("Net/S/N/" + Program().LastExportFile + ".html")));

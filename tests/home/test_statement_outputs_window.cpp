@@ -325,6 +325,16 @@ private slots:
         QCOMPARE(s.h.prompts.messages().size(), 1);
         QVERIFY(s.h.prompts.messages()[0].contains(Program().LastExportFile + ".html"));
         QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 1);
+
+        // A mobile that gives no number to send to: the page, no row, and the reason.
+        s.h.prompts.clear();
+        w.Text6->setText(QStringLiteral("①②③456789"));
+        QTest::mouseClick(w.Image8, Qt::LeftButton);
+        QCOMPARE(s.h.prompts.messages(),
+                 QStringList{"تم حفظ الكشف في الملف " + Program().LastExportFile
+                             + ".html لكنه لن يرسل عبر الواتس: لا يوجد رقم جوال صالح لهذا الحساب !! "});
+        QVERIFY(QFile::exists(s.h.books.path("Net/S/N/" + Program().LastExportFile + ".html")));
+        QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 1);
     }
 
     // Sums whose doubles fall just short of a half cent or a round tenth
@@ -360,6 +370,7 @@ private slots:
         HomeScreenWindow &w = s.open();
         w.Combo1->setEditText(QStringLiteral("محلي"));
         w.Text1->setText(QStringLiteral("20050"));
+        w.Text6->setText(QStringLiteral("0555 123 456"));
 
         QCOMPARE(w.Text8->text(), debit);
         QCOMPARE(w.Text10->text(), credit);

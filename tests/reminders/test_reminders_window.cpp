@@ -261,8 +261,13 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("yes") << "0791 234 567" << int(vbYes) << "تم حفظ اشعار الواتس للارسال" << "791234567";
         QTest::newRow("no") << "0791234567" << int(vbNo) << "" << "";
-        QTest::newRow("too short") << "99999999" << -1 << "" << "";
-        QTest::newRow("none") << "" << -1 << "لا يوجد رقم جوال لهذا الحساب !! " << "";
+        QTest::newRow("too short") << "99999999" << -1
+                                   << "رقم الجوال لهذا الحساب اقصر من 9 ارقام (يقرأ منه 99999999)، تأكد منه !! " << "";
+        QTest::newRow("superscript digit") << "0555²123456" << -1
+                                           << "رقم الجوال لهذا الحساب اقصر من 9 ارقام (يقرأ منه 555)، تأكد منه !! " << "";
+        QTest::newRow("none") << "" << -1 << "لا يوجد رقم جوال صالح لهذا الحساب !! " << "";
+        QTest::newRow("dashes only") << "---" << -1 << "لا يوجد رقم جوال صالح لهذا الحساب !! " << "";
+        QTest::newRow("circled digits") << "①②③456789" << -1 << "لا يوجد رقم جوال صالح لهذا الحساب !! " << "";
         QTest::newRow("sixteen digits") << "1234567890123456" << -1 << "رقم الجوال لهذا الحساب اطول من 15 رقما، تأكد منه !! " << "";
     }
     void sendsAWhatsAppNoticeAfterConfirming()
