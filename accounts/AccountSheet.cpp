@@ -1,5 +1,7 @@
 #include "AccountSheet.h"
 
+#include "GridClipboard.h"
+
 namespace {
 
 QStringList emptyRow()
@@ -45,7 +47,7 @@ void AccountSheet::typeText(const QString &text)
 {
     if (m_column == NumberColumn)
         return;
-    m_cells[m_row][m_column] += text;
+    m_cells[m_row][m_column] += WithoutControlCharacters(text);
 }
 
 void AccountSheet::backspace()
@@ -102,7 +104,7 @@ void AccountSheet::paste(const QString &clipboard, const Range &selection)
             const int column = left + j;
             if (column > selection.right || column >= Columns)
                 break;
-            m_cells[row][column] = values[j];
+            m_cells[row][column] = PastedCellText(values[j]);
         }
     }
 }

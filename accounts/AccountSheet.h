@@ -30,6 +30,7 @@ public:
     // adds one. Returns whether a row was added.
     bool enterCell(int row, int column);
 
+    // Appends to the current cell, without control characters.
     void typeText(const QString &text);
     void backspace();
     // Name to mobile to code to the next row's name.
@@ -37,7 +38,8 @@ public:
     void deleteRow();
     void insertRow();
     // CR LF is read as CR; CR ends a row of the block and Tab a cell. A text
-    // without any CR (as spreadsheets here put it) ends its rows at LF.
+    // without any CR (as spreadsheets here put it) ends its rows at LF. Each
+    // value lands as PastedCellText makes it.
     void paste(const QString &clipboard, const Range &selection);
     QString copy(const Range &selection) const;
     void renumber();

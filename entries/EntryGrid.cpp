@@ -3,6 +3,7 @@
 #include "AccountChooser.h"
 #include "EntryCurrencies.h"
 #include "EntrySave.h"
+#include "GridClipboard.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "TextDirectionDelegate.h"
@@ -289,24 +290,25 @@ void EntryGrid::keyPressEvent(QKeyEvent *event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool paste = control && key == Qt::Key_V;
     const bool copy = control && key == Qt::Key_C;
-    const QString text = event->text();
-    const bool character = enter || paste || copy || key == Qt::Key_Backspace
-        || (!text.isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab);
+    // Tab, Escape and Ctrl with a letter carry control characters only: no
+    // character for a cell.
+    const QString text = WithoutControlCharacters(event->text());
+    const QString clip = paste ? QApplication::clipboard()->text() : QString();
+    const bool character = (paste && !clip.isEmpty()) || enter || copy || key == Qt::Key_Backspace
+        || (!paste && !text.isEmpty());
     if (!character) {
-        QTableWidget::keyPressEvent(event);
+        if (paste)
+            event->accept();
+        else
+            QTableWidget::keyPressEvent(event);
         return;
     }
 
     m_sheet.keyPressed();
     showCell(m_sheet.currentRow(), EntrySheet::AccountNumberColumn);
     if (paste) {
-        const QString clip = QApplication::clipboard()->text();
-        if (clip.isEmpty()) {
-            typed(QString(QChar(22)));
-        } else {
-            m_sheet.paste(clip, selection());
-            syncFromSheet();
-        }
+        m_sheet.paste(clip, selection());
+        syncFromSheet();
     } else if (copy) {
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(m_sheet.copy(selection()));

@@ -2,6 +2,7 @@
 
 #include "EntryAmounts.h"
 #include "ExactSum.h"
+#include "GridClipboard.h"
 #include "NumberText.h"
 
 #include <QHash>
@@ -184,7 +185,7 @@ void EntrySheet::typeText(const QString &text)
 {
     // The line numbers are the grid's fixed column: they take no typing.
     if (m_column != LineNumberColumn) {
-        m_lines[m_row - 1].cells[m_column] += text;
+        m_lines[m_row - 1].cells[m_column] += WithoutControlCharacters(text);
         m_typedInCurrent = true;
     }
 }
@@ -327,7 +328,7 @@ void EntrySheet::paste(const QString &clipboard, const Range &selection)
             const int column = left + j;
             if (column > selection.right || column >= Columns)
                 break;
-            m_lines[row - 1].cells[column] = values[j];
+            m_lines[row - 1].cells[column] = PastedCellText(values[j]);
             currencyPasted |= column == CurrencyColumn;
             ratePasted |= column == RateColumn;
         }

@@ -106,6 +106,7 @@ public:
     // The line whose typed base amount Enter refused to derive a rate from
     // (a figure no number holds), once; 0 when there is none.
     int takeRefusedBaseRow();
+    // Appends to the current cell, without control characters.
     void typeText(const QString &text);
     void backspace();
     EnterResult enter();
@@ -116,7 +117,8 @@ public:
     void deleteRow();
     void insertRow();
     // CR LF reads as CR; CR ends a row and Tab a cell. A block without any
-    // CR (a spreadsheet's copy here) ends its rows at LF.
+    // CR (a spreadsheet's copy here) ends its rows at LF. Each value lands
+    // as PastedCellText makes it.
     void paste(const QString &clipboard, const Range &selection);
     QString copy(const Range &selection) const;
 

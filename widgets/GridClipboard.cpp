@@ -16,6 +16,18 @@ QString WithoutDirectionMarks(QString text)
     return text;
 }
 
+QString WithoutControlCharacters(QString text)
+{
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
+QString PastedCellText(QString value)
+{
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return WithoutControlCharacters(value);
+}
+
 QString CellText(const QModelIndex &index)
 {
     return WithoutDirectionMarks(index.data(Qt::DisplayRole).toString());

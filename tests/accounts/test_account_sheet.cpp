@@ -116,7 +116,9 @@ private slots:
         // The sheet holds four rows whose codes read "k"; the range starts at row 0's name.
         QTest::newRow("two by two, CR LF") << "A\t1\r\nB\t2\r\n" << 1 << 2 << "A,B,," << "1,2,," << "k,k,k,k";
         QTest::newRow("single cell takes the first value") << "A\t1\r\nB\t2\r\n" << 0 << 1 << "A,,," << ",,," << "k,k,k,k";
-        QTest::newRow("lone LF stays in the cell") << "A\nx\t1\rB\t2" << 1 << 2 << "A\nx,B,," << "1,2,," << "k,k,k,k";
+        QTest::newRow("lone LF in a value is a blank") << "A\nx\t1\rB\t2" << 1 << 2 << "A x,B,," << "1,2,," << "k,k,k,k";
+        QTest::newRow("control characters are dropped") << QString("A\x01\x16x\t1\x7f\rB\x1b\t2") << 1 << 2 << "Ax,B,,"
+                                                        << "1,2,," << "k,k,k,k";
         QTest::newRow("LF line ends from a spreadsheet") << "A\t1\tc1\nB\t2\tc2\nC\t3\tc3\n" << 2 << 3
                                                          << "A,B,C," << "1,2,3," << "c1,c2,c3,k";
         QTest::newRow("block larger than the range") << "A\t1\tc1\nB\t2\tc2\nC\t3\tc3" << 1 << 2

@@ -622,6 +622,42 @@ private slots:
             w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountsWindow.png");
     }
 
+    // Keys whose text is a control character, and an empty clipboard's Ctrl+V, leave the cell as it was.
+    void sheetCellsTakeNoControlCharacters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("Ctrl+V, empty clipboard") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "ab";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << "ab";
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02" << "ab";
+        QTest::newRow("delete character") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "\x7f" << "ab";
+        QTest::newRow("letters round a control") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "c\x01" "d" << "abcd";
+    }
+    void sheetCellsTakeNoControlCharacters()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        AccountsBooks b;
+        AccountsWindow w;
+        w.show();
+        AccountSheetGrid *grid = w.MSFlexGrid2;
+        grid->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClicks(grid, "ab");
+        QTest::sendKeyEvent(QTest::Click, grid, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(grid->item(0, 1)->text(), cell);
+        QCOMPARE(grid->rowCount(), 2);
+
+        // Nor does a paste bring one in.
+        QApplication::clipboard()->setText(QStringLiteral("س\x01م\t05\x07" "99"));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("سم"));
+    }
+
     void numbersShowWholeInTheList_data()
     {
         QTest::addColumn<QString>("mobile");

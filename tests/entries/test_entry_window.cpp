@@ -385,12 +385,36 @@ private slots:
         QCOMPARE(f.stored(), QStringList({"1|20001|375|0|100|0|2|3.75|0||2", "1|30001|0|375|0|375|1|1|0||2"}));
     }
 
-    void ctrlVWithAnEmptyClipboardTypesItsCharacter()
+    // Keys whose text is a control character, and an empty clipboard's
+    // Ctrl+V, leave the cell as it was, the account number beside it too.
+    void controlCharactersNeverEnterACell_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("Ctrl+V, empty clipboard") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "ab";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << "ab";
+        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02" << "ab";
+        QTest::newRow("delete character") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "\x7f" << "ab";
+        QTest::newRow("letters round a control") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "c\x01" "d" << "abcd";
+    }
+    void controlCharactersNeverEnterACell()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
         WindowFixture f;
         QApplication::clipboard()->clear();
+        f.type(QStringLiteral("ab"));
+        QTest::sendKeyEvent(QTest::Click, f.grid(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.sheet().text(1, E::AccountNameColumn), cell);
+
+        // Nor does a paste bring one in.
+        QApplication::clipboard()->setText(QStringLiteral("محمد\x01 علي\t1\x07" "500"));
         f.key(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f.sheet().text(1, E::AccountNameColumn), QString(QChar(22)));
+        QCOMPARE(f.sheet().text(1, E::AccountNameColumn), QStringLiteral("محمد علي"));
     }
 
     void theDescriptionEditorWritesBackWhenItLosesTheFocus()
