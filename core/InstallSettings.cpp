@@ -1,5 +1,7 @@
 #include "InstallSettings.h"
 
+#include "IniFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -14,11 +16,13 @@ bool InstallSettings::load(const QString &programFolder, InstallSettings &out)
     const QString path = fileIn(programFolder);
     if (!QFile::exists(path))
         return false;
-    QSettings ini(path, QSettings::IniFormat);
-    out.databasePassword = ini.value(QStringLiteral("database/password")).toString().toUtf8();
-    out.initialUserPassword = ini.value(QStringLiteral("first-sign-in/user1-password")).toString();
-    out.initialSettingsPassword = ini.value(QStringLiteral("first-sign-in/settings-password")).toString();
-    out.calculator = ini.value(QStringLiteral("programs/calculator")).toString();
+    // Read as written: the file may be edited by hand, and QSettings would
+    // read "ab,cd" as a list and ";" as a comment.
+    const IniFile ini = IniFile::read(path);
+    out.databasePassword = ini.value(QStringLiteral("database"), QStringLiteral("password")).toUtf8();
+    out.initialUserPassword = ini.value(QStringLiteral("first-sign-in"), QStringLiteral("user1-password"));
+    out.initialSettingsPassword = ini.value(QStringLiteral("first-sign-in"), QStringLiteral("settings-password"));
+    out.calculator = ini.value(QStringLiteral("programs"), QStringLiteral("calculator"));
     return !out.databasePassword.isEmpty();
 }
 

@@ -1,5 +1,7 @@
 #include "UserSettingsStore.h"
 
+#include "IniFile.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -29,9 +31,9 @@ void setRoot(const QString &folder)
 
 QString read(const QString &application, const QString &section, const QString &key)
 {
-    QSettings settings(fileOf(application), QSettings::IniFormat);
-    settings.beginGroup(section);
-    return settings.value(key).toString();
+    // Read as written, so an entry made by hand such as
+    // "/home/user/tools, v2" or ";" keeps its text.
+    return IniFile::read(fileOf(application)).value(section, key);
 }
 
 void write(const QString &application, const QString &section, const QString &key, const QString &value)

@@ -6,6 +6,7 @@
 // user's config folder, one group per section. The program only reads it.
 namespace UserSettingsStore {
 
+// The value as written in the file (IniFile); empty when it has none.
 QString read(const QString &application, const QString &section, const QString &key);
 void write(const QString &application, const QString &section, const QString &key, const QString &value);
 
