@@ -623,18 +623,7 @@ private slots:
     }
 
     // Keys whose text is a control character, and an empty clipboard's Ctrl+V, leave the cell as it was.
-    void sheetCellsTakeNoControlCharacters_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("cell");
-        QTest::newRow("Ctrl+V, empty clipboard") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "ab";
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << "ab";
-        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02" << "ab";
-        QTest::newRow("delete character") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "\x7f" << "ab";
-        QTest::newRow("letters round a control") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "c\x01" "d" << "abcd";
-    }
+    void sheetCellsTakeNoControlCharacters_data() { GridTools::controlCharacterKeys(); }
     void sheetCellsTakeNoControlCharacters()
     {
         QFETCH(int, key);

@@ -3,6 +3,7 @@
 #include "EntryGrid.h"
 #include "EntrySave.h"
 #include "Fonts.h"
+#include "GridTools.h"
 #include "JournalEntryWindow.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
@@ -386,19 +387,8 @@ private slots:
     }
 
     // Keys whose text is a control character, and an empty clipboard's
-    // Ctrl+V, leave the cell as it was, the account number beside it too.
-    void controlCharactersNeverEnterACell_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("cell");
-        QTest::newRow("Ctrl+V, empty clipboard") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "ab";
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << "ab";
-        QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02" << "ab";
-        QTest::newRow("delete character") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "\x7f" << "ab";
-        QTest::newRow("letters round a control") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "c\x01" "d" << "abcd";
-    }
+    // Ctrl+V, leave the cell as it was.
+    void controlCharactersNeverEnterACell_data() { GridTools::controlCharacterKeys(); }
     void controlCharactersNeverEnterACell()
     {
         QFETCH(int, key);

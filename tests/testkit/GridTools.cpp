@@ -41,6 +41,19 @@ void largeAmounts()
     QTest::newRow("just under a trillion") << 999999999999.99 << "999,999,999,999.99";
 }
 
+void controlCharacterKeys()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Ctrl+V, empty clipboard") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "ab";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << "ab";
+    QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << "\x02" << "ab";
+    QTest::newRow("delete character") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "\x7f" << "ab";
+    QTest::newRow("letters round a control") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "c\x01" "d" << "abcd";
+}
+
 int neededWidth(const QTableView *grid, int row, int column)
 {
     return neededSize(grid, row, column).width();

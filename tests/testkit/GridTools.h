@@ -21,6 +21,11 @@ QString cutNumbers(const QTableView *grid);
 // "amount" (double) and "shown" (as the grids format it).
 void largeAmounts();
 
+// A test's data table of keys a typed grid must not take into a cell
+// holding "ab", Ctrl+V on an empty clipboard among them: the columns "key"
+// and "modifiers" (int), "text" (what the key event carries) and "cell".
+void controlCharacterKeys();
+
 // Likewise the shown cells holding text whose tool tip is not their whole text.
 QString textsWithoutTip(const QTableView *grid);
 
