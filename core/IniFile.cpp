@@ -16,16 +16,19 @@ int hexValue(QChar c)
     return -1;
 }
 
-// The number the hex digits from `at` make, at most `most` of them; -1 when
-// fewer than `least` are there. `at` moves past the digits taken.
-int readHex(const QString &text, qsizetype &at, int least, int most)
+// Appends the character that the hex digits from `from` stand for (at
+// least `least`, at most `most` of them) and moves `i` onto the last digit;
+// false, with nothing changed, when fewer digits are there.
+bool appendHexCharacter(const QString &text, qsizetype from, int least, int most, qsizetype &i, QString &out)
 {
     int value = 0, digits = 0;
-    while (digits < most && at < text.size() && hexValue(text[at]) >= 0) {
-        value = value * 16 + hexValue(text[at++]);
-        ++digits;
-    }
-    return digits >= least ? value : -1;
+    for (qsizetype at = from; digits < most && at < text.size() && hexValue(text[at]) >= 0; ++at, ++digits)
+        value = value * 16 + hexValue(text[at]);
+    if (digits < least)
+        return false;
+    out += QChar(char16_t(value));
+    i = from + digits - 1;
+    return true;
 }
 
 // A section or key name as QSettings writes it: "%XX" and "%UXXXX" for the
@@ -40,16 +43,9 @@ QString unescapedName(const QString &name)
             continue;
         }
         if (c == QLatin1Char('%') && i + 1 < name.size()) {
-            qsizetype at = i + 1;
-            const bool wide = name[at] == QLatin1Char('U');
-            if (wide)
-                ++at;
-            const int value = readHex(name, at, wide ? 4 : 2, wide ? 4 : 2);
-            if (value >= 0) {
-                out += QChar(char16_t(value));
-                i = at - 1;
+            const int digits = name[i + 1] == QLatin1Char('U') ? 4 : 2;
+            if (appendHexCharacter(name, digits == 4 ? i + 2 : i + 1, digits, digits, i, out))
                 continue;
-            }
         }
         out += c;
     }
@@ -83,15 +79,8 @@ QString unescapedValue(const QString &text)
             ++i;
             continue;
         }
-        if (next == QLatin1Char('x')) {
-            qsizetype at = i + 2;
-            const int value = readHex(text, at, 1, 4);
-            if (value >= 0) {
-                out += QChar(char16_t(value));
-                i = at - 1;
-                continue;
-            }
-        }
+        if (next == QLatin1Char('x') && appendHexCharacter(text, i + 2, 1, 4, i, out))
+            continue;
         out += c;
     }
     return out;
