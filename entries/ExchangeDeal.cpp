@@ -46,9 +46,9 @@ ExchangeDealLines Build(const ExchangeDealInput &in)
     }
     const std::optional<double> b = ReadAmount(in.purchaseRate);
     const std::optional<double> s = ReadAmount(in.saleRate);
-    // A deal is bought and sold at rates above 0: at 0 a side has no base
-    // amount, below it the sides and the difference turn against the deal.
-    if (!b || !s || *b <= 0 || *s <= 0) {
+    // Below 0 the sides and the difference turn against the deal, and the
+    // entry grid would refuse the lines.
+    if (!b || !s || *b < 0 || *s < 0) {
         out.message = kCheckRate;
         return out;
     }

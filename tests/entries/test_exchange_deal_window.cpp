@@ -190,7 +190,7 @@ void TestExchangeDealWindow::refusedAmountKeepsWindow_data()
     QTest::newRow("rate past 15 digits") << "12" << "3" << "3.7500000000000001" << rateMessage;
     QTest::newRow("a side past 15 digits") << "7,500,000.25" << "14,250.5" << "14,251.75" << amountMessage;
     QTest::newRow("negative sale rate") << "999999999" << "999999" << "-999" << rateMessage;
-    QTest::newRow("zero purchase rate") << "100" << "0" << "4" << rateMessage;
+    QTest::newRow("negative purchase rate") << "100" << "-5" << "4" << rateMessage;
 }
 
 void TestExchangeDealWindow::refusedAmountKeepsWindow()
