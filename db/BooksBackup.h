@@ -1,0 +1,52 @@
+#pragma once
+
+#include "DbResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class Connection;
+
+// Copies of open books that each hold one state of them, even while another
+// connection (a second copy of the program) saves: SQLite's online backup,
+// inside one read transaction that every copy taken through this object shares.
+class BooksBackup
+{
+public:
+    explicit BooksBackup(Connection &books);
+    ~BooksBackup();
+    BooksBackup(const BooksBackup &) = delete;
+    BooksBackup &operator=(const BooksBackup &) = delete;
+
+    // Whether the books could be read; no copy is written otherwise.
+    const DbResult &begun() const { return m_begin; }
+
+    // Writes the books to `target`, keyed with `key`: built under a temporary
+    // name beside it, flushed to the disk, then renamed over it, so an earlier
+    // file of that name stays whole until then, and whenever the copy fails.
+    DbResult writeTo(const QString &target, const QByteArray &key);
+
+    // Tests stop a copy part way: `hook` is called before each batch of
+    // `pages` pages.
+    using StepHook = std::function<void(int pagesCopied)>;
+    void setStepHook(int pages, StepHook hook)
+    {
+        m_pagesPerStep = pages;
+        m_stepHook = std::move(hook);
+    }
+
+    static QString partialName(const QString &target) { return target + QStringLiteral(".part"); }
+
+private:
+    DbResult copyInto(const QString &file, const QByteArray &key);
+
+    Connection &m_books;
+    DbResult m_begin;
+    bool m_open = false;
+    // Large enough to cost nothing per batch; the read transaction, not the
+    // batch, keeps other writers out of the copy.
+    int m_pagesPerStep = 1024;
+    StepHook m_stepHook;
+};
