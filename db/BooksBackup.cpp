@@ -93,13 +93,27 @@ DbResult BooksBackup::writeTo(const QString &target, const QByteArray &key)
 {
     if (!m_begin)
         return m_begin;
+    return putInPlace(target, [&](const QString &partial) { return copyInto(partial, key); });
+}
+
+DbResult BooksBackup::copyFinished(const QString &backup, const QString &target)
+{
+    return putInPlace(target, [&](const QString &partial) {
+        return QFile::copy(backup, partial)
+            ? DbResult::success()
+            : DbResult::failure(SQLITE_IOERR, QStringLiteral("backup copy"), QStringLiteral("%1 was not copied").arg(backup));
+    });
+}
+
+DbResult BooksBackup::putInPlace(const QString &target, const std::function<DbResult(const QString &partial)> &write)
+{
     const QFileInfo info(target);
     if (!info.dir().exists() || info.isDir())
         return DbResult::failure(SQLITE_CANTOPEN, QString(), QStringLiteral("no folder for %1").arg(target));
     const QString partial = partialName(target);
     // Whatever a copy cut short by a kill left under that name.
     QFile::remove(partial);
-    DbResult result = copyInto(partial, key);
+    DbResult result = write(partial);
     if (result && !syncPath(partial, O_RDONLY))
         result = DbResult::failure(SQLITE_IOERR_FSYNC, QStringLiteral("backup sync"), QStringLiteral("the copy was not flushed"));
     // One rename over the earlier copy: whatever fails, one of the two stays.

@@ -27,6 +27,9 @@ public:
     // name beside it, flushed to the disk, then renamed over it, so an earlier
     // file of that name stays whole until then, and whenever the copy fails.
     DbResult writeTo(const QString &target, const QByteArray &key);
+    // A further copy of a backup already written, put in place the same way:
+    // it holds the same state without reading the books again.
+    static DbResult copyFinished(const QString &backup, const QString &target);
 
     // Tests stop a copy part way: `hook` is called before each batch of
     // `pages` pages.
@@ -41,6 +44,7 @@ public:
 
 private:
     DbResult copyInto(const QString &file, const QByteArray &key);
+    static DbResult putInPlace(const QString &target, const std::function<DbResult(const QString &partial)> &write);
 
     Connection &m_books;
     DbResult m_begin;

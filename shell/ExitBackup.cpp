@@ -37,18 +37,22 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
         return result;
 
     result.name = chooseName(backupFolder, today);
-    Connection books;
-    if (!books.open(QDir(dataFolder).filePath(QStringLiteral("ab/Vasks.sam")), key))
-        return result;
-    BooksBackup snapshot(books);
-    result.programCopy = snapshot.writeTo(QDir(backupFolder).filePath(result.name), key).ok;
+    const QString programCopy = QDir(backupFolder).filePath(result.name);
+    {
+        Connection books;
+        if (!books.open(QDir(dataFolder).filePath(QStringLiteral("ab/Vasks.sam")), key))
+            return result;
+        BooksBackup snapshot(books);
+        result.programCopy = snapshot.writeTo(programCopy, key).ok;
+    }
     if (!result.programCopy)
         return result;
 
     // No extra folder chosen yet: there is nowhere sensible for a second copy.
     if (extraFolder.isEmpty() || extraFolder == QLatin1String("0"))
         return result;
-    result.extraCopy = snapshot.writeTo(extraFolder + QLatin1Char('/') + result.name, key).ok;
+    // The books are let go at once: the second copy is the first one's bytes.
+    result.extraCopy = BooksBackup::copyFinished(programCopy, extraFolder + QLatin1Char('/') + result.name).ok;
     return result;
 }
 
