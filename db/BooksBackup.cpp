@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -52,48 +55,62 @@ BooksBackup::~BooksBackup()
         m_books.exec(QStringLiteral("ROLLBACK"));
 }
 
-DbResult BooksBackup::copyInto(const QString &file, const QByteArray &key)
+DbResult BooksBackup::copyInto(const QString &file)
 {
-    sqlite3 *copy = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &copy,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The books' own file handle, read under the shared lock this object holds:
+    // no writer can change the file until it is let go, and its bytes are the
+    // books as they stand, still keyed as they are.
+    sqlite3_file *books = nullptr;
+    int rc = sqlite3_file_control(m_books.m_db, "main", SQLITE_FCNTL_FILE_POINTER, &books);
+    sqlite3_int64 size = 0;
+    if (rc == SQLITE_OK && (!books || !books->pMethods))
+        rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK)
-        rc = sqlite3_key(copy, key.constData(), int(key.size()));
-    // A half-made copy is thrown away whole, and the file is flushed once at the end.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        const DbResult result = failure(copy, rc, "backup open");
-        sqlite3_close(copy);
-        return result;
-    }
-    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", m_books.m_db, "main");
-    if (!backup) {
-        const DbResult result = failure(copy, sqlite3_errcode(copy), "backup init");
-        sqlite3_close(copy);
-        return result;
-    }
+        rc = books->pMethods->xFileSize(books, &size);
+    if (rc != SQLITE_OK)
+        return failure(m_books.m_db, rc, "backup read");
+
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return DbResult::failure(SQLITE_CANTOPEN, QStringLiteral("backup open"), QStringLiteral("%1 was not made").arg(file));
+    const int chunk = m_pagesPerStep * PageBytes;
+    QByteArray buffer(chunk, Qt::Uninitialized);
+    DbResult result = DbResult::success();
     int copied = 0;
-    do {
+    for (sqlite3_int64 at = 0; at < size && result; at += chunk, copied += m_pagesPerStep) {
         if (m_stepHook)
             m_stepHook(copied);
-        rc = sqlite3_backup_step(backup, m_pagesPerStep);
-        copied += m_pagesPerStep;
-    } while (rc == SQLITE_OK);
-    const int finished = sqlite3_backup_finish(backup);
-    DbResult result = DbResult::success();
-    if (rc != SQLITE_DONE || finished != SQLITE_OK)
-        result = failure(copy, rc != SQLITE_DONE ? rc : finished, "backup step");
-    if (sqlite3_close(copy) != SQLITE_OK && result)
+        const int n = int(std::min<sqlite3_int64>(chunk, size - at));
+        rc = books->pMethods->xRead(books, buffer.data(), n, at);
+        if (rc != SQLITE_OK) {
+            result = failure(m_books.m_db, rc, "backup read");
+            break;
+        }
+        for (qint64 written = 0; written < n;) {
+            const ssize_t w = ::write(fd, buffer.constData() + written, size_t(n - written));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                result = DbResult::failure(errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE, QStringLiteral("backup write"),
+                                           QString::fromLocal8Bit(std::strerror(errno)));
+                break;
+            }
+            written += w;
+        }
+    }
+    if (::close(fd) != 0 && result)
         result = DbResult::failure(SQLITE_IOERR, QStringLiteral("backup close"), QStringLiteral("the copy did not close"));
+    // Readable by whoever may read the books themselves.
+    if (result)
+        QFile::setPermissions(file, QFile::permissions(m_books.m_path));
     return result;
 }
 
-DbResult BooksBackup::writeTo(const QString &target, const QByteArray &key)
+DbResult BooksBackup::writeTo(const QString &target)
 {
     if (!m_begin)
         return m_begin;
-    return putInPlace(target, [&](const QString &partial) { return copyInto(partial, key); });
+    return putInPlace(target, [&](const QString &partial) { return copyInto(partial); });
 }
 
 DbResult BooksBackup::copyFinished(const QString &backup, const QString &target)

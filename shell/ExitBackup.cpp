@@ -43,7 +43,7 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
         if (!books.open(QDir(dataFolder).filePath(QStringLiteral("ab/Vasks.sam")), key))
             return result;
         BooksBackup snapshot(books);
-        result.programCopy = snapshot.writeTo(programCopy, key).ok;
+        result.programCopy = snapshot.writeTo(programCopy).ok;
     }
     if (!result.programCopy)
         return result;

@@ -54,7 +54,7 @@ private slots:
         {
             BooksBackup backup(books.db());
             QVERIFY(backup.begun().ok);
-            QVERIFY(backup.writeTo(target, TestBooks::key()).ok);
+            QVERIFY(backup.writeTo(target).ok);
         }
         QCOMPARE(lines(target), 500);
         QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
@@ -76,7 +76,7 @@ private slots:
             QVERIFY(db.open(books.dbPath(), TestBooks::key()).ok);
             addLines(db, 200, 1);
             BooksBackup backup(db);
-            QVERIFY(backup.writeTo(target, TestBooks::key()).ok);
+            QVERIFY(backup.writeTo(target).ok);
         }
         const QByteArray earlier = bytes(target);
         {
@@ -96,7 +96,7 @@ private slots:
                     if (copied >= 64)
                         raise(SIGKILL);
                 });
-                backup.writeTo(target, TestBooks::key());
+                backup.writeTo(target);
             }
             _exit(0);
         }
@@ -110,7 +110,7 @@ private slots:
         Connection db;
         QVERIFY(db.open(books.dbPath(), TestBooks::key()).ok);
         BooksBackup backup(db);
-        QVERIFY(backup.writeTo(target, TestBooks::key()).ok);
+        QVERIFY(backup.writeTo(target).ok);
         QCOMPARE(lines(target), 2200);
         QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
     }
@@ -122,7 +122,7 @@ private slots:
         books.db().close();
         BooksBackup backup(books.db());
         QVERIFY(!backup.begun().ok);
-        QVERIFY(!backup.writeTo(target, TestBooks::key()).ok);
+        QVERIFY(!backup.writeTo(target).ok);
         QVERIFY(!QFile::exists(target));
         QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
     }

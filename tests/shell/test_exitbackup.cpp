@@ -262,7 +262,7 @@ private slots:
             Connection books;
             QVERIFY(books.open(exit.books.dbPath(), TestBooks::key()).ok);
             BooksBackup snapshot(books);
-            QVERIFY(snapshot.writeTo(target, TestBooks::key()).ok);
+            QVERIFY(snapshot.writeTo(target).ok);
         }
 
         QStringList deleted;
