@@ -4,6 +4,7 @@
 #include "AccountsLook.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -79,7 +80,7 @@ void CurrenciesWindow::rowLeft(int row)
     case CurrencyTable::Done:
         return;
     default:
-        MsgBox(FailedMessage, vbOKOnly, vbExclamation, this);
+        MsgBox(SaveFailureMessage(Program().DbConnection, m_table->lastFailure(), FailedMessage), vbOKOnly, vbExclamation, this);
         m_table->revertRow(row);
     }
 }
@@ -100,7 +101,8 @@ bool CurrenciesWindow::eventFilter(QObject *watched, QEvent *event)
             MsgBox(InUseMessage, vbOKOnly, vbExclamation, this);
             break;
         case CurrencyTable::Failed:
-            MsgBox(FailedMessage, vbOKOnly, vbExclamation, this);
+            MsgBox(SaveFailureMessage(Program().DbConnection, m_table->lastFailure(), FailedMessage), vbOKOnly,
+                   vbExclamation, this);
             break;
         default:
             break;

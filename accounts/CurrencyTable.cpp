@@ -57,6 +57,12 @@ void CurrencyTable::revertRow(int row)
     emit dataChanged(index(row, 0), index(row, Columns - 1));
 }
 
+CurrencyTable::Outcome CurrencyTable::failed(const DbResult &failure)
+{
+    m_failure = failure;
+    return Failed;
+}
+
 CurrencyTable::Outcome CurrencyTable::commitRow(int row)
 {
     if (!isDirty(row))
@@ -66,7 +72,7 @@ CurrencyTable::Outcome CurrencyTable::commitRow(int row)
         const DbResult added = m_db.exec(
             QStringLiteral("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES (?, ?, ?)"), {r.name, r.rate, r.symbol});
         if (!added)
-            return Failed;
+            return failed(added);
         r.id = m_db.lastInsertId();
         r.dirty = false;
         m_stored.append(r);
@@ -80,7 +86,7 @@ CurrencyTable::Outcome CurrencyTable::commitRow(int row)
         QStringLiteral("UPDATE umlaat SET name_umlat = ?, sarf_umlat = ?, rmz_umlat = ? WHERE id_umlat = ?"),
         {r.name, r.rate, r.symbol, r.id});
     if (!updated)
-        return Failed;
+        return failed(updated);
     r.dirty = false;
     m_stored[row] = r;
     return Done;
@@ -94,11 +100,11 @@ CurrencyTable::Outcome CurrencyTable::deleteRow(int row)
     DbResult r;
     const QVariant used = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE umlah_money = ?"), {m_rows[row].id}, &r);
     if (!r)
-        return Failed;
+        return failed(r);
     if (used.toInt() > 0)
         return CurrencyInUse;
     if (!(r = m_db.exec(QStringLiteral("DELETE FROM umlaat WHERE id_umlat = ?"), {m_rows[row].id})) || !(r = t.commit()))
-        return Failed;
+        return failed(r);
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
     m_stored.removeAt(row);

@@ -33,6 +33,8 @@ public:
     // Drops the row's unwritten changes.
     void revertRow(int row);
     Outcome deleteRow(int row);
+    // Why the last Failed came about.
+    const DbResult &lastFailure() const { return m_failure; }
     bool isNewRow(int row) const { return row == int(m_rows.size()) - 1; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -55,7 +57,10 @@ private:
     static QVariant &field(Row &row, int column);
     static const QVariant &field(const Row &row, int column);
 
+    Outcome failed(const DbResult &failure);
+
     Connection &m_db;
+    DbResult m_failure;
     QVector<Row> m_rows;      // stored rows, then the empty new row
     QVector<Row> m_stored;    // as read, to revert to
 };

@@ -14,6 +14,18 @@ QString ReadOnlySaveMessage()
                           "اسمح بالكتابة على ملف البيانات ومجلده ثم احفظ من جديد.");
 }
 
+QString DiskFullSaveMessage()
+{
+    return QStringLiteral("لم يحفظ شيء: القرص الذي عليه الدفاتر ممتلئ. "
+                          "أفرغ مساحة على القرص ثم احفظ من جديد.");
+}
+
+QString LockedOutSaveMessage()
+{
+    return QStringLiteral("لم يحفظ شيء: الدفاتر مشغولة ببرنامج آخر يكتب فيها، قد يكون نسخة ثانية من هذا البرنامج. "
+                          "انتظر حتى ينتهي أو أغلقه ثم احفظ من جديد.");
+}
+
 bool FailedForReadOnly(const Connection &books, const DbResult &failure)
 {
     return failure.readOnly || books.isReadOnly();
@@ -21,5 +33,11 @@ bool FailedForReadOnly(const Connection &books, const DbResult &failure)
 
 QString SaveFailureMessage(const Connection &books, const DbResult &failure, const QString &otherwise)
 {
-    return FailedForReadOnly(books, failure) ? ReadOnlySaveMessage() : otherwise;
+    if (FailedForReadOnly(books, failure))
+        return ReadOnlySaveMessage();
+    if (failure.diskFull())
+        return DiskFullSaveMessage();
+    if (failure.lockedOut())
+        return LockedOutSaveMessage();
+    return otherwise;
 }

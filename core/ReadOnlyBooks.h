@@ -9,9 +9,15 @@ struct DbResult;
 // by every save that fails for that reason instead of its usual message.
 QString ReadOnlyBooksMessage();
 QString ReadOnlySaveMessage();
+// A save that found no room on the disk, or the books held by another
+// program past the wait: trying again at once cannot help either.
+QString DiskFullSaveMessage();
+QString LockedOutSaveMessage();
 
 // Whether a save failed because the books cannot be written.
 bool FailedForReadOnly(const Connection &books, const DbResult &failure);
 
-// The message for a failed save: the read-only one when that is the cause.
+// The one message for a failed save: the one of its cause when the user can
+// do something about it (read-only books, a full disk, books held by another
+// program), else `otherwise`, the window's own.
 QString SaveFailureMessage(const Connection &books, const DbResult &failure, const QString &otherwise);

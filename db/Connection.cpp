@@ -50,6 +50,9 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         sqlite3_close(db);
         return DbResult::failure(rc, QString(), message);
     }
+    // A second copy of the program may hold the lock for a moment: the key's
+    // first read waits for it like every later statement.
+    sqlite3_busy_timeout(db, 5000);
     rc = sqlite3_key(db, key.constData(), int(key.size()));
     if (rc == SQLITE_OK) {
         // A wrong key is an answer we report ourselves; keep SQLCipher quiet
@@ -80,7 +83,6 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         sqlite3_close(db);
         return DbResult::failure(rc, QStringLiteral("open"), message);
     }
-    sqlite3_busy_timeout(db, 5000);
     m_db = db;
     m_path = path;
     return DbResult::success();
@@ -114,6 +116,12 @@ DbResult Connection::error(const QString &sql) const
 bool Connection::inTransaction() const
 {
     return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+void Connection::setBusyTimeout(int ms)
+{
+    if (m_db)
+        sqlite3_busy_timeout(m_db, ms);
 }
 
 bool Connection::isReadOnly() const

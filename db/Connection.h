@@ -55,6 +55,9 @@ public:
     bool isReadOnly() const;
     // True between BEGIN and COMMIT or ROLLBACK.
     bool inTransaction() const;
+    // How long a statement waits for another connection's lock before it
+    // fails; tests shorten the wait the program keeps.
+    void setBusyTimeout(int ms);
 
     // A statement that returns no rows.
     DbResult exec(const QString &sql, const QVariantList &params = {});
@@ -82,6 +85,8 @@ public:
     void setFailureHook(FailureHook hook) { m_failureHook = std::move(hook); }
 
 private:
+    friend class BooksBackup;   // copies the open books page by page
+
     DbResult openWith(const QString &path, const QByteArray &key, int flags);
     DbResult prepare(const QString &sql, const QVariantList &params, sqlite3_stmt **out);
     DbResult error(const QString &sql) const;

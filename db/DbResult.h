@@ -14,6 +14,10 @@ struct DbResult
 
     explicit operator bool() const { return ok; }
 
+    // Causes of a refused change that the user can do something about.
+    bool diskFull() const;     // no room left on the disk for the books
+    bool lockedOut() const;    // another connection held the books past the wait
+
     static DbResult success() { return {}; }
     static DbResult failure(int code, const QString &statement, const QString &message)
     {

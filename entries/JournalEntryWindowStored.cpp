@@ -13,6 +13,7 @@
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "VoucherPicture.h"
 #include "WindowLook.h"
 
@@ -190,8 +191,9 @@ void JournalEntryWindow::SaveAsTemplate()
                 cells << sheet.text(r, c);
             rows << cells;
         }
-        if (!EntryTemplates::Save(Program().DbConnection, name, rows, Program().CurrentUserNo))
-            MsgBox(kTemplateSaveFailed, vbOKOnly, vbNoIcon, this);
+        Connection &db = Program().DbConnection;
+        if (const DbResult saved = EntryTemplates::Save(db, name, rows, Program().CurrentUserNo); !saved)
+            MsgBox(SaveFailureMessage(db, saved, kTemplateSaveFailed), vbOKOnly, vbNoIcon, this);
     }
     FillTemplateList();
 }

@@ -1,12 +1,11 @@
 #include "Notes.h"
 
 #include "Connection.h"
-#include "ReadOnlyBooks.h"
 #include "RecordSet.h"
 
 namespace Notes {
 
-Saved SaveNote(Connection &connection, const QString &title, const QString &text, int user)
+Saved SaveNote(Connection &connection, const QString &title, const QString &text, int user, DbResult *failure)
 {
     if (text.isEmpty())
         return Saved::EmptyText;
@@ -17,7 +16,9 @@ Saved SaveNote(Connection &connection, const QString &title, const QString &text
         {text, title, user});
     if (r)
         return Saved::Stored;
-    return FailedForReadOnly(connection, r) ? Saved::ReadOnly : Saved::Failed;
+    if (failure)
+        *failure = r;
+    return Saved::Failed;
 }
 
 std::optional<QVector<Row>> ListNotes(Connection &connection, bool all)

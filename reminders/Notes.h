@@ -20,11 +20,12 @@ struct Row
     QString stopped;  // "0" active, "1" stopped
 };
 
-// ReadOnly: the books cannot be written, so trying again cannot help.
-enum class Saved { Stored, EmptyText, EmptyTitle, Failed, ReadOnly };
+// Failed: the books refused the row, for the reason in the save's `failure`.
+enum class Saved { Stored, EmptyText, EmptyTitle, Failed };
 
 // The text is checked before the title; both are kept as typed.
-Saved SaveNote(Connection &connection, const QString &title, const QString &text, int user);
+Saved SaveNote(Connection &connection, const QString &title, const QString &text, int user,
+               DbResult *failure = nullptr);
 // The active notes, or with `all` every note, oldest first.
 std::optional<QVector<Row>> ListNotes(Connection &connection, bool all);
 // Stops every note with this title and text.

@@ -1,7 +1,6 @@
 #include "Reminders.h"
 
 #include "Connection.h"
-#include "ReadOnlyBooks.h"
 #include "RecordSet.h"
 
 namespace Reminders {
@@ -12,7 +11,7 @@ QDate ReadDate(const QString &dateText)
 }
 
 Saved SaveReminder(Connection &connection, const QString &text, const QString &dateText,
-                   const QDate &openedOn, int user)
+                   const QDate &openedOn, int user, DbResult *failure)
 {
     if (text.isEmpty())
         return Saved::EmptyText;
@@ -26,7 +25,9 @@ Saved SaveReminder(Connection &connection, const QString &text, const QString &d
         {text, date.toString(QStringLiteral("yyyy/MM/dd")), user});
     if (r)
         return Saved::Stored;
-    return FailedForReadOnly(connection, r) ? Saved::ReadOnly : Saved::Failed;
+    if (failure)
+        *failure = r;
+    return Saved::Failed;
 }
 
 std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, const QString &upTo)

@@ -21,14 +21,14 @@ struct Row
     QString stopped;  // "0" active, "1" stopped
 };
 
-// ReadOnly: the books cannot be written, so trying again cannot help.
-enum class Saved { Stored, EmptyText, NoDate, NotInFuture, Failed, ReadOnly };
+// Failed: the books refused the row, for the reason in the save's `failure`.
+enum class Saved { Stored, EmptyText, NoDate, NotInFuture, Failed };
 
 // Stores an active reminder for `date`, which must lie after `openedOn`.
 // `dateText` is the date box's text: only a real date is stored, always as
 // "yyyy/mm/dd". An empty text is refused; a text of blanks is kept as typed.
 Saved SaveReminder(Connection &connection, const QString &text, const QString &dateText,
-                   const QDate &openedOn, int user);
+                   const QDate &openedOn, int user, DbResult *failure = nullptr);
 
 // The active reminders due on or before `upTo` ("yyyy/mm/dd"), or with
 // `all` every reminder; both in date order. Nothing when the query fails.

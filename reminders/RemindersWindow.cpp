@@ -282,8 +282,10 @@ void RemindersWindow::ListNotes()
 void RemindersWindow::onSaveReminderClicked()
 {
     const QString text = Text2->toPlainText();
-    switch (Reminders::SaveReminder(Program().DbConnection, text, imgdate1->value(), Reminders::ReadDate(imgdate2->value()),
-                                    Program().CurrentUserNo)) {
+    Connection &db = Program().DbConnection;
+    DbResult failure;
+    switch (Reminders::SaveReminder(db, text, imgdate1->value(), Reminders::ReadDate(imgdate2->value()),
+                                    Program().CurrentUserNo, &failure)) {
     case Reminders::Saved::EmptyText:
         MsgBox(CheckText, vbOKOnly, vbNoIcon, this);
         return;
@@ -294,10 +296,7 @@ void RemindersWindow::onSaveReminderClicked()
         MsgBox(NotInFuture, vbOKOnly, vbNoIcon, this);
         return;
     case Reminders::Saved::Failed:
-        MsgBox(ReminderNotStored, vbOKOnly, vbNoIcon, this);
-        return;
-    case Reminders::Saved::ReadOnly:
-        MsgBox(ReadOnlySaveMessage(), vbOKOnly, vbNoIcon, this);
+        MsgBox(SaveFailureMessage(db, failure, ReminderNotStored), vbOKOnly, vbNoIcon, this);
         return;
     case Reminders::Saved::Stored:
         break;
@@ -346,7 +345,9 @@ void RemindersWindow::stopReminderAt(int row)
 
 void RemindersWindow::onSaveNoteClicked()
 {
-    switch (Notes::SaveNote(Program().DbConnection, Text3->text(), Text1->toPlainText(), Program().CurrentUserNo)) {
+    Connection &db = Program().DbConnection;
+    DbResult failure;
+    switch (Notes::SaveNote(db, Text3->text(), Text1->toPlainText(), Program().CurrentUserNo, &failure)) {
     case Notes::Saved::EmptyText:
         MsgBox(CheckNote, vbOKOnly, vbNoIcon, this);
         return;
@@ -354,10 +355,7 @@ void RemindersWindow::onSaveNoteClicked()
         MsgBox(CheckNoteTitle, vbOKOnly, vbNoIcon, this);
         return;
     case Notes::Saved::Failed:
-        MsgBox(NoteNotStored, vbOKOnly, vbNoIcon, this);
-        return;
-    case Notes::Saved::ReadOnly:
-        MsgBox(ReadOnlySaveMessage(), vbOKOnly, vbNoIcon, this);
+        MsgBox(SaveFailureMessage(db, failure, NoteNotStored), vbOKOnly, vbNoIcon, this);
         return;
     case Notes::Saved::Stored:
         break;

@@ -48,6 +48,13 @@ void setPictureAside(const QString &dataFolder, int documentType, double number)
         QFile::rename(picture, aside);
 }
 
+Outcome failedWith(DbResult *failure, const DbResult &why)
+{
+    if (failure)
+        *failure = why;
+    return Outcome::Failed;
+}
+
 } // namespace
 
 double ReadNumberAnswer(const QString &answer)
@@ -75,20 +82,22 @@ QString SetAsidePictureFor(const QString &dataFolder, int documentType, double n
                                          .arg(Clock::now().toString(QStringLiteral("yyyyMMdd-hhmmss"))));
 }
 
-Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int documentType, double number)
+Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int documentType, double number,
+                       DbResult *failure)
 {
     Transaction transaction(connection);
     if (!transaction.begun())
-        return Outcome::Failed;
-    if (!connection.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = ?"),
-                         {number, documentType}))
-        return Outcome::Failed;
+        return failedWith(failure, transaction.begun());
+    if (const DbResult r = connection.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = ?"),
+                                           {number, documentType}); !r)
+        return failedWith(failure, r);
     if (connection.changes() == 0)
         return Outcome::NothingFound;
     ExportNotices notices(connection);
-    if (!notices.queueDeletion(QStringLiteral("MY"), QString::number(documentType), PlainNumber(number))
-        || !transaction.commit())
-        return Outcome::Failed;
+    if (const DbResult r = notices.queueDeletion(QStringLiteral("MY"), QString::number(documentType), PlainNumber(number)); !r)
+        return failedWith(failure, r);
+    if (const DbResult r = transaction.commit(); !r)
+        return failedWith(failure, r);
 
     setPictureAside(dataFolder, documentType, number);
     notices.send();
@@ -111,25 +120,26 @@ bool IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber)
         > 0;
 }
 
-Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName)
+Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName, DbResult *failure)
 {
     if (IsExchangeDifferenceAccount(connection, accountNumber))
         return Outcome::ExchangeDifferenceAccount;
     Transaction transaction(connection);
     if (!transaction.begun())
-        return Outcome::Failed;
+        return failedWith(failure, transaction.begun());
     const int lines = AccountLines(connection, accountNumber);
     if (lines != 0)
         return lines > 0 ? Outcome::HasLines : Outcome::Failed;
-    if (!connection.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ? AND nam_hesabat = ?"),
-                         {accountNumber, accountName}))
-        return Outcome::Failed;
+    if (const DbResult r = connection.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ? AND nam_hesabat = ?"),
+                                           {accountNumber, accountName}); !r)
+        return failedWith(failure, r);
     if (connection.changes() == 0)
         return Outcome::NothingFound;
     ExportNotices notices(connection);
-    if (!notices.queueDeletion(QStringLiteral("HB"), PlainNumber(double(accountNumber)), QStringLiteral("0"))
-        || !transaction.commit())
-        return Outcome::Failed;
+    if (const DbResult r = notices.queueDeletion(QStringLiteral("HB"), PlainNumber(double(accountNumber)), QStringLiteral("0")); !r)
+        return failedWith(failure, r);
+    if (const DbResult r = transaction.commit(); !r)
+        return failedWith(failure, r);
 
     notices.send();
     return Outcome::Deleted;

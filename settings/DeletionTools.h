@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbResult.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +28,9 @@ enum class Outcome {
 int DocumentLines(Connection &connection, int documentType, double number);
 // Deletes every line of the document, then moves its picture aside under
 // PIC/ so that a later document of that number does not show it.
-Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int documentType, double number);
+// `failure`, when given, says why a Failed came about.
+Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int documentType, double number,
+                       DbResult *failure = nullptr);
 
 // Where a deleted document's picture is kept: PIC/deleted/<type>-<number>-<moment>.jpg.
 QString SetAsidePictureFor(const QString &dataFolder, int documentType, double number);
@@ -35,7 +39,8 @@ QString SetAsidePictureFor(const QString &dataFolder, int documentType, double n
 int AccountLines(Connection &connection, qint64 accountNumber);
 bool IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber);
 // Checks again, inside the deletion's transaction, that no line uses the account.
-Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName);
+Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName,
+                      DbResult *failure = nullptr);
 
 // The stored template names, in the order the database groups them.
 QStringList TemplateNames(Connection &connection);

@@ -46,10 +46,11 @@ const QString AccountGoneMessage = QStringLiteral("عذرا   هذا الحسا�
 const QString FailedMessage = QStringLiteral("عذرا   تعذر الحذف من قاعدة البيانات، ولم يحذف شيء");
 const QString TemplateFailedMessage = QStringLiteral("عذرا   تعذر حذف النموذج ");
 
-// Books that cannot be written say so, as every save does; any other failure has the tool's own words.
-QString failedMessage(const Connection &db)
+// Books that cannot be written, a full disk and books held by another
+// program say so, as every save does; any other failure has the tool's own words.
+QString failedMessage(const Connection &db, const DbResult &failure)
 {
-    return db.isReadOnly() ? ReadOnlySaveMessage() : FailedMessage;
+    return SaveFailureMessage(db, failure, FailedMessage);
 }
 
 QString arabic(const char *text)
@@ -78,7 +79,8 @@ void SettingsWindow::deleteDocument(int documentType)
         != vbYes)
         return;
 
-    switch (DeletionTools::DeleteDocument(db, Program().DataFolder, documentType, number)) {
+    DbResult failure;
+    switch (DeletionTools::DeleteDocument(db, Program().DataFolder, documentType, number, &failure)) {
     case DeletionTools::Outcome::Deleted:
         MsgBox(DoneMessage, vbOKOnly, vbNoIcon, this);
         break;
@@ -86,7 +88,7 @@ void SettingsWindow::deleteDocument(int documentType)
         MsgBox(arabic(tool.missing) + numberText, vbOKOnly, vbNoIcon, this);
         break;
     default:
-        MsgBox(failedMessage(db), vbOKOnly, vbExclamation, this);
+        MsgBox(failedMessage(db, failure), vbOKOnly, vbExclamation, this);
         break;
     }
 }
@@ -120,7 +122,8 @@ void SettingsWindow::onDeleteAccountClicked()
     if (ArabicMsgBox(this, question, ConfirmTitle, vbYesNo, vbQuestion) != vbYes)
         return;
 
-    switch (DeletionTools::DeleteAccount(db, account, m_pickedAccountName)) {
+    DbResult failure;
+    switch (DeletionTools::DeleteAccount(db, account, m_pickedAccountName, &failure)) {
     case DeletionTools::Outcome::Deleted:
         MsgBox(DoneMessage, vbOKOnly, vbNoIcon, this);
         break;
@@ -134,7 +137,7 @@ void SettingsWindow::onDeleteAccountClicked()
         MsgBox(AccountGoneMessage, vbOKOnly, vbNoIcon, this);
         break;
     case DeletionTools::Outcome::Failed:
-        MsgBox(failedMessage(db), vbOKOnly, vbExclamation, this);
+        MsgBox(failedMessage(db, failure), vbOKOnly, vbExclamation, this);
         break;
     }
 }

@@ -1,13 +1,12 @@
 #include "ExitBackup.h"
 
+#include "BooksBackup.h"
 #include "Clock.h"
+#include "Connection.h"
 #include "ProgramState.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 QString ExitBackup::stem(const QDate &day)
 {
@@ -29,25 +28,8 @@ QString ExitBackup::chooseName(const QString &folder, const QDate &day)
     return base + QStringLiteral("101-KTW.bak");
 }
 
-bool ExitBackup::copyReplacing(const QString &source, const QString &target)
-{
-    const QFileInfo info(target);
-    if (!info.dir().exists() || info.isDir())
-        return false;
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        return false;
-    // One rename over the earlier copy: whatever fails, one of the two stays.
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
-}
-
 ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &dataFolder,
-                                   const QString &extraFolder, const QDate &today)
+                                   const QString &extraFolder, const QDate &today, const QByteArray &key)
 {
     Result result;
     const QString backupFolder = QDir(programFolder).filePath(QStringLiteral("Backup"));
@@ -55,20 +37,27 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
         return result;
 
     result.name = chooseName(backupFolder, today);
-    const QString books = QDir(dataFolder).filePath(QStringLiteral("ab/Vasks.sam"));
-    result.programCopy = copyReplacing(books, QDir(backupFolder).filePath(result.name));
+    const QString programCopy = QDir(backupFolder).filePath(result.name);
+    {
+        Connection books;
+        if (!books.open(QDir(dataFolder).filePath(QStringLiteral("ab/Vasks.sam")), key))
+            return result;
+        BooksBackup snapshot(books);
+        result.programCopy = snapshot.writeTo(programCopy).ok;
+    }
     if (!result.programCopy)
         return result;
 
     // No extra folder chosen yet: there is nowhere sensible for a second copy.
     if (extraFolder.isEmpty() || extraFolder == QLatin1String("0"))
         return result;
-    result.extraCopy = copyReplacing(books, extraFolder + QLatin1Char('/') + result.name);
+    // The books are let go at once: the second copy is the first one's bytes.
+    result.extraCopy = BooksBackup::copyFinished(programCopy, extraFolder + QLatin1Char('/') + result.name).ok;
     return result;
 }
 
 ExitBackup::Result BackupOnExit()
 {
     const ProgramState &p = Program();
-    return ExitBackup::run(p.ProgramFolder, p.DataFolder, p.BackupFolder, Clock::today());
+    return ExitBackup::run(p.ProgramFolder, p.DataFolder, p.BackupFolder, Clock::today(), p.DatabaseKey);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -21,14 +22,14 @@ public:
     // The first free name of the day in `folder`: the plain name, then the
     // counters 1 to 100; the counter 101 once all of those are taken.
     static QString chooseName(const QString &folder, const QDate &day);
-    // Copies `source` over `target`; the old target stays if the copy fails.
-    static bool copyReplacing(const QString &source, const QString &target);
 
-    // Copies <DataFolder>/ab/Vasks.sam; stops at the first step that fails.
+    // Copies <DataFolder>/ab/Vasks.sam, opened with `key`, as one state of the
+    // books into both folders (a second copy of the program may be saving);
+    // stops at the first step that fails.
     static Result run(const QString &programFolder, const QString &dataFolder,
-                      const QString &extraFolder, const QDate &today);
+                      const QString &extraFolder, const QDate &today, const QByteArray &key);
 };
 
-// The exit backup with the program's folders, BackupFolder and today's date.
-// The books connection must be closed first.
+// The exit backup with the program's folders, BackupFolder, the books' key
+// and today's date. The program's own books connection is closed first.
 ExitBackup::Result BackupOnExit();

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "NumberText.h"
+#include "RefusingBooks.h"
 #include "ScriptedPrompts.h"
 #include "WindowLook.h"
 
@@ -167,6 +168,29 @@ private slots:
         QCOMPARE(f.text("Text10"), QStringLiteral("2"));
         QCOMPARE(f.sheet().lineCount(), 2);
         QCOMPARE(f.text("Text110"), QStringLiteral("0"));
+    }
+
+    // An entry of many lines refused by the books says why once, not once a line.
+    void aRefusedSaveSaysWhyOnce_data() { RefusingBooks::addCauses(); }
+    void aRefusedSaveSaysWhyOnce()
+    {
+        QFETCH(int, cause);
+        WindowFixture f;
+        for (int i = 1; i <= 4; ++i) {
+            f.walkLine(20001, QStringLiteral("محمد علي"), QString::number(i * 10), {});
+            f.walkLine(30001, QStringLiteral("شركة النور"), {}, QString::number(i * 10));
+        }
+        const int lines = f.sheet().lineCount();
+        QVERIFY(lines > 8);
+        RefusingBooks refusing(f.books, RefusingBooks::Cause(cause));
+        if (!refusing.ok())
+            QSKIP("these books cannot be made to refuse a save here");
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), QStringList{refusing.message()});
+        QCOMPARE(f.stored(), QStringList());
+        QCOMPARE(f.books.exportedRecords(), QStringList());
+        QCOMPARE(f.sheet().lineCount(), lines);
+        QCOMPARE(f.text("Text10"), QStringLiteral("1"));
     }
 
     void aStoredEntryIsReplacedOnlyWithPermissionAndAYes()

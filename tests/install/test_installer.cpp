@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "ExitBackup.h"
 #include "InstallSettings.h"
 #include "Installer.h"
 #include "Passwords.h"
@@ -180,7 +181,10 @@ private slots:
             QVERIFY(books.open(first.filePath("ab/Vasks.sam"), firstSettings.databasePassword).ok);
             QVERIFY(books.exec("INSERT INTO hesabat (no_hesabat, nam_hesabat, type_hesabat) VALUES (20001, 'kept', 2)").ok);
         }
-        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), first.filePath("Backup/16-12-2026-KTW.bak")));
+        const ExitBackup::Result backup = ExitBackup::run(first.path(), first.path(), QString(), QDate(2026, 12, 16),
+                                                          firstSettings.databasePassword);
+        QVERIFY(backup.programCopy);
+        QCOMPARE(backup.name, QString("16-12-2026-KTW.bak"));
 
         QTemporaryDir second;
         QVERIFY(QDir(second.path()).mkpath("ab"));

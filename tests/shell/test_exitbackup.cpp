@@ -1,21 +1,56 @@
+#include "BooksBackup.h"
 #include "Clock.h"
+#include "Connection.h"
 #include "ExitBackup.h"
 #include "ProgramState.h"
 #include "TestBooks.h"
+#include "Transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
 
-QByteArray contents(const QString &path)
+// Every row of every table, read with the books' key after the file passed
+// the integrity check; empty (with the reason in the log) when it does not.
+QString booksContents(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    Connection db;
+    if (const DbResult opened = db.open(path, TestBooks::key()); !opened) {
+        qWarning("%s does not open: %s", qPrintable(path), qPrintable(opened.message));
+        return {};
+    }
+    RecordSet check;
+    if (const DbResult checked = db.query("PRAGMA integrity_check", check); !checked) {
+        qWarning("%s cannot be checked: %s", qPrintable(path), qPrintable(checked.message));
+        return {};
+    }
+    if (check.recordCount() != 1 || check.row(0).value(0).toString() != "ok") {
+        qWarning("%s is damaged: %s", qPrintable(path), qPrintable(check.row(0).value(0).toString()));
+        return {};
+    }
+    RecordSet tables;
+    db.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", tables);
+    QString text;
+    for (int t = 0; t < tables.recordCount(); ++t) {
+        const QString table = tables.text(t, "name");
+        RecordSet rows;
+        db.query(QString("SELECT * FROM \"%1\"").arg(table), rows);
+        text += table + '\n';
+        for (int i = 0; i < rows.recordCount(); ++i) {
+            for (const QVariant &value : rows.row(i))
+                text += value.toString() + '|';
+            text += '\n';
+        }
+    }
+    return text;
 }
 
 void touch(const QString &path, const QByteArray &data = "old")
@@ -31,7 +66,7 @@ struct Exit
 {
     TestBooks books;
     QString extra;
-    QByteArray data;
+    QString data;
 
     explicit Exit(const QDate &day)
     {
@@ -40,9 +75,53 @@ struct Exit
         QDir().mkpath(extra);
         Program().BackupFolder = extra;
         Clock::setFixed(QDateTime(day, QTime(23, 59)));
-        data = contents(books.dbPath());
+        data = booksContents(books.dbPath());
     }
     QString backup(const QString &name) const { return books.path("Backup/" + name); }
+};
+
+// A second copy of the program saving documents of a hundred lines, one
+// after the other, until it is stopped.
+class SecondCopySaving
+{
+public:
+    explicit SecondCopySaving(const QString &books)
+        : m_thread([this, books] { save(books); })
+    {
+        QTRY_VERIFY(m_commits > 2);
+    }
+    ~SecondCopySaving() { stop(); }
+    int stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_commits;
+    }
+    int commits() const { return m_commits; }
+
+private:
+    void save(const QString &path)
+    {
+        Connection db;
+        if (!db.open(path, TestBooks::key()))
+            return;
+        for (int document = 1; !m_stop; ++document) {
+            Transaction t(db);
+            for (int line = 0; line < 100; ++line)
+                db.exec("INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, notes_money) "
+                        "VALUES ('2024/03/05', ?, 3, ?, ?, ?)",
+                        {document, 1000 + line, line * 1.25, QString(120, QChar(0x0628 + line % 20))});
+            // Earlier documents go as well, so pages are freed and taken again all over the file.
+            db.exec("DELETE FROM moneylst WHERE no_money = ?", {document - 10});
+            if (t.commit())
+                ++m_commits;
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_commits{0};
+    std::thread m_thread;
 };
 
 } // namespace
@@ -63,8 +142,8 @@ private slots:
             QCOMPARE(r.name, name);
             QVERIFY(r.programCopy);
             QVERIFY(r.extraCopy);
-            QCOMPARE(contents(exit.backup(name)), exit.data);
-            QCOMPARE(contents(exit.extra + "/" + name), exit.data);
+            QCOMPARE(booksContents(exit.backup(name)), exit.data);
+            QCOMPARE(booksContents(exit.extra + "/" + name), exit.data);
         }
         QCOMPARE(QDir(exit.books.path("Backup")).entryList(QDir::Files).size(), 3);
     }
@@ -95,15 +174,15 @@ private slots:
         // The 102nd exit of the day takes the last name...
         ExitBackup::Result r = BackupOnExit();
         QCOMPARE(r.name, QString("25-12-2024101-KTW.bak"));
-        QCOMPARE(contents(exit.backup(r.name)), exit.data);
+        QCOMPARE(booksContents(exit.backup(r.name)), exit.data);
 
         // ...and every later one replaces it, in both folders.
         touch(exit.backup(r.name));
         touch(exit.extra + "/" + r.name);
         r = BackupOnExit();
         QCOMPARE(r.name, QString("25-12-2024101-KTW.bak"));
-        QCOMPARE(contents(exit.backup(r.name)), exit.data);
-        QCOMPARE(contents(exit.extra + "/" + r.name), exit.data);
+        QCOMPARE(booksContents(exit.backup(r.name)), exit.data);
+        QCOMPARE(booksContents(exit.extra + "/" + r.name), exit.data);
         QCOMPARE(QDir(exit.books.path("Backup")).entryList(QDir::Files).size(), 102);
     }
 
@@ -112,7 +191,7 @@ private slots:
         Exit exit(QDate(2024, 3, 5));
         QVERIFY(!QFile::exists(exit.books.path("Backup")));
         QVERIFY(BackupOnExit().programCopy);
-        QCOMPARE(contents(exit.backup("5-3-2024-KTW.bak")), exit.data);
+        QCOMPARE(booksContents(exit.backup("5-3-2024-KTW.bak")), exit.data);
     }
 
     void copyOnlyInTheExtraFolderIsReplacedWithoutMovingTheCounter()
@@ -121,7 +200,7 @@ private slots:
         touch(exit.extra + "/5-3-2024-KTW.bak");
         const ExitBackup::Result r = BackupOnExit();
         QCOMPARE(r.name, QString("5-3-2024-KTW.bak"));
-        QCOMPARE(contents(exit.extra + "/5-3-2024-KTW.bak"), exit.data);
+        QCOMPARE(booksContents(exit.extra + "/5-3-2024-KTW.bak"), exit.data);
     }
 
     void deletedExtraFolderStillLeavesTheFirstCopy()
@@ -132,7 +211,7 @@ private slots:
         QVERIFY(r.programCopy);
         QVERIFY(!r.extraCopy);
         QVERIFY(!QFile::exists(exit.extra));
-        QCOMPARE(contents(exit.backup("5-3-2024-KTW.bak")), exit.data);
+        QCOMPARE(booksContents(exit.backup("5-3-2024-KTW.bak")), exit.data);
     }
 
     void noExtraFolderChosenSkipsTheSecondCopy_data()
@@ -179,7 +258,12 @@ private slots:
         QVERIFY(watch >= 0);
         QVERIFY(inotify_add_watch(watch, QFile::encodeName(exit.books.path("Backup")).constData(), IN_DELETE) >= 0);
 
-        QVERIFY(ExitBackup::copyReplacing(exit.books.dbPath(), target));
+        {
+            Connection books;
+            QVERIFY(books.open(exit.books.dbPath(), TestBooks::key()).ok);
+            BooksBackup snapshot(books);
+            QVERIFY(snapshot.writeTo(target).ok);
+        }
 
         QStringList deleted;
         alignas(inotify_event) char buffer[4096];
@@ -193,8 +277,35 @@ private slots:
         }
         close(watch);
         QVERIFY2(!deleted.contains("5-3-2024-KTW.bak"), qPrintable(deleted.join(", ")));
-        QCOMPARE(contents(target), exit.data);
-        QVERIFY(!QFile::exists(target + ".part"));
+        QCOMPARE(booksContents(target), exit.data);
+        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+    }
+
+    // Nothing keeps a second copy of the program from saving while this one
+    // ends: each backup still holds one state of the books, the same in both
+    // folders, and opens with the key as a whole, undamaged database.
+    void backupsWhileASecondCopySavesAreWholeBooks()
+    {
+        Exit exit(QDate(2024, 3, 5));
+        SecondCopySaving second(exit.books.dbPath());
+        const int runs = 40;
+        QStringList damaged;
+        for (int run = 0; run < runs; ++run) {
+            const int before = second.commits();
+            const ExitBackup::Result r = BackupOnExit();
+            QVERIFY(r.programCopy);
+            QVERIFY(r.extraCopy);
+            const QString copy = booksContents(exit.backup(r.name));
+            if (copy.isEmpty() || booksContents(exit.extra + "/" + r.name) != copy)
+                damaged << r.name;
+            // Let the second copy save between two backups.
+            QTRY_VERIFY(second.commits() > before);
+        }
+        QVERIFY(second.stop() > runs);
+        QVERIFY2(damaged.isEmpty(), qPrintable(QString("%1 of %2 backups damaged: %3")
+                                                   .arg(damaged.size()).arg(runs).arg(damaged.join(", "))));
+        QCOMPARE(QDir(exit.books.path("Backup")).entryList(QDir::Files).size(), runs);
+        QCOMPARE(QDir(exit.extra).entryList(QDir::Files).size(), runs);
     }
 
     void backupPathTakenByAFileStopsQuietly()

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "MainWindowLook.h"
+#include "RefusingBooks.h"
 #include "ReportPreview.h"
 #include "ScriptedPrompts.h"
 #include "VoucherFixture.h"
@@ -497,6 +498,26 @@ private slots:
         QCOMPARE(f.queued(), QStringList());
         f.click("Command8");
         QCOMPARE(f.lines(), 2);
+    }
+
+    // A full disk, books that cannot be changed and books another program
+    // holds each say so, once, and the voucher stays to be saved later.
+    void aRefusedSaveSaysWhyOnce_data() { RefusingBooks::addCauses(); }
+    void aRefusedSaveSaysWhyOnce()
+    {
+        QFETCH(int, cause);
+        WindowFixture f;
+        f.open(ReceiptVoucher);
+        f.fillIn();
+        const QStringList before = f.allBoxes();
+        RefusingBooks refusing(f.books, RefusingBooks::Cause(cause));
+        if (!refusing.ok())
+            QSKIP("these books cannot be made to refuse a save here");
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), QStringList{refusing.message()});
+        QCOMPARE(f.allBoxes(), before);
+        QCOMPARE(f.lines("type_money IS NOT NULL"), 0);
+        QCOMPARE(f.queued(), QStringList());
     }
 
     void paymentAsksAboutAnOverdrawnParty()

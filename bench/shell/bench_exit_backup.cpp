@@ -1,0 +1,71 @@
+// The exit backup of the large books (10,000 accounts, 1,200,000 lines):
+// the two copies the exit makes, each a snapshot of the books written under
+// a temporary name, flushed and renamed into place, beside two plain copies
+// of the same file.
+//
+// bench_exit_backup [books file]: the benchmarks' large books (a named file
+// is kept for the next run); the program folder and the extra backup folder
+// are made beside it. The disk's speed is most of each figure: name a file
+// on the disk the books will live on.
+
+#include "BenchBooks.h"
+#include "BenchTiming.h"
+#include "Connection.h"
+#include "ExitBackup.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Vasks.sam"));
+    {
+        Connection db;
+        if (!BenchBooks::open(path, db)) {
+            std::fprintf(stderr, "books not made or opened\n");
+            return 1;
+        }
+    }
+    // The exit reads <DataFolder>/ab/Vasks.sam: a program folder whose books are a link to the file.
+    QTemporaryDir program(QFileInfo(path).absolutePath() + QStringLiteral("/bench-exit-XXXXXX"));
+    const QString extra = QDir(program.path()).filePath(QStringLiteral("extra"));
+    QDir().mkpath(QDir(program.path()).filePath(QStringLiteral("ab")));
+    QDir().mkpath(extra);
+    if (!QFile::link(QFileInfo(path).absoluteFilePath(), QDir(program.path()).filePath(QStringLiteral("ab/Vasks.sam")))) {
+        std::fprintf(stderr, "program folder not made\n");
+        return 1;
+    }
+    std::printf("books of %.1f MB\n", QFileInfo(path).size() / 1e6);
+
+    const int runs = 5;
+    const QDate day(2026, 12, 16);
+    const QString name = ExitBackup::stem(day) + QStringLiteral("-KTW.bak");
+    bool ok = true;
+    const BenchTiming::Figures backup = BenchTiming::timeRuns(runs, [&] {
+        // The same name every run, as the 103rd exit of a day replaces it.
+        QFile::remove(QDir(program.path()).filePath(QStringLiteral("Backup/") + name));
+        const ExitBackup::Result r = ExitBackup::run(program.path(), program.path(), extra, day, BenchBooks::key());
+        ok = ok && r.programCopy && r.extraCopy;
+    });
+    const BenchTiming::Figures plain = BenchTiming::timeRuns(runs, [&] {
+        for (const QString &folder : {QDir(program.path()).filePath(QStringLiteral("Backup")), extra}) {
+            const QString target = QDir(folder).filePath(QStringLiteral("plain.bak"));
+            QFile::remove(target);
+            ok = ok && QFile::copy(path, target);
+        }
+    });
+    std::printf("%-40s %8.1f ms   fastest %8.1f ms\n", "exit backup, both copies (snapshot)", backup.median, backup.min);
+    std::printf("%-40s %8.1f ms   fastest %8.1f ms\n", "plain file copy, both copies", plain.median, plain.min);
+    std::printf("ratio %.2f\n", backup.median / plain.median);
+    if (!ok)
+        std::fprintf(stderr, "a copy failed\n");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "DbResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class Connection;
+
+// Copies of open books that each hold one state of them, even while another
+// connection (a second copy of the program) saves: the file's bytes, read
+// through the books' own file handle inside one read transaction that every
+// copy taken through this object shares. A copy opens with the books' key.
+class BooksBackup
+{
+public:
+    explicit BooksBackup(Connection &books);
+    ~BooksBackup();
+    BooksBackup(const BooksBackup &) = delete;
+    BooksBackup &operator=(const BooksBackup &) = delete;
+
+    // Whether the books could be read; no copy is written otherwise.
+    const DbResult &begun() const { return m_begin; }
+
+    // Writes the books to `target`: built under a temporary name beside it,
+    // flushed to the disk, then renamed over it, so an earlier file of that
+    // name stays whole until then, and whenever the copy fails.
+    DbResult writeTo(const QString &target);
+    // A further copy of a backup already written, put in place the same way:
+    // it holds the same state without reading the books again.
+    static DbResult copyFinished(const QString &backup, const QString &target);
+
+    // The size of a page of the books' file.
+    static constexpr int PageBytes = 4096;
+    // Tests stop a copy part way: `hook` is called before each batch of
+    // `pages` pages.
+    using StepHook = std::function<void(int pagesCopied)>;
+    void setStepHook(int pages, StepHook hook)
+    {
+        m_pagesPerStep = pages;
+        m_stepHook = std::move(hook);
+    }
+
+    static QString partialName(const QString &target) { return target + QStringLiteral(".part"); }
+
+private:
+    DbResult copyInto(const QString &file);
+    static DbResult putInPlace(const QString &target, const std::function<DbResult(const QString &partial)> &write);
+
+    Connection &m_books;
+    DbResult m_begin;
+    bool m_open = false;
+    // Large enough to cost nothing per batch; the read transaction, not the
+    // batch, keeps other writers out of the copy.
+    int m_pagesPerStep = 256;
+    StepHook m_stepHook;
+};

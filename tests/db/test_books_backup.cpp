@@ -1,0 +1,132 @@
+#include "BooksBackup.h"
+#include "Connection.h"
+#include "TestBooks.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Lines enough for a copy of many batches.
+void addLines(Connection &db, int count, int document)
+{
+    Transaction t(db);
+    for (int i = 0; i < count; ++i)
+        db.exec("INSERT INTO moneylst (no_money, type_money, hesab_money, maden_money, notes_money) VALUES (?, 3, 1, ?, ?)",
+                {document, i, QString(200, QChar(0x0644))});
+    QVERIFY(t.commit().ok);
+}
+
+qint64 lines(const QString &path)
+{
+    Connection db;
+    if (!db.open(path, TestBooks::key()))
+        return -1;
+    if (db.scalar("PRAGMA integrity_check").toString() != "ok")
+        return -1;
+    return db.scalar("SELECT COUNT(*) FROM moneylst").toLongLong();
+}
+
+} // namespace
+
+class TestBooksBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copyOpensWithTheBooksKeyAndHoldsTheirRows()
+    {
+        TestBooks books;
+        addLines(books.db(), 500, 1);
+        const QString target = books.path("copy.bak");
+        {
+            BooksBackup backup(books.db());
+            QVERIFY(backup.begun().ok);
+            QVERIFY(backup.writeTo(target).ok);
+        }
+        QCOMPARE(lines(target), 500);
+        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        Connection wrong;
+        QVERIFY(!wrong.open(target, "another key").ok);
+        // The copy leaves the books free for the next save.
+        QVERIFY(!books.db().inTransaction());
+        addLines(books.db(), 1, 2);
+    }
+
+    // A kill part way through a copy leaves the earlier file of that name as
+    // it was; the next copy clears what the killed one left.
+    void aKillDuringACopyLeavesTheEarlierCopy()
+    {
+        TestBooks books(false);
+        const QString target = books.path("copy.bak");
+        {
+            Connection db;
+            QVERIFY(db.open(books.dbPath(), TestBooks::key()).ok);
+            addLines(db, 200, 1);
+            BooksBackup backup(db);
+            QVERIFY(backup.writeTo(target).ok);
+        }
+        const QByteArray earlier = bytes(target);
+        {
+            Connection db;
+            QVERIFY(db.open(books.dbPath(), TestBooks::key()).ok);
+            addLines(db, 2000, 2);
+        }
+
+        // No connection is open across the fork: the child makes its own.
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            Connection db;
+            if (db.open(books.dbPath(), TestBooks::key())) {
+                BooksBackup backup(db);
+                backup.setStepHook(8, [](int copied) {
+                    if (copied >= 64)
+                        raise(SIGKILL);
+                });
+                backup.writeTo(target);
+            }
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QVERIFY(QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(bytes(target), earlier);
+        QCOMPARE(lines(target), 200);
+
+        Connection db;
+        QVERIFY(db.open(books.dbPath(), TestBooks::key()).ok);
+        BooksBackup backup(db);
+        QVERIFY(backup.writeTo(target).ok);
+        QCOMPARE(lines(target), 2200);
+        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+    }
+
+    void unreadableBooksWriteNothing()
+    {
+        TestBooks books;
+        const QString target = books.path("copy.bak");
+        books.db().close();
+        BooksBackup backup(books.db());
+        QVERIFY(!backup.begun().ok);
+        QVERIFY(!backup.writeTo(target).ok);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBooksBackup)
+#include "test_books_backup.moc"
