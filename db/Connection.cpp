@@ -50,6 +50,9 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         sqlite3_close(db);
         return DbResult::failure(rc, QString(), message);
     }
+    // The key check below is the first read: a lock held for a moment by
+    // another connection is waited for there as in every statement.
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
     rc = sqlite3_key(db, key.constData(), int(key.size()));
     if (rc == SQLITE_OK) {
         // A wrong key is an answer we report ourselves; keep SQLCipher quiet
@@ -80,7 +83,6 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         sqlite3_close(db);
         return DbResult::failure(rc, QStringLiteral("open"), message);
     }
-    sqlite3_busy_timeout(db, 5000);
     m_db = db;
     m_path = path;
     return DbResult::success();

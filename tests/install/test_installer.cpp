@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "HeldLock.h"
 #include "InstallSettings.h"
 #include "Installer.h"
 #include "Passwords.h"
@@ -308,6 +309,36 @@ private slots:
         QVERIFY2(told.contains("the recovery key does not open"), qPrintable(told));
         QVERIFY2(!told.contains("ERROR") && !told.contains("hmac") && !told.contains("sqlcipher"), qPrintable(told));
         QCOMPARE(told.count('\n'), 1);
+    }
+
+    // Another copy of the program saving holds the books for a moment.
+    void busyBooksAreWaitedFor_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("a used folder") << false;
+        QTest::newRow("restored books") << true;
+    }
+    void busyBooksAreWaitedFor()
+    {
+        QFETCH(bool, restoring);
+        QTemporaryDir first;
+        QVERIFY(InstallProgramFolder(first.path()).ok);
+        InstallSettings settings;
+        QVERIFY(InstallSettings::load(first.path(), settings));
+        QTemporaryDir second;
+        QString folder = first.path();
+        if (restoring) {
+            QVERIFY(QDir(second.path()).mkpath("ab"));
+            QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
+            folder = second.path();
+        }
+        const QString books = QDir(folder).filePath("ab/Vasks.sam");
+        HeldLock lock(books, settings.databasePassword, std::chrono::milliseconds(300));
+        QVERIFY(lock.taken());
+        const InstallReport report = restoring ? RestoreBooksKey(folder, RecoveryKeyText(settings.databasePassword))
+                                               : InstallProgramFolder(folder);
+        QVERIFY2(report.ok, qPrintable(report.error));
+        QCOMPARE(report.wroteSettings, restoring);
     }
 
     void iniWithoutAKeyIsRefused()

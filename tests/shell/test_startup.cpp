@@ -1,6 +1,7 @@
 #include "BooksDatabase.h"
 #include "ExportQueue.h"
 #include "Fonts.h"
+#include "HeldLock.h"
 #include "Immutable.h"
 #include "Passwords.h"
 #include "ProgramExit.h"
@@ -208,6 +209,25 @@ private slots:
             QVERIFY(!QFile::exists(books.dbPath()));
             QVERIFY(!QFile::exists(Program().DbFilePath));
         }
+    }
+
+    // Another copy of the program saving holds the books for a moment.
+    void busyBooksAreWaitedFor()
+    {
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        EndRecorder end;
+        StartupWindow window;
+        window.findChild<QTimer *>("Timer1")->stop();
+        for (int tick = 1; tick <= 3; ++tick)
+            window.onStartupTick();
+        HeldLock lock(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(300));
+        QVERIFY(lock.taken());
+        window.onStartupTick();
+        QVERIFY(Program().DbConnection.isOpen());
+        QCOMPARE(Program().BackupFolder, QStringLiteral("0"));
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(end.ends, 0);
     }
 
     void readOnlyBooksAreToldAtStartUp_data()
