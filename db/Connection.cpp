@@ -16,6 +16,9 @@ DbResult Connection::open(const QString &path, const QByteArray &key)
 {
     if (!QFileInfo(path).isFile())
         return DbResult::failure(SQLITE_CANTOPEN, QString(), QStringLiteral("no database file at %1").arg(path));
+    // SQLite takes an empty file for a new database and would write one into it.
+    if (QFileInfo(path).size() == 0)
+        return DbResult::failure(SQLITE_NOTADB, QString(), QStringLiteral("the file %1 is empty").arg(path));
     return openWith(path, key, SQLITE_OPEN_READWRITE);
 }
 

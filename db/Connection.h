@@ -46,7 +46,8 @@ public:
     static constexpr int BusyTimeoutMs = 5000;
 
     // Opens an existing file with its key; a missing file is never created.
-    // A wrong key or a file that is no database fails here, not later.
+    // A wrong key, an empty file or a file that is no database fails here,
+    // not later.
     DbResult open(const QString &path, const QByteArray &key);
     // Creates a new keyed file (the installer and test fixtures only).
     DbResult create(const QString &path, const QByteArray &key);
