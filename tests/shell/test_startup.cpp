@@ -411,6 +411,56 @@ private slots:
         QCOMPARE(Program().CurrentUserNo, 1);
     }
 
+    // A refusal checks one password hash whether or not the user name
+    // exists, so how long it takes tells nothing of the names.
+    void everyRefusalChecksOneHash_data()
+    {
+        QTest::addColumn<QString>("storedName");   // s5 of 1101; 1102 is "sara" with a hashed password
+        QTest::addColumn<bool>("plainStored");     // 1101's password kept in the clear
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("user");
+
+        QTest::newRow("known name, wrong password") << "ahmad" << false << "ahmad" << "wrong" << 0;
+        QTest::newRow("unknown name") << "ahmad" << false << "nobody" << "wrong" << 0;
+        QTest::newRow("unknown name, another user's password") << "ahmad" << false << "nobody" << "pw2" << 0;
+        QTest::newRow("known name kept in the clear, wrong password") << "ahmad" << true << "ahmad" << "wrong" << 0;
+        QTest::newRow("1101 without a name, wrong password") << "" << false << "nobody" << "wrong" << 0;
+        QTest::newRow("known name, right password") << "ahmad" << false << "ahmad" << "pw1" << 1;
+        QTest::newRow("kept in the clear still signs in") << "ahmad" << true << "ahmad" << "pw1" << 1;
+        QTest::newRow("1101 without a name takes any name") << "" << false << "nobody" << "pw1" << 1;
+    }
+    void everyRefusalChecksOneHash()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(bool, plainStored);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, user);
+        TestBooks books;
+        books.setSetting(1101, "s5", storedName);
+        books.setSetting(1101, "name_stng", plainStored ? QString("pw1") : Passwords::hash("pw1"));
+        books.setSetting(1102, "s5", "sara");
+        books.setSetting(1102, "name_stng", Passwords::hash("pw2"));
+        books.setSetting(1103, "s5", "omar");
+        books.setSetting(1103, "name_stng", Passwords::hash("pw3"));
+        Program().BackupFolder = "/b";
+        ScriptedPrompts prompts;
+        int hashesChecked = 0;
+        const auto counted = [&](const QString &stored, const QString &typed) {
+            if (Passwords::isHashed(stored))
+                ++hashesChecked;
+            return Passwords::matches(stored, typed);
+        };
+        const SignIn::Outcome outcome = SignIn(books.db(), Program(), counted).attempt(name, password);
+        QCOMPARE(outcome, user ? SignIn::SignedIn : SignIn::Refused);
+        QCOMPARE(Program().CurrentUserNo, user);
+        if (outcome == SignIn::Refused)
+            QCOMPARE(hashesChecked, 1);
+        else
+            QVERIFY(hashesChecked <= 1);
+    }
+
     void backupWarningComesFirstAndDoesNotBlock()
     {
         TestBooks books;
