@@ -36,6 +36,23 @@ QStringList everything(const QString &folder)
     out.sort();
     return out;
 }
+// An installation and a second folder that holds only a copy of its books,
+// as a backup copied onto a fresh machine.
+struct BooksCopy
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    InstallSettings settings;
+    bool ok = false;
+
+    BooksCopy()
+    {
+        ok = InstallProgramFolder(first.path()).ok && InstallSettings::load(first.path(), settings)
+            && QDir(second.path()).mkpath("ab")
+            && QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam"));
+    }
+    QString recoveryKey() const { return RecoveryKeyText(settings.databasePassword); }
+};
 } // namespace
 
 class TestInstaller : public QObject
@@ -222,26 +239,20 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(bool, iniThere);
-        QTemporaryDir first;
-        QVERIFY(InstallProgramFolder(first.path()).ok);
-        InstallSettings settings;
-        QVERIFY(InstallSettings::load(first.path(), settings));
+        BooksCopy copy;
+        QVERIFY(copy.ok);
         if (key.isEmpty())
-            key = RecoveryKeyText(settings.databasePassword);
-
-        QTemporaryDir second;
-        QVERIFY(QDir(second.path()).mkpath("ab"));
-        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
+            key = copy.recoveryKey();
         if (iniThere)
-            QVERIFY(QFile::copy(InstallSettings::fileIn(first.path()), InstallSettings::fileIn(second.path())));
-        const QByteArray books = digest(second.filePath("ab/Vasks.sam"));
-        const QStringList before = everything(second.path());
+            QVERIFY(QFile::copy(InstallSettings::fileIn(copy.first.path()), InstallSettings::fileIn(copy.second.path())));
+        const QByteArray books = digest(copy.second.filePath("ab/Vasks.sam"));
+        const QStringList before = everything(copy.second.path());
 
-        const InstallReport report = RestoreBooksKey(second.path(), key);
+        const InstallReport report = RestoreBooksKey(copy.second.path(), key);
         QVERIFY(!report.ok);
         QVERIFY(!report.error.isEmpty());
-        QCOMPARE(everything(second.path()), before);
-        QCOMPARE(digest(second.filePath("ab/Vasks.sam")), books);
+        QCOMPARE(everything(copy.second.path()), before);
+        QCOMPARE(digest(copy.second.filePath("ab/Vasks.sam")), books);
     }
 
     void booksMadeBeforeThePendingTableGetIt()
@@ -301,14 +312,10 @@ private slots:
     // Only the installer's own words reach the terminal, not the library's log.
     void aWrongRecoveryKeyTellsOnlyThePlainMessage()
     {
-        QTemporaryDir first;
-        QVERIFY(InstallProgramFolder(first.path()).ok);
-        QTemporaryDir second;
-        QVERIFY(QDir(second.path()).mkpath("ab"));
-        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
-
+        BooksCopy copy;
+        QVERIFY(copy.ok);
         QProcess run;
-        run.start(DAFTAR_INSTALL, {"--books-key", second.path()});
+        run.start(DAFTAR_INSTALL, {"--books-key", copy.second.path()});
         run.write("00D29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99\n");
         run.closeWriteChannel();
         QVERIFY(run.waitForFinished(60000));
@@ -338,15 +345,12 @@ private slots:
         QFETCH(QString, given);
         QFETCH(bool, right);
         QFETCH(bool, restored);
-        QTemporaryDir first;
-        QVERIFY(InstallProgramFolder(first.path()).ok);
-        InstallSettings settings;
-        QVERIFY(InstallSettings::load(first.path(), settings));
-        const QString key = right ? RecoveryKeyText(settings.databasePassword)
+        BooksCopy copy;
+        QVERIFY(copy.ok);
+        const InstallSettings &settings = copy.settings;
+        const QTemporaryDir &second = copy.second;
+        const QString key = right ? copy.recoveryKey()
                                   : "00D29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99";
-        QTemporaryDir second;
-        QVERIFY(QDir(second.path()).mkpath("ab"));
-        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
         const QByteArray books = digest(second.filePath("ab/Vasks.sam"));
         const QStringList before = everything(second.path());
 
@@ -395,21 +399,15 @@ private slots:
         QVERIFY(tcgetattr(slave, &mode) == 0);
         QVERIFY(mode.c_lflag & ECHO);
 
-        QTemporaryDir first;
-        QVERIFY(InstallProgramFolder(first.path()).ok);
-        InstallSettings settings;
-        QVERIFY(InstallSettings::load(first.path(), settings));
-        QTemporaryDir second;
-        QVERIFY(QDir(second.path()).mkpath("ab"));
-        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
-
+        BooksCopy copy;
+        QVERIFY(copy.ok);
         QProcess run;
         run.setChildProcessModifier([slave] { dup2(slave, STDIN_FILENO); });
-        run.start(DAFTAR_INSTALL, {"--books-key", second.path()});
+        run.start(DAFTAR_INSTALL, {"--books-key", copy.second.path()});
         QVERIFY(run.waitForStarted());
         QString asked;
         QTRY_VERIFY_WITH_TIMEOUT((asked += QString::fromUtf8(run.readAllStandardError())).contains("Recovery key"), 30000);
-        const QByteArray key = RecoveryKeyText(settings.databasePassword).toLatin1();
+        const QByteArray key = copy.recoveryKey().toLatin1();
         QCOMPARE(write(master, key.constData(), size_t(key.size())), ssize_t(key.size()));
         QCOMPARE(write(master, "\n", 1), ssize_t(1));
         QVERIFY(run.waitForFinished(60000));
@@ -426,8 +424,8 @@ private slots:
         close(slave);
         close(master);
         InstallSettings made;
-        QVERIFY(InstallSettings::load(second.path(), made));
-        QCOMPARE(made.databasePassword, settings.databasePassword);
+        QVERIFY(InstallSettings::load(copy.second.path(), made));
+        QCOMPARE(made.databasePassword, copy.settings.databasePassword);
     }
 
     // Another copy of the program saving holds the books for a moment.
@@ -440,22 +438,12 @@ private slots:
     void busyBooksAreWaitedFor()
     {
         QFETCH(bool, restoring);
-        QTemporaryDir first;
-        QVERIFY(InstallProgramFolder(first.path()).ok);
-        InstallSettings settings;
-        QVERIFY(InstallSettings::load(first.path(), settings));
-        QTemporaryDir second;
-        QString folder = first.path();
-        if (restoring) {
-            QVERIFY(QDir(second.path()).mkpath("ab"));
-            QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
-            folder = second.path();
-        }
-        const QString books = QDir(folder).filePath("ab/Vasks.sam");
-        HeldLock lock(books, settings.databasePassword, std::chrono::milliseconds(300));
+        BooksCopy copy;
+        QVERIFY(copy.ok);
+        const QString folder = restoring ? copy.second.path() : copy.first.path();
+        HeldLock lock(QDir(folder).filePath("ab/Vasks.sam"), copy.settings.databasePassword, std::chrono::milliseconds(300));
         QVERIFY(lock.taken());
-        const InstallReport report = restoring ? RestoreBooksKey(folder, RecoveryKeyText(settings.databasePassword))
-                                               : InstallProgramFolder(folder);
+        const InstallReport report = restoring ? RestoreBooksKey(folder, copy.recoveryKey()) : InstallProgramFolder(folder);
         QVERIFY2(report.ok, qPrintable(report.error));
         QCOMPARE(report.wroteSettings, restoring);
     }
