@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -426,6 +427,33 @@ private slots:
         InstallSettings made;
         QVERIFY(InstallSettings::load(copy.second.path(), made));
         QCOMPARE(made.databasePassword, copy.settings.databasePassword);
+    }
+
+    // An empty file under the books' name is no books: nothing is written into it.
+    void emptyBooksAreRefusedAndNothingIsWritten_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("a used folder") << false;
+        QTest::newRow("restored books") << true;
+    }
+    void emptyBooksAreRefusedAndNothingIsWritten()
+    {
+        QFETCH(bool, restoring);
+        BooksCopy copy;
+        QVERIFY(copy.ok);
+        const QString folder = restoring ? copy.second.path() : copy.first.path();
+        const QString books = QDir(folder).filePath("ab/Vasks.sam");
+        QFile::remove(books + "-journal");
+        QFile file(books);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        const QStringList before = everything(folder);
+
+        const InstallReport report = restoring ? RestoreBooksKey(folder, copy.recoveryKey()) : InstallProgramFolder(folder);
+        QVERIFY(!report.ok);
+        QVERIFY(!report.wroteSettings && !report.madeDatabase);
+        QCOMPARE(everything(folder), before);
+        QCOMPARE(QFileInfo(books).size(), 0);
     }
 
     // Another copy of the program saving holds the books for a moment.
