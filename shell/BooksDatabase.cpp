@@ -4,8 +4,8 @@
 
 #include "ProgramExit.h"
 #include "ProgramState.h"
-#include "SettingsRows.h"
 #include "Prompts.h"
+#include "SettingsRows.h"
 #include "UserSettingsStore.h"
 
 #include <QDir>
