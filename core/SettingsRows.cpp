@@ -45,11 +45,16 @@ void readWholeNumber(RecordSet &rows, int code, const QString &name, int &variab
 
 } // namespace
 
-void LoadSettingsRows(Connection &connection, ProgramState &state)
+bool LoadSettingsRows(Connection &connection, ProgramState &state)
 {
     RecordSet rows;
     if (!connection.query(QStringLiteral("SELECT id_stng, no_stng, name_stng, s1, s2, s3, s4 FROM stng"), rows))
-        return;
+        return false;
+    for (const int code : {1001, 1003, 2002, 2003, 2004, 2005, 9002}) {
+        rows.filterEquals(QStringLiteral("no_stng"), code);
+        if (rows.eof())
+            return false;
+    }
     readText(rows, 1001, state.BackupFolder);
     readWholeNumber(rows, 1003, QStringLiteral("s1"), state.ExchangeRateMethod, DividingMethod);
     readText(rows, 2002, state.ColorTextBack);
@@ -57,4 +62,5 @@ void LoadSettingsRows(Connection &connection, ProgramState &state)
     readText(rows, 2004, state.ColorTextFore);
     readText(rows, 2005, state.ColorButtonBack);
     readWholeNumber(rows, 9002, QStringLiteral("s4"), state.EntryEditAllowed, NoEntryReplacement);
+    return true;
 }

@@ -16,6 +16,9 @@ DbResult Connection::open(const QString &path, const QByteArray &key)
 {
     if (!QFileInfo(path).isFile())
         return DbResult::failure(SQLITE_CANTOPEN, QString(), QStringLiteral("no database file at %1").arg(path));
+    // SQLite takes an empty file for a new database and would write one into it.
+    if (QFileInfo(path).size() == 0)
+        return DbResult::failure(SQLITE_NOTADB, QString(), QStringLiteral("the file %1 is empty").arg(path));
     return openWith(path, key, SQLITE_OPEN_READWRITE);
 }
 
@@ -50,9 +53,9 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
         sqlite3_close(db);
         return DbResult::failure(rc, QString(), message);
     }
-    // A second copy of the program may hold the lock for a moment: the key's
-    // first read waits for it like every later statement.
-    sqlite3_busy_timeout(db, 5000);
+    // The key check below is the first read: a lock held for a moment by
+    // another connection is waited for there as in every statement.
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
     rc = sqlite3_key(db, key.constData(), int(key.size()));
     if (rc == SQLITE_OK) {
         // A wrong key is an answer we report ourselves; keep SQLCipher quiet

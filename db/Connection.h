@@ -42,8 +42,12 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
+    // How long a statement waits for another connection's lock.
+    static constexpr int BusyTimeoutMs = 5000;
+
     // Opens an existing file with its key; a missing file is never created.
-    // A wrong key or a file that is no database fails here, not later.
+    // A wrong key, an empty file or a file that is no database fails here,
+    // not later.
     DbResult open(const QString &path, const QByteArray &key);
     // Creates a new keyed file (the installer and test fixtures only).
     DbResult create(const QString &path, const QByteArray &key);

@@ -74,7 +74,8 @@ DbResult openAndComplete(const QString &path, const QByteArray &key)
 
 const QString kMissingKey = QStringLiteral(
     "the books file ab/Vasks.sam exists but install.ini with its key is missing; "
-    "nothing was written. Give the books their key with: daftar-install --books-key RECOVERY-KEY FOLDER");
+    "nothing was written. Give the books their key with: daftar-install --books-key FOLDER "
+    "(it asks for the recovery key)");
 
 
 bool setPasswords(Connection &db, const InstallSettings &settings, QString &error)

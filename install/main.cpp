@@ -3,13 +3,68 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
+
+#include <csignal>
+#include <iostream>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+termios savedTerminal;
+bool echoOff = false;
+
+void restoreEcho()
+{
+    if (echoOff)
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+    echoOff = false;
+}
+
+// Ctrl+C at the question leaves the terminal echoing as before.
+void interrupted(int signal)
+{
+    restoreEcho();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// One line of standard input; on a terminal it is asked for and not shown.
+QString readRecoveryKey(QTextStream &err)
+{
+    if (isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &savedTerminal) == 0) {
+        termios quiet = savedTerminal;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        quiet.c_lflag |= ECHONL;
+        std::signal(SIGINT, interrupted);
+        std::signal(SIGTERM, interrupted);
+        echoOff = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        // Asked only once the typing is hidden.
+        err << "Recovery key of the books (not shown as you type): " << Qt::flush;
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    restoreEcho();
+    return QString::fromStdString(line);
+}
+
+const char *kKeyGiven =
+    "daftar-install: the recovery key is not taken on the command line, where other users\n"
+    "could read it and the shell would keep it; nothing was written. Give it on standard input:\n"
+    "  daftar-install --books-key FOLDER              (then type the key; it is not shown)\n"
+    "  printf '%s\\n' KEY | daftar-install --books-key FOLDER\n";
+
+} // namespace
 
 // daftar-install [program folder]: prepares the folder (default: the folder
 // of this program) and, the first time, tells the first passwords and the
 // books' recovery key once.
-// daftar-install --books-key RECOVERY-KEY [program folder]: gives books
-// restored from a backup into <folder>/ab/Vasks.sam their key.
+// daftar-install --books-key [program folder]: gives books restored from a
+// backup into <folder>/ab/Vasks.sam their key, read from standard input.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -20,14 +75,17 @@ int main(int argc, char **argv)
     QString recoveryKey;
     const bool restoring = !args.isEmpty() && args.first() == QLatin1String("--books-key");
     if (restoring) {
-        if (args.size() < 2) {
-            err << "usage: daftar-install --books-key RECOVERY-KEY [program folder]\n";
+        args = args.mid(1);
+        const bool keyGiven = args.size() > 1
+            || (args.size() == 1 && !DatabaseKeyFromRecoveryKey(args.first()).isEmpty() && !QFileInfo(args.first()).isDir());
+        if (keyGiven) {
+            err << kKeyGiven;
             return 2;
         }
-        recoveryKey = args.at(1);
-        args = args.mid(2);
     }
     const QString folder = QDir(args.isEmpty() ? app.applicationDirPath() : args.first()).absolutePath();
+    if (restoring)
+        recoveryKey = readRecoveryKey(err);
 
     const InstallReport report = restoring ? RestoreBooksKey(folder, recoveryKey) : InstallProgramFolder(folder);
     if (!report.ok) {

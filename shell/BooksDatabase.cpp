@@ -5,6 +5,7 @@
 #include "ProgramExit.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "SettingsRows.h"
 #include "UserSettingsStore.h"
 
 #include <QDir>
@@ -24,8 +25,13 @@ DatabaseLocation LocateDatabase(const QString &programFolder)
 bool OpenDatabase()
 {
     ProgramState &p = Program();
-    if (p.DbConnection.open(p.DbFilePath, p.DatabaseKey))
-        return true;
+    if (p.DbConnection.open(p.DbFilePath, p.DatabaseKey)) {
+        // Books without the settings the program starts on (a damaged page,
+        // a table or row gone) would only turn away every right password.
+        if (LoadSettingsRows(p.DbConnection, p))
+            return true;
+        p.DbConnection.close();
+    }
     MsgBox(QStringLiteral("عذرا   تأكد من قاعدة البيانات ؟"));
     ProgramExit::endNow();
     return false;

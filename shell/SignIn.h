@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class Connection;
 struct ProgramState;
 
@@ -16,7 +18,10 @@ public:
         SignedIn,
     };
 
-    SignIn(Connection &connection, ProgramState &state) : m_connection(connection), m_state(state) {}
+    // How a stored password is checked against the typed one; tests count the calls.
+    using PasswordCheck = std::function<bool(const QString &stored, const QString &typed)>;
+
+    SignIn(Connection &connection, ProgramState &state, PasswordCheck check = {});
 
     // Shows the backup-folder warning and the refusal through the message box.
     Outcome attempt(const QString &userName, const QString &password);
@@ -26,4 +31,5 @@ private:
 
     Connection &m_connection;
     ProgramState &m_state;
+    PasswordCheck m_check;
 };

@@ -6,7 +6,6 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "ReadOnlyBooks.h"
-#include "SettingsRows.h"
 #include "SignIn.h"
 #include "WindowLook.h"
 
@@ -178,7 +177,6 @@ void StartupWindow::databaseStep()
         QDialog::reject();
         return;
     }
-    LoadSettingsRows(p.DbConnection, p);
     // Notices that a crash left in the books reach the export tool first.
     MovePendingNotices(p.DbConnection);
     RemoveSpentMoveJournals(p.DbConnection);

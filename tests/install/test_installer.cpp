@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "ExitBackup.h"
+#include "HeldLock.h"
 #include "InstallSettings.h"
 #include "Installer.h"
 #include "Passwords.h"
@@ -10,8 +11,14 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 QByteArray digest(const QString &path)
@@ -31,6 +38,23 @@ QStringList everything(const QString &folder)
     out.sort();
     return out;
 }
+// An installation and a second folder that holds only a copy of its books,
+// as a backup copied onto a fresh machine.
+struct BooksCopy
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    InstallSettings settings;
+    bool ok = false;
+
+    BooksCopy()
+    {
+        ok = InstallProgramFolder(first.path()).ok && InstallSettings::load(first.path(), settings)
+            && QDir(second.path()).mkpath("ab")
+            && QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam"));
+    }
+    QString recoveryKey() const { return RecoveryKeyText(settings.databasePassword); }
+};
 } // namespace
 
 class TestInstaller : public QObject
@@ -220,26 +244,20 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(bool, iniThere);
-        QTemporaryDir first;
-        QVERIFY(InstallProgramFolder(first.path()).ok);
-        InstallSettings settings;
-        QVERIFY(InstallSettings::load(first.path(), settings));
+        BooksCopy copy;
+        QVERIFY(copy.ok);
         if (key.isEmpty())
-            key = RecoveryKeyText(settings.databasePassword);
-
-        QTemporaryDir second;
-        QVERIFY(QDir(second.path()).mkpath("ab"));
-        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
+            key = copy.recoveryKey();
         if (iniThere)
-            QVERIFY(QFile::copy(InstallSettings::fileIn(first.path()), InstallSettings::fileIn(second.path())));
-        const QByteArray books = digest(second.filePath("ab/Vasks.sam"));
-        const QStringList before = everything(second.path());
+            QVERIFY(QFile::copy(InstallSettings::fileIn(copy.first.path()), InstallSettings::fileIn(copy.second.path())));
+        const QByteArray books = digest(copy.second.filePath("ab/Vasks.sam"));
+        const QStringList before = everything(copy.second.path());
 
-        const InstallReport report = RestoreBooksKey(second.path(), key);
+        const InstallReport report = RestoreBooksKey(copy.second.path(), key);
         QVERIFY(!report.ok);
         QVERIFY(!report.error.isEmpty());
-        QCOMPARE(everything(second.path()), before);
-        QCOMPARE(digest(second.filePath("ab/Vasks.sam")), books);
+        QCOMPARE(everything(copy.second.path()), before);
+        QCOMPARE(digest(copy.second.filePath("ab/Vasks.sam")), books);
     }
 
     void booksMadeBeforeThePendingTableGetIt()
@@ -286,7 +304,9 @@ private slots:
         QVERIFY(QString::fromUtf8(run.readAllStandardError()).contains("key is missing"));
         QVERIFY(!QFile::exists(InstallSettings::fileIn(dir.path())));
 
-        run.start(DAFTAR_INSTALL, {"--books-key", RecoveryKeyText(settings.databasePassword), dir.path()});
+        run.start(DAFTAR_INSTALL, {"--books-key", dir.path()});
+        run.write(RecoveryKeyText(settings.databasePassword).toLatin1() + "\n");
+        run.closeWriteChannel();
         QVERIFY(run.waitForFinished(60000));
         QCOMPARE(run.exitCode(), 0);
         InstallSettings restored;
@@ -297,21 +317,167 @@ private slots:
     // Only the installer's own words reach the terminal, not the library's log.
     void aWrongRecoveryKeyTellsOnlyThePlainMessage()
     {
-        QTemporaryDir first;
-        QVERIFY(InstallProgramFolder(first.path()).ok);
-        QTemporaryDir second;
-        QVERIFY(QDir(second.path()).mkpath("ab"));
-        QVERIFY(QFile::copy(first.filePath("ab/Vasks.sam"), second.filePath("ab/Vasks.sam")));
-
+        BooksCopy copy;
+        QVERIFY(copy.ok);
         QProcess run;
-        run.start(DAFTAR_INSTALL, {"--books-key", "00D29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99",
-                                   second.path()});
+        run.start(DAFTAR_INSTALL, {"--books-key", copy.second.path()});
+        run.write("00D29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99\n");
+        run.closeWriteChannel();
         QVERIFY(run.waitForFinished(60000));
         QVERIFY(run.exitCode() != 0);
         const QString told = QString::fromUtf8(run.readAllStandardError());
         QVERIFY2(told.contains("the recovery key does not open"), qPrintable(told));
         QVERIFY2(!told.contains("ERROR") && !told.contains("hmac") && !told.contains("sqlcipher"), qPrintable(told));
         QCOMPARE(told.count('\n'), 1);
+    }
+
+    // The recovery key comes on standard input, never on the command line,
+    // where other users see it in the process list and the shell keeps it.
+    void theCommandTakesTheRecoveryKeyOnlyFromStandardInput_data()
+    {
+        QTest::addColumn<QString>("given");   // how the key is given
+        QTest::addColumn<bool>("right");      // the books' own key, or another one
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("right key from a pipe") << "pipe" << true << true;
+        QTest::newRow("right key from a pipe, as the books key text") << "pipe raw" << true << true;
+        QTest::newRow("wrong key from a pipe") << "pipe" << false << false;
+        QTest::newRow("nothing from a pipe") << "nothing" << true << false;
+        QTest::newRow("right key on the command line") << "argument" << true << false;
+        QTest::newRow("right key on the command line, no folder") << "argument alone" << true << false;
+    }
+    void theCommandTakesTheRecoveryKeyOnlyFromStandardInput()
+    {
+        QFETCH(QString, given);
+        QFETCH(bool, right);
+        QFETCH(bool, restored);
+        BooksCopy copy;
+        QVERIFY(copy.ok);
+        const InstallSettings &settings = copy.settings;
+        const QTemporaryDir &second = copy.second;
+        const QString key = right ? copy.recoveryKey()
+                                  : "00D29CA8-51E7B56E-4697B0E1-F0850729-3D761A05-CE4D1B62-8663F411-A8086D99";
+        const QByteArray books = digest(second.filePath("ab/Vasks.sam"));
+        const QStringList before = everything(second.path());
+
+        QProcess run;
+        QStringList arguments{"--books-key"};
+        if (given.startsWith("argument"))
+            arguments << key;
+        if (given != "argument alone")
+            arguments << second.path();
+        run.start(DAFTAR_INSTALL, arguments);
+        QVERIFY(run.waitForStarted());
+        if (given == "pipe")
+            run.write(key.toLatin1() + "\n");
+        else if (given == "pipe raw")
+            run.write(settings.databasePassword + "\n");
+        run.closeWriteChannel();
+        QVERIFY(run.waitForFinished(60000));
+        const QString told = QString::fromUtf8(run.readAllStandardError());
+        QCOMPARE(run.exitCode() == 0, restored);
+        QVERIFY2(!QString::fromUtf8(run.readAllStandardOutput()).contains(key), "the key is repeated");
+        if (!restored) {
+            QCOMPARE(everything(second.path()), before);
+            QCOMPARE(digest(second.filePath("ab/Vasks.sam")), books);
+        } else {
+            InstallSettings made;
+            QVERIFY(InstallSettings::load(second.path(), made));
+            QCOMPARE(made.databasePassword, settings.databasePassword);
+        }
+        if (given.startsWith("argument")) {
+            QVERIFY2(told.contains("not taken on the command line") && told.contains("printf")
+                         && told.contains("daftar-install --books-key FOLDER"), qPrintable(told));
+            QVERIFY2(!told.contains(key), qPrintable(told));
+        }
+    }
+
+    // On a terminal the key is asked for and not echoed as it is typed.
+    void theCommandAsksForTheKeyOnATerminalWithoutEcho()
+    {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            QSKIP("no pseudo-terminal here");
+        const QByteArray slaveName = ptsname(master);
+        const int slave = open(slaveName.constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(slave >= 0);
+        termios mode;
+        QVERIFY(tcgetattr(slave, &mode) == 0);
+        QVERIFY(mode.c_lflag & ECHO);
+
+        BooksCopy copy;
+        QVERIFY(copy.ok);
+        QProcess run;
+        run.setChildProcessModifier([slave] { dup2(slave, STDIN_FILENO); });
+        run.start(DAFTAR_INSTALL, {"--books-key", copy.second.path()});
+        QVERIFY(run.waitForStarted());
+        QString asked;
+        QTRY_VERIFY_WITH_TIMEOUT((asked += QString::fromUtf8(run.readAllStandardError())).contains("Recovery key"), 30000);
+        const QByteArray key = copy.recoveryKey().toLatin1();
+        QCOMPARE(write(master, key.constData(), size_t(key.size())), ssize_t(key.size()));
+        QCOMPARE(write(master, "\n", 1), ssize_t(1));
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+
+        QByteArray echoed(4096, '\0');
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        const ssize_t got = read(master, echoed.data(), size_t(echoed.size()));
+        echoed.truncate(got > 0 ? got : 0);
+        QVERIFY2(!echoed.contains(key.left(8)), echoed.constData());
+        // and the terminal echoes again afterwards
+        QVERIFY(tcgetattr(slave, &mode) == 0);
+        QVERIFY(mode.c_lflag & ECHO);
+        close(slave);
+        close(master);
+        InstallSettings made;
+        QVERIFY(InstallSettings::load(copy.second.path(), made));
+        QCOMPARE(made.databasePassword, copy.settings.databasePassword);
+    }
+
+    // An empty file under the books' name is no books: nothing is written into it.
+    void emptyBooksAreRefusedAndNothingIsWritten_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("a used folder") << false;
+        QTest::newRow("restored books") << true;
+    }
+    void emptyBooksAreRefusedAndNothingIsWritten()
+    {
+        QFETCH(bool, restoring);
+        BooksCopy copy;
+        QVERIFY(copy.ok);
+        const QString folder = restoring ? copy.second.path() : copy.first.path();
+        const QString books = QDir(folder).filePath("ab/Vasks.sam");
+        QFile::remove(books + "-journal");
+        QFile file(books);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        const QStringList before = everything(folder);
+
+        const InstallReport report = restoring ? RestoreBooksKey(folder, copy.recoveryKey()) : InstallProgramFolder(folder);
+        QVERIFY(!report.ok);
+        QVERIFY(!report.wroteSettings && !report.madeDatabase);
+        QCOMPARE(everything(folder), before);
+        QCOMPARE(QFileInfo(books).size(), 0);
+    }
+
+    // Another copy of the program saving holds the books for a moment.
+    void busyBooksAreWaitedFor_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("a used folder") << false;
+        QTest::newRow("restored books") << true;
+    }
+    void busyBooksAreWaitedFor()
+    {
+        QFETCH(bool, restoring);
+        BooksCopy copy;
+        QVERIFY(copy.ok);
+        const QString folder = restoring ? copy.second.path() : copy.first.path();
+        HeldLock lock(QDir(folder).filePath("ab/Vasks.sam"), copy.settings.databasePassword, std::chrono::milliseconds(300));
+        QVERIFY(lock.taken());
+        const InstallReport report = restoring ? RestoreBooksKey(folder, copy.recoveryKey()) : InstallProgramFolder(folder);
+        QVERIFY2(report.ok, qPrintable(report.error));
+        QCOMPARE(report.wroteSettings, restoring);
     }
 
     void iniWithoutAKeyIsRefused()

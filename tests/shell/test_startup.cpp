@@ -1,6 +1,7 @@
 #include "BooksDatabase.h"
 #include "ExportQueue.h"
 #include "Fonts.h"
+#include "HeldLock.h"
 #include "Immutable.h"
 #include "Passwords.h"
 #include "ProgramExit.h"
@@ -38,6 +39,12 @@ struct EndRecorder
     ~EndRecorder() { ProgramExit::setHandler({}); }
 };
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void typeInto(QLineEdit *box, const QString &text)
 {
     for (const QChar ch : text)
@@ -60,43 +67,45 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<int>("entryEdit");
         QTest::addColumn<QString>("buttonColour");
+        QTest::addColumn<bool>("complete");
 
-        QTest::newRow("installed rows") << "" << "0" << 0 << 1 << "16116465";
+        QTest::newRow("installed rows") << "" << "0" << 0 << 1 << "16116465" << true;
         QTest::newRow("method 2, folder set")
             << "UPDATE stng SET s1 = 2 WHERE no_stng = 1003; UPDATE stng SET name_stng = '/mnt/usb' WHERE no_stng = 1001"
-            << "/mnt/usb" << 2 << 1 << "16116465";
-        QTest::newRow("method 1 divides") << "UPDATE stng SET s1 = 1 WHERE no_stng = 1003" << "0" << 1 << 1 << "16116465";
+            << "/mnt/usb" << 2 << 1 << "16116465" << true;
+        QTest::newRow("method 1 divides") << "UPDATE stng SET s1 = 1 WHERE no_stng = 1003" << "0" << 1 << 1 << "16116465" << true;
         // The stored number itself is read, never its text; beyond a 16-bit
         // number, or a text, is the row's default.
-        QTest::newRow("a text is no method") << "UPDATE stng SET s1 = '2abc' WHERE no_stng = 1003" << "0" << 0 << 1 << "16116465";
-        QTest::newRow("a text is no permission") << "UPDATE stng SET s4 = '1x' WHERE no_stng = 9002" << "0" << 0 << 0 << "16116465";
+        QTest::newRow("a text is no method") << "UPDATE stng SET s1 = '2abc' WHERE no_stng = 1003" << "0" << 0 << 1 << "16116465" << true;
+        QTest::newRow("a text is no permission") << "UPDATE stng SET s4 = '1x' WHERE no_stng = 9002" << "0" << 0 << 0 << "16116465" << true;
         QTest::newRow("13 digits")
             << "UPDATE stng SET s1 = 1234567890123 WHERE no_stng = 1003; UPDATE stng SET s4 = 1234567890123 WHERE no_stng = 9002"
-            << "0" << 0 << 0 << "16116465";
+            << "0" << 0 << 0 << "16116465" << true;
         QTest::newRow("3e9, not the 3 of its text")
             << "UPDATE stng SET s1 = 3e9 WHERE no_stng = 1003; UPDATE stng SET s4 = 3e9 WHERE no_stng = 9002"
-            << "0" << 0 << 0 << "16116465";
+            << "0" << 0 << 0 << "16116465" << true;
         QTest::newRow("a whole number, and 40000")
             << "UPDATE stng SET s1 = CAST(2 AS INTEGER) WHERE no_stng = 1003; UPDATE stng SET s4 = 40000 WHERE no_stng = 9002"
-            << "0" << 2 << 0 << "16116465";
+            << "0" << 2 << 0 << "16116465" << true;
         QTest::newRow("-5") << "UPDATE stng SET s1 = -5 WHERE no_stng = 1003; UPDATE stng SET s4 = -5 WHERE no_stng = 9002"
-                            << "0" << -5 << -5 << "16116465";
+                            << "0" << -5 << -5 << "16116465" << true;
         QTest::newRow("decimals are cut") << "UPDATE stng SET s1 = 2.9 WHERE no_stng = 1003; UPDATE stng SET s4 = -1.5 WHERE no_stng = 9002"
-                                          << "0" << 2 << -1 << "16116465";
+                                          << "0" << 2 << -1 << "16116465" << true;
         QTest::newRow("the ends of the range")
             << "UPDATE stng SET s1 = 32767 WHERE no_stng = 1003; UPDATE stng SET s4 = -32768 WHERE no_stng = 9002"
-            << "0" << 32767 << -32768 << "16116465";
+            << "0" << 32767 << -32768 << "16116465" << true;
         QTest::newRow("just beyond the range")
             << "UPDATE stng SET s1 = 32768 WHERE no_stng = 1003; UPDATE stng SET s4 = -32769 WHERE no_stng = 9002"
-            << "0" << 0 << 0 << "16116465";
+            << "0" << 0 << 0 << "16116465" << true;
         QTest::newRow("empty columns keep the start values")
             << "UPDATE stng SET s1 = NULL WHERE no_stng = 1003; UPDATE stng SET name_stng = NULL WHERE no_stng IN (1001, 2005);"
                "UPDATE stng SET s4 = NULL WHERE no_stng = 9002"
-            << "" << 0 << 0 << "";
-        QTest::newRow("missing rows keep the start values")
-            << "DELETE FROM stng WHERE no_stng IN (1001, 1003, 2005, 9002)" << "" << 0 << 0 << "";
+            << "" << 0 << 0 << "" << true;
+        QTest::newRow("missing rows are no books to start on")
+            << "DELETE FROM stng WHERE no_stng IN (1001, 1003, 2005, 9002)" << "" << 0 << 0 << "" << false;
         QTest::newRow("a look-alike code is not the row")
-            << "DELETE FROM stng WHERE no_stng = 1003; INSERT INTO stng (no_stng, s1) VALUES (10030, 2)" << "0" << 0 << 1 << "16116465";
+            << "UPDATE stng SET s1 = NULL WHERE no_stng = 1003; INSERT INTO stng (no_stng, s1) VALUES (10030, 2)"
+            << "0" << 0 << 1 << "16116465" << true;
     }
     void loadSettingsRows()
     {
@@ -105,7 +114,7 @@ private slots:
         if (!arrange.isEmpty())
             QVERIFY(books.db().execScript(arrange).ok);
         ProgramState &p = Program();
-        LoadSettingsRows(books.db(), p);
+        QTEST(LoadSettingsRows(books.db(), p), "complete");
         QTEST(p.BackupFolder, "backupFolder");
         QTEST(p.ExchangeRateMethod, "method");
         QTEST(p.EntryEditAllowed, "entryEdit");
@@ -179,6 +188,11 @@ private slots:
         QTest::newRow("damaged file") << "damage";
         QTest::newRow("not a database") << "text";
         QTest::newRow("missing file") << "missing";
+        // Books that open but that the program cannot start on.
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("damaged page of the settings rows") << "settings page";
+        QTest::newRow("no settings table") << "DROP TABLE stng";
+        QTest::newRow("a settings row the start-up reads is gone") << "DELETE FROM stng WHERE no_stng = 2003";
     }
     void unopenableDatabaseEndsTheProgram()
     {
@@ -190,12 +204,32 @@ private slots:
             Program().DatabaseKey = "not the key";
         } else if (damage == "missing") {
             QVERIFY(QFile::remove(books.dbPath()));
+        } else if (damage == "settings page") {
+            qint64 page = 0;
+            qint64 pageSize = 0;
+            {
+                Connection db;
+                QVERIFY(db.open(books.dbPath(), TestBooks::key()));
+                page = db.scalar("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'stng'").toLongLong();
+                pageSize = db.scalar("PRAGMA page_size").toLongLong();
+            }
+            QVERIFY(page > 1 && pageSize > 0);
+            QFile file(books.dbPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((page - 1) * pageSize + pageSize / 2));
+            file.write(QByteArray(64, '\x5a'));
+        } else if (damage.contains(' ')) {
+            Connection db;
+            QVERIFY(db.open(books.dbPath(), TestBooks::key()));
+            QVERIFY(db.execScript(damage));
         } else {
             QFile file(books.dbPath());
-            QVERIFY(file.open(QIODevice::ReadWrite | (damage == "text" ? QIODevice::Truncate : QIODevice::NotOpen)));
-            file.write(damage == "text" ? QByteArray("plain words, no database\n") : QByteArray(8192, '\x5a'));
-            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite | (damage == "damage" ? QIODevice::NotOpen : QIODevice::Truncate)));
+            if (damage != "empty")
+                file.write(damage == "text" ? QByteArray("plain words, no database\n") : QByteArray(8192, '\x5a'));
         }
+        const QByteArray before = fileBytes(books.dbPath());
+        const bool hadJournal = QFile::exists(books.dbPath() + "-journal");
         StartupWindow window;
         window.findChild<QTimer *>("Timer1")->stop();
         for (int tick = 1; tick <= 4; ++tick)
@@ -204,10 +238,32 @@ private slots:
         QCOMPARE(end.ends, 1);
         QVERIFY(window.ended());
         QVERIFY(!Program().DbConnection.isOpen());
+        // Nothing is written to books that do not open, and none are made.
+        QCOMPARE(fileBytes(books.dbPath()), before);
+        QCOMPARE(QFile::exists(books.dbPath() + "-journal"), hadJournal);
         if (damage == "missing") {
             QVERIFY(!QFile::exists(books.dbPath()));
             QVERIFY(!QFile::exists(Program().DbFilePath));
         }
+    }
+
+    // Another copy of the program saving holds the books for a moment.
+    void busyBooksAreWaitedFor()
+    {
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        EndRecorder end;
+        StartupWindow window;
+        window.findChild<QTimer *>("Timer1")->stop();
+        for (int tick = 1; tick <= 3; ++tick)
+            window.onStartupTick();
+        HeldLock lock(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(300));
+        QVERIFY(lock.taken());
+        window.onStartupTick();
+        QVERIFY(Program().DbConnection.isOpen());
+        QCOMPARE(Program().BackupFolder, QStringLiteral("0"));
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(end.ends, 0);
     }
 
     void readOnlyBooksAreToldAtStartUp_data()
@@ -353,6 +409,56 @@ private slots:
         QCOMPARE(signIn.attempt("anyone", "secret 1"), SignIn::Refused);
         QCOMPARE(signIn.attempt("anyone", "Secret 1"), SignIn::SignedIn);
         QCOMPARE(Program().CurrentUserNo, 1);
+    }
+
+    // A refusal checks one password hash whether or not the user name
+    // exists, so how long it takes tells nothing of the names.
+    void everyRefusalChecksOneHash_data()
+    {
+        QTest::addColumn<QString>("storedName");   // s5 of 1101; 1102 is "sara" with a hashed password
+        QTest::addColumn<bool>("plainStored");     // 1101's password kept in the clear
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("user");
+
+        QTest::newRow("known name, wrong password") << "ahmad" << false << "ahmad" << "wrong" << 0;
+        QTest::newRow("unknown name") << "ahmad" << false << "nobody" << "wrong" << 0;
+        QTest::newRow("unknown name, another user's password") << "ahmad" << false << "nobody" << "pw2" << 0;
+        QTest::newRow("known name kept in the clear, wrong password") << "ahmad" << true << "ahmad" << "wrong" << 0;
+        QTest::newRow("1101 without a name, wrong password") << "" << false << "nobody" << "wrong" << 0;
+        QTest::newRow("known name, right password") << "ahmad" << false << "ahmad" << "pw1" << 1;
+        QTest::newRow("kept in the clear still signs in") << "ahmad" << true << "ahmad" << "pw1" << 1;
+        QTest::newRow("1101 without a name takes any name") << "" << false << "nobody" << "pw1" << 1;
+    }
+    void everyRefusalChecksOneHash()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(bool, plainStored);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(int, user);
+        TestBooks books;
+        books.setSetting(1101, "s5", storedName);
+        books.setSetting(1101, "name_stng", plainStored ? QString("pw1") : Passwords::hash("pw1"));
+        books.setSetting(1102, "s5", "sara");
+        books.setSetting(1102, "name_stng", Passwords::hash("pw2"));
+        books.setSetting(1103, "s5", "omar");
+        books.setSetting(1103, "name_stng", Passwords::hash("pw3"));
+        Program().BackupFolder = "/b";
+        ScriptedPrompts prompts;
+        int hashesChecked = 0;
+        const auto counted = [&](const QString &stored, const QString &typed) {
+            if (Passwords::isHashed(stored))
+                ++hashesChecked;
+            return Passwords::matches(stored, typed);
+        };
+        const SignIn::Outcome outcome = SignIn(books.db(), Program(), counted).attempt(name, password);
+        QCOMPARE(outcome, user ? SignIn::SignedIn : SignIn::Refused);
+        QCOMPARE(Program().CurrentUserNo, user);
+        if (outcome == SignIn::Refused)
+            QCOMPARE(hashesChecked, 1);
+        else
+            QVERIFY(hashesChecked <= 1);
     }
 
     void backupWarningComesFirstAndDoesNotBlock()
