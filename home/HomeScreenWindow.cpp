@@ -164,6 +164,9 @@ void HomeScreenWindow::buildControls()
     place(Label7, 3500, 600, 735, 540);
     Text7 = box(this, "Text7", true, 11.25);
     place(Text7, 1900, 720, 1575, 420);
+    // A twelve-digit mobile, or a long code, is drawn smaller rather than cut.
+    for (QLineEdit *narrow : {Text6, Text7})
+        connect(narrow, &QLineEdit::textChanged, narrow, [narrow] { FitFigure(narrow); });
     Label8 = caption(this, "Label8", QStringLiteral("العملة"));
     place(Label8, 3450, 720, 700, 420);
     Combo1 = list(this, "Combo1");
