@@ -1,8 +1,10 @@
 // The home screen on large books (10,000 accounts, 1,200,000 lines, one
 // account of about 176,000): the overview, the wrong-side lists, the
 // statement of the busiest account built and painted, the picker's list and
-// a voucher's save, each beside the bare SQL of the same result.
-// A books file named on the command line is kept for the next run.
+// a voucher's save, each beside the bare SQL of the same result; then the
+// statement again on books of twice the lines, whose cost should double.
+// Books files named on the command line (the large, then the twice as
+// large) are kept for the next run.
 
 #include "AccountBalances.h"
 #include "AccountSearch.h"
@@ -131,20 +133,21 @@ int main(int argc, char **argv)
     const double statement = medianMs(runs, showBusiest);
     qint64 stepped = 0;
     const QString statementSql = AccountStatement::query(request, &params);
-    const double statementBare = medianMs(runs, [&] {
+    const auto stepStatement = [&] {
         stepped = 0;
         db.forEachRow(statementSql, params, [&](const RowReader &row) {
             stepped += row.integer(0) != 0;
             return true;
         });
-    });
-    std::printf("statement lines: %lld (bare %lld), balance %s\n", qint64(window.statement().lines.size()), stepped,
+    };
+    const double statementBare = medianMs(runs, stepStatement);
+    const qint64 statementLines = window.statement().lines.size();
+    std::printf("statement lines: %lld (bare %lld), balance %s\n", statementLines, stepped,
                 qPrintable(window.Text11->text()));
     ok &= report("statement of the busiest account", statement, statementBare, 300);
-    const double built = medianMs(runs, [&] {
-        Statement s;
-        AccountStatement::build(db, request, s);
-    });
+    // Built again into the same statement, as the window does.
+    Statement rebuilt;
+    const double built = medianMs(runs, [&] { AccountStatement::build(db, request, rebuilt); });
     double sink = 0;
     const double bareAll = medianMs(runs, [&] {
         db.forEachRow(statementSql, params, [&](const RowReader &row) {
@@ -220,5 +223,22 @@ int main(int argc, char **argv)
     std::printf("  bare SQL of its two lines in one transaction: %.2f ms p50; without the index and the totals %.2f ms p50\n",
                 bareWith, bareWithout);
     ok &= p50 <= 2;
+
+    // The statement on books of twice the lines, built and painted in the same window.
+    db.close();
+    const QString twicePath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("Vasks2.sam"));
+    if (!BenchBooks::open(twicePath, db, 2 * BenchBooks::Lines)) {
+        std::fprintf(stderr, "books of twice the lines not made or opened\n");
+        return 1;
+    }
+    showBusiest();
+    const double twice = medianMs(runs, showBusiest);
+    const double twiceBare = medianMs(runs, stepStatement);
+    const qint64 twiceLines = window.statement().lines.size();
+    std::printf("statement lines at twice the books: %lld (bare %lld), balance %s\n", twiceLines, stepped,
+                qPrintable(window.Text11->text()));
+    ok &= report("statement at twice the lines", twice, twiceBare, 600);
+    std::printf("  per line: %.2f us at %lld lines, %.2f us at %lld lines\n", statement * 1000 / double(statementLines),
+                statementLines, twice * 1000 / double(twiceLines), twiceLines);
     return ok ? 0 : 2;
 }

@@ -37,6 +37,19 @@
 
 namespace {
 
+// The main window with its home screen, maximised on a screen of 1366 by
+// 768 (the test's screen is smaller); nullptr when it did not load.
+HomeScreenWindow *homeAt1366(MainWindow &main)
+{
+    main.resize(1366, 768);
+    if (!main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }))
+        return nullptr;
+    main.showNormal();
+    main.setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    return main.findChild<HomeScreenWindow *>("Form6677");
+}
+
 struct Screen
 {
     HomeBooks h;
@@ -528,14 +541,8 @@ private slots:
         mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
         {
             MainWindow main;
-            main.resize(1366, 768);
-            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
-            // Maximised on a screen of that size; the test's screen is smaller.
-            main.showNormal();
-            main.setGeometry(0, 0, 1366, 768);
-            auto *home = main.findChild<HomeScreenWindow *>("Form6677");
+            HomeScreenWindow *home = homeAt1366(main);
             QVERIFY(home);
-            QCoreApplication::processEvents();
             QVERIFY(main.width() == 1366 && home->width() > 1100);
             home->Text1->setText(QStringLiteral("20001"));
             const QPoint arrow = home->Image3->mapTo(home, home->Image3->rect().center());
@@ -687,13 +694,8 @@ private slots:
         mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
         {
             MainWindow main;
-            main.resize(1366, 768);
-            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
-            main.showNormal();
-            main.setGeometry(0, 0, 1366, 768);
-            auto *home = main.findChild<HomeScreenWindow *>("Form6677");
+            HomeScreenWindow *home = homeAt1366(main);
             QVERIFY(home);
-            QCoreApplication::processEvents();
             for (QTableView *list : {home->MSFlexGrid1, home->MSFlexGrid3}) {
                 home->Text6->clear();
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
