@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -41,6 +43,13 @@ void plan(Connection &db, const char *what, const QString &sql, const QVariantLi
     std::printf("plan of %s:\n", what);
     for (int i = 0; i < rows.recordCount(); ++i)
         std::printf("  %s\n", qPrintable(rows.text(i, QStringLiteral("detail"))));
+}
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 bool report(const char *what, double ours, double bare, double limit)
@@ -232,13 +241,17 @@ int main(int argc, char **argv)
         return 1;
     }
     showBusiest();
+    // Memory handed back to the system between builds comes back as page faults.
+    const long faultsBefore = minorFaults();
     const double twice = medianMs(runs, showBusiest);
+    const long faultsPerBuild = (minorFaults() - faultsBefore) / runs;
     const double twiceBare = medianMs(runs, stepStatement);
     const qint64 twiceLines = window.statement().lines.size();
     std::printf("statement lines at twice the books: %lld (bare %lld), balance %s\n", twiceLines, stepped,
                 qPrintable(window.Text11->text()));
     ok &= report("statement at twice the lines", twice, twiceBare, 600);
-    std::printf("  per line: %.2f us at %lld lines, %.2f us at %lld lines\n", statement * 1000 / double(statementLines),
-                statementLines, twice * 1000 / double(twiceLines), twiceLines);
+    std::printf("  per line: %.2f us at %lld lines, %.2f us at %lld lines; %ld page faults a build\n",
+                statement * 1000 / double(statementLines), statementLines, twice * 1000 / double(twiceLines), twiceLines,
+                faultsPerBuild);
     return ok ? 0 : 2;
 }
