@@ -1,7 +1,7 @@
 #include "AccountSheetGrid.h"
 
 #include "AccountsLook.h"
-#include "TextDirectionDelegate.h"
+#include "NumberFittingDelegate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +23,8 @@ AccountSheetGrid::AccountSheetGrid(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setItemDelegate(new TextDirectionDelegate(this));
+    // A long mobile in the current row's larger face is drawn smaller, never cut.
+    setItemDelegate(new NumberFittingDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setFont(AccountsLook::font(QStringLiteral("Cairo"), 9.75));
     QPalette p = palette();

@@ -18,7 +18,7 @@ QByteArray key()
     return QByteArrayLiteral("x'6F1C2A0B9E8D7C6B5A4938271605F4E3D2C1B0A99887766554433221100FFEED'");
 }
 
-static bool fill(Connection &db)
+static bool fill(Connection &db, int lines)
 {
     QRandomGenerator random(20261216);
     std::vector<qint64> numbers;
@@ -39,7 +39,7 @@ static bool fill(Connection &db)
         "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
         "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)");
-    for (int i = 0; i < Lines; ++i) {
+    for (int i = 0; i < lines; ++i) {
         const bool busiest = random.bounded(1000) < BusiestPerMille;
         const qint64 account = busiest ? BusiestAccount : numbers[random.bounded(Accounts)];
         const double amount = random.bounded(100000) / 100.0;
@@ -47,7 +47,7 @@ static bool fill(Connection &db)
         const double rate = dollars ? 3.75 : 1;
         const bool debit = i % 2 == 0;
         // Lines come roughly in date order, as they are typed day by day.
-        const int day = i * 336 / Lines;
+        const int day = int(qint64(i) * 336 / lines);
         const QString date = QStringLiteral("2026/%1/%2").arg(1 + day / 28, 2, 10, QLatin1Char('0')).arg(1 + day % 28, 2, 10, QLatin1Char('0'));
         if (!db.exec(addLine, {date, i / 2 + 1, 1 + i % 3, account, debit ? amount / rate : 0.0,
                                debit ? 0.0 : amount / rate, debit ? amount : 0.0, debit ? 0.0 : amount,
@@ -57,15 +57,15 @@ static bool fill(Connection &db)
     return t.commit().ok;
 }
 
-bool open(const QString &path, Connection &db)
+bool open(const QString &path, Connection &db, int lines)
 {
     if (!QFile::exists(path)) {
-        std::fprintf(stderr, "making books of %d accounts and %d lines...\n", Accounts, Lines);
+        std::fprintf(stderr, "making books of %d accounts and %d lines...\n", Accounts, lines);
         if (!Schema::createMainDatabase(path, key()))
             return false;
         // A large cache only while filling: the journal's indexes take their keys in random order.
         Connection filler;
-        if (!filler.open(path, key()) || !filler.exec(QStringLiteral("PRAGMA cache_size = -1000000")) || !fill(filler))
+        if (!filler.open(path, key()) || !filler.exec(QStringLiteral("PRAGMA cache_size = -1000000")) || !fill(filler, lines))
             return false;
     }
     return bool(db.open(path, key()));

@@ -18,7 +18,8 @@ constexpr qint64 BusiestAccount = 60001;
 QByteArray key();
 
 // Makes the file at `path` when it is absent (a file named on a benchmark's
-// command line is kept for the next run); false when it cannot be made.
-bool open(const QString &path, Connection &db);
+// command line is kept for the next run), with `lines` journal lines of which
+// the busiest account takes its share; false when it cannot be made.
+bool open(const QString &path, Connection &db, int lines = Lines);
 
 } // namespace BenchBooks

@@ -94,12 +94,21 @@ QString AccountStatement::query(const StatementRequest &request, QVariantList *p
     return sql;
 }
 
+void AccountStatement::clear(Statement &statement, bool byCurrency)
+{
+    // The lines keep their storage: handed back to the system, a large
+    // array would be faulted in again, page by page, at the next build.
+    statement.lines.clear();
+    statement.texts = QStringList{QString()};
+    statement.byCurrency = byCurrency;
+    statement.debitTotal = ExactSum();
+    statement.creditTotal = ExactSum();
+}
+
 DbResult AccountStatement::build(Connection &db, const StatementRequest &request, Statement &out)
 {
-    out = Statement();
-    out.byCurrency = !request.currencySymbol.isEmpty();
-    Statement statement;
-    statement.byCurrency = out.byCurrency;
+    clear(out, !request.currencySymbol.isEmpty());
+    Statement &statement = out;
     // Type names and currency symbols, each placed once among the texts.
     QHash<qint64, int> typeNames, symbols;
     DbResult result = db.forEachRow(QStringLiteral("SELECT id_moneyType, name_moneyType FROM moneyType"), {},
@@ -116,8 +125,10 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
             return true;
         });
     }
-    if (!result)
+    if (!result) {
+        clear(out, out.byCurrency);
         return result;
+    }
 
     QVariantList params;
     const QString sql = query(request, &params);
@@ -149,9 +160,13 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
         line.account = row.real(4);
         null(4, StatementLine::AccountNull);
         line.debit = row.real(5);
+        null(5, StatementLine::DebitNull);
         line.credit = row.real(6);
+        null(6, StatementLine::CreditNull);
         line.debit2 = row.real(7);
+        null(7, StatementLine::Debit2Null);
         line.credit2 = row.real(8);
+        null(8, StatementLine::Credit2Null);
         line.rate = row.real(9);
         null(9, StatementLine::RateNull);
         line.currencyId = row.integer(10);
@@ -177,14 +192,19 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
         line.runningBalance = running;
         return true;
     });
-    if (result)
-        out = std::move(statement);
+    if (!result)
+        clear(out, out.byCurrency);
     return result;
 }
 
 static QString plainOrEmpty(const StatementLine &line, StatementLine::Field field, double value)
 {
     return (line.nulls & field) ? QString() : PlainNumber(value);
+}
+
+static QString amountOrEmpty(const StatementLine &line, StatementLine::Field field, double value)
+{
+    return (line.nulls & field) ? QString() : FormatAmount(value);
 }
 
 QString AccountStatement::cellText(const Statement &statement, int row, int column)
@@ -196,18 +216,36 @@ QString AccountStatement::cellText(const Statement &statement, int row, int colu
     case Number: return plainOrEmpty(line, StatementLine::NumberNull, line.number);
     case TypeName: return statement.typeName(line);
     case Account: return plainOrEmpty(line, StatementLine::AccountNull, line.account);
-    case Debit2: return FormatAmount(line.debit2);
-    case Credit2: return FormatAmount(line.credit2);
+    case Debit2: return amountOrEmpty(line, StatementLine::Debit2Null, line.debit2);
+    case Credit2: return amountOrEmpty(line, StatementLine::Credit2Null, line.credit2);
     case RunningBalance: return line.runningBalance.formatted();
     case CurrencyId: return (line.nulls & StatementLine::CurrencyNull) ? QString() : QString::number(line.currencyId);
     case Symbol: return statement.symbol(line);
     case Rate: return plainOrEmpty(line, StatementLine::RateNull, line.rate);
-    case Debit: return FormatAmount(line.debit);
-    case Credit: return FormatAmount(line.credit);
+    case Debit: return amountOrEmpty(line, StatementLine::DebitNull, line.debit);
+    case Credit: return amountOrEmpty(line, StatementLine::CreditNull, line.credit);
     case Reference: return plainOrEmpty(line, StatementLine::ReferenceNull, line.reference);
     case Notes: return statement.notes(line);
     case Type: return QString::number(line.type);
     default: return {};
+    }
+}
+
+std::optional<double> AccountStatement::exactFigure(const Statement &statement, int row, int column)
+{
+    const StatementLine &line = statement.lines.at(row);
+    const auto amount = [&](StatementLine::Field field, double value) -> std::optional<double> {
+        if (line.nulls & field)
+            return std::nullopt;
+        return value;
+    };
+    switch (column) {
+    case Debit2: return amount(StatementLine::Debit2Null, line.debit2);
+    case Credit2: return amount(StatementLine::Credit2Null, line.credit2);
+    case RunningBalance: return line.runningBalance.rounded(10);
+    case Debit: return amount(StatementLine::DebitNull, line.debit);
+    case Credit: return amount(StatementLine::CreditNull, line.credit);
+    default: return std::nullopt;
     }
 }
 
@@ -218,8 +256,10 @@ void AccountStatement::fillExportRows(const Statement &statement, RecordSet &row
                                QStringLiteral("t4"), QStringLiteral("t5"), QStringLiteral("t6")});
     for (const StatementLine &line : statement.lines) {
         made.appendRow({statement.date(line), statement.typeName(line),
-                        plainOrEmpty(line, StatementLine::NumberNull, line.number), FormatAmount(line.debit2),
-                        FormatAmount(line.credit2), line.runningBalance.formatted(), statement.notes(line)});
+                        plainOrEmpty(line, StatementLine::NumberNull, line.number),
+                        amountOrEmpty(line, StatementLine::Debit2Null, line.debit2),
+                        amountOrEmpty(line, StatementLine::Credit2Null, line.credit2), line.runningBalance.formatted(),
+                        statement.notes(line)});
     }
     made.moveFirst();
     rows = std::move(made);

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 class Connection;
 class RecordSet;
 
@@ -29,8 +31,12 @@ struct StatementRequest
 struct StatementLine
 {
     // The columns that may be null (the id and the type never are: the id is
-    // the row's key, and only lines of a known type are read).
-    enum Field : quint16 { NumberNull = 1, AccountNull = 2, RateNull = 4, CurrencyNull = 8, ReferenceNull = 16 };
+    // the row's key, and only lines of a known type are read). A null amount
+    // counts as none in the running balance and the totals.
+    enum Field : quint16 {
+        NumberNull = 1, AccountNull = 2, RateNull = 4, CurrencyNull = 8, ReferenceNull = 16,
+        DebitNull = 32, CreditNull = 64, Debit2Null = 128, Credit2Null = 256
+    };
     qint64 id = 0;
     double number = 0, account = 0, rate = 0, reference = 0;
     qint64 currencyId = 0;
@@ -72,11 +78,16 @@ public:
     // The query text and its parameters: one of four forms, by which filters apply.
     // The document type names and currency symbols are joined from their tables.
     static QString query(const StatementRequest &request, QVariantList *params);
-    // Fails (and leaves `out` empty) when the query cannot run.
+    // Fails (and leaves `out` empty) when the query cannot run. `out` keeps
+    // the storage of its lines from one build to the next.
     static DbResult build(Connection &db, const StatementRequest &request, Statement &out);
+    // No lines and no totals, keeping the lines' storage.
+    static void clear(Statement &statement, bool byCurrency);
 
     // A cell of the statement grid as it is shown.
     static QString cellText(const Statement &statement, int row, int column);
+    // The exact number behind an amount or balance cell, which shows it rounded.
+    static std::optional<double> exactFigure(const Statement &statement, int row, int column);
     // The rows that the printed and the exported statement read (fields t0-t6).
     static void fillExportRows(const Statement &statement, RecordSet &rows);
 };

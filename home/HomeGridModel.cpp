@@ -1,15 +1,18 @@
 #include "HomeGridModel.h"
 
+#include "SpreadsheetExport.h"
+
 HomeGridModel::HomeGridModel(QStringList headings, int emptyRowsBelow, QObject *parent)
     : QAbstractTableModel(parent), m_headings(std::move(headings)), m_emptyRows(emptyRowsBelow)
 {
 }
 
-void HomeGridModel::reset(int dataRows, Cell cell)
+void HomeGridModel::reset(int dataRows, Cell cell, Exact exact)
 {
     beginResetModel();
     m_dataRows = dataRows;
     m_cell = std::move(cell);
+    m_exact = std::move(exact);
     endResetModel();
 }
 
@@ -43,6 +46,10 @@ QVariant HomeGridModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignCenter);
+    if (role == ExactFigureRole && m_exact && index.row() < m_dataRows) {
+        if (const std::optional<double> exact = m_exact(index.row(), index.column()))
+            return *exact;
+    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A list grid of the home screen: its heading row is the view's header, its
 // cells are written when the view asks for them (not one item per cell), and
@@ -14,11 +15,13 @@ class HomeGridModel : public QAbstractTableModel
 
 public:
     using Cell = std::function<QString(int row, int column)>;
+    // The exact number behind a figure shown rounded, for the spreadsheet export.
+    using Exact = std::function<std::optional<double>(int row, int column)>;
 
     HomeGridModel(QStringList headings, int emptyRowsBelow, QObject *parent = nullptr);
 
     // The data rows now: how many there are and how a cell reads.
-    void reset(int dataRows, Cell cell);
+    void reset(int dataRows, Cell cell, Exact exact = {});
     int dataRows() const { return m_dataRows; }
     const QStringList &headings() const { return m_headings; }
     // A cell's text as shown; empty under the data.
@@ -34,4 +37,5 @@ private:
     int m_emptyRows;
     int m_dataRows = 0;
     Cell m_cell;
+    Exact m_exact;
 };

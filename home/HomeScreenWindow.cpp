@@ -164,6 +164,9 @@ void HomeScreenWindow::buildControls()
     place(Label7, 3500, 600, 735, 540);
     Text7 = box(this, "Text7", true, 11.25);
     place(Text7, 1900, 720, 1575, 420);
+    // A twelve-digit mobile, or a long code, is drawn smaller rather than cut.
+    for (QLineEdit *narrow : {Text6, Text7})
+        connect(narrow, &QLineEdit::textChanged, narrow, [narrow] { FitFigure(narrow); });
     Label8 = caption(this, "Label8", QStringLiteral("العملة"));
     place(Label8, 3450, 720, 700, 420);
     Combo1 = list(this, "Combo1");
@@ -350,9 +353,13 @@ void HomeScreenWindow::ListAccountBalances()
     QVector<BalanceRow> rows;
     DbResult result = AccountBalances::list(db, filter, rows);
     m_balances = std::move(rows);
-    m_overviewModel->reset(int(m_balances.size()), [this](int row, int column) {
-        return AccountBalances::cellText(m_balances[row], column);
-    });
+    m_overviewModel->reset(
+        int(m_balances.size()), [this](int row, int column) { return AccountBalances::cellText(m_balances[row], column); },
+        [this](int row, int column) -> std::optional<double> {
+            if (column != AccountBalances::Balance)
+                return std::nullopt;
+            return m_balances[row].total.rounded(10);
+        });
     if (!m_balances.isEmpty()) {
         // The current row is the first empty one, yet the list opens at its
         // top: a view scrolls to a new current row, at once or when shown.
@@ -387,23 +394,24 @@ void HomeScreenWindow::ListWrongSideBalances()
 void HomeScreenWindow::ShowStatement()
 {
     const StatementRequest request = StatementRequest::fromBoxes(Text1->text(), Combo1->currentText(), Text9->text());
-    Statement statement;
-    statement.byCurrency = !request.currencySymbol.isEmpty();
+    // The grid lets go of the lines before they are built again in the same storage.
+    m_statementModel->reset(0, {});
     // No account number matches no account: nothing to read.
     const bool read = request.account != 0;
     DbResult result;
     if (read)
-        result = AccountStatement::build(Program().DbConnection, request, statement);
-    m_statement = std::move(statement);
+        result = AccountStatement::build(Program().DbConnection, request, m_statement);
+    else
+        AccountStatement::clear(m_statement, !request.currencySymbol.isEmpty());
     // The picture under the statement is of a line of the statement shown.
     if (request.account != m_shownAccount || request.currencySymbol != m_shownCurrency)
         Image4->setPixmap(Image7->pixmap());
     m_shownAccount = request.account;
     m_shownCurrency = request.currencySymbol;
     const int lines = int(m_statement.lines.size());
-    m_statementModel->reset(lines, [this](int row, int column) {
-        return AccountStatement::cellText(m_statement, row, column);
-    });
+    m_statementModel->reset(
+        lines, [this](int row, int column) { return AccountStatement::cellText(m_statement, row, column); },
+        [this](int row, int column) { return AccountStatement::exactFigure(m_statement, row, column); });
     writeTotals();
     if (lines > 0)
         MSFlexGrid2->selectionModel()->setCurrentIndex(m_statementModel->index(lines, AccountStatement::Type),

@@ -25,6 +25,7 @@ const QStringList Headings = {QStringLiteral("الرقم "), QStringLiteral("ا�
                               QStringLiteral("الرصيد"), QStringLiteral("sn"), QStringLiteral("tel"),
                               QStringLiteral("code")};
 const int Widths[] = {1000, 2700, 1300, 1500, 2, 2, 2};
+constexpr int BalanceColumn = 3;
 
 QLabel *caption(QWidget *parent, const char *name, const QString &text, double points)
 {
@@ -86,7 +87,10 @@ ReferenceBalancesWindow::ReferenceBalancesWindow(QWidget *parent)
     MSFlexGrid1->setItemDelegate(new NumberFittingDelegate(MSFlexGrid1));
     PlaceTwips(MSFlexGrid1, 120, 840, 7260, 4800);
     MSFlexGrid1->installEventFilter(this);
-    new SpreadsheetKey(MSFlexGrid1, {1, 2, 3, 4, 5, 6}, QStringLiteral("تقرير بالمرجع"));
+    // The balance and the type code go in as numbers; the mobile and the code stay text.
+    using GridWorkbook::Kind;
+    new SpreadsheetKey(MSFlexGrid1, {1, 2, {BalanceColumn, Kind::Figure}, {4, Kind::Figure}, 5, 6},
+                       QStringLiteral("تقرير بالمرجع"));
 
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -153,6 +157,8 @@ void ReferenceBalancesWindow::RunReferenceReport()
             auto *item = new QTableWidgetItem(cells[c].startsWith(u'-') ? QChar(0x200E) + cells[c] : cells[c]);
             item->setTextAlignment(Qt::AlignCenter);
             item->setToolTip(item->text());
+            if (c == BalanceColumn)
+                item->setData(ExactFigureRole, b.balance);
             MSFlexGrid1->setItem(r, c, item);
         }
     }

@@ -47,9 +47,21 @@ StatementOutputsAttachment::StatementOutputsAttachment(HomeScreenWindow &window)
     connect(window.Image8, &PictureButton::clicked, this, &StatementOutputsAttachment::ExportStatementHtml);
     connect(window.Image6, &PictureButton::clicked, this, &StatementOutputsAttachment::ShowReferenceBalances);
 
-    // The account list without its hidden type code, the statement without its line id.
-    new SpreadsheetKey(window.MSFlexGrid1, {0, 1, 2, 3, 5, 6, 7}, QStringLiteral("الحسابات"));
-    new SpreadsheetKey(window.MSFlexGrid2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+    // The account list without its hidden type code, the statement without
+    // its line id. Numbers, amounts and rates go in as numbers, dates as
+    // dates; mobiles, codes and names stay text.
+    using GridWorkbook::Kind;
+    using B = AccountBalances;
+    new SpreadsheetKey(window.MSFlexGrid1,
+                       {{B::Number, Kind::Figure}, B::Name, B::TypeName, {B::Balance, Kind::Figure}, B::Mobile, B::Code,
+                        B::Symbol},
+                       QStringLiteral("الحسابات"));
+    using S = AccountStatement;
+    new SpreadsheetKey(window.MSFlexGrid2,
+                       {{S::Date, Kind::Date}, {S::Number, Kind::Figure}, S::TypeName, {S::Account, Kind::Figure},
+                        {S::Debit2, Kind::Figure}, {S::Credit2, Kind::Figure}, {S::RunningBalance, Kind::Figure},
+                        {S::CurrencyId, Kind::Figure}, S::Symbol, {S::Rate, Kind::Figure}, {S::Debit, Kind::Figure},
+                        {S::Credit, Kind::Figure}, {S::Reference, Kind::Figure}, S::Notes, {S::Type, Kind::Figure}},
                        QStringLiteral("كشف حساب"));
 }
 

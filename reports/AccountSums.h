@@ -18,6 +18,7 @@ public:
     struct Sum
     {
         bool hasLines = false;
+        bool hasAmounts = false;   // a line whose debit or credit is not null
         ExactSum debitLessCredit;
     };
     struct Columns

@@ -139,7 +139,8 @@ StatementGrid IncomeStatement::build(Connection &db)
             grid.setCell(row, 2, found->second.name);
             for (int c = 3; c <= 5; ++c)
                 grid.setCell(row, c, QString());
-            if (found->second.sum.hasLines) {
+            // A type whose lines hold no amount at all has none to show.
+            if (found->second.sum.hasAmounts) {
                 const ExactSum &d = found->second.sum.debitLessCredit;
                 const ExactSum amount = step.direction == CreditLessDebit ? -d : d;
                 grid.setCell(row, step.column, amount.plainText(4));

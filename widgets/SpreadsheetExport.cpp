@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QUrl>
 
@@ -24,6 +26,25 @@ QString notWrittenMessage()
 QString writtenMessage(const QString &path)
 {
     return QStringLiteral("تم حفظ الملف في: ") + QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
+// A desktop whose opener runs but has no program for workbooks opens
+// nothing and says nothing, so it is asked first which program it has.
+// Without xdg-mime it cannot be asked, and the opener is tried all the same.
+bool noProgramForWorkbooks()
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return false;
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                          QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+    if (!query.waitForFinished(10000)) {
+        query.kill();
+        query.waitForFinished();
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 SpreadsheetOpener::Opener &opener()
@@ -42,16 +63,19 @@ bool headingsInHeader(const QAbstractItemView *grid)
 
 } // namespace
 
-QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<int> &columns, const QString &baseName)
+QString ExportGridToSpreadsheet(const QAbstractItemView *grid, const QList<GridWorkbook::Column> &columns,
+                                const QString &baseName)
 {
     const QAbstractItemModel *model = grid ? grid->model() : nullptr;
     if (!model)
         return QString();
     const int first = headingsInHeader(grid) ? 1 : 0;
-    const auto cell = [model, first](int row, int column) -> QString {
+    const auto cell = [model, first](int row, int column) -> GridWorkbook::Cell {
         if (row < first)
             return WithoutDirectionMarks(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        return CellText(model->index(row - first, column));
+        const QModelIndex index = model->index(row - first, column);
+        const QVariant exact = model->data(index, ExactFigureRole);
+        return {CellText(index), exact.isValid() ? std::optional<double>(exact.toDouble()) : std::nullopt};
     };
     const QString path = GridWorkbook::NewFilePath(baseName);
     if (path.isEmpty() || !GridWorkbook::Write(path, model->rowCount() + first, columns, cell)) {
@@ -74,12 +98,14 @@ bool open(const QString &path)
 {
     if (opener())
         return opener()(path);
+    if (noProgramForWorkbooks())
+        return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace SpreadsheetOpener
 
-SpreadsheetKey::SpreadsheetKey(QAbstractItemView *grid, QList<int> columns, QString baseName)
+SpreadsheetKey::SpreadsheetKey(QAbstractItemView *grid, QList<GridWorkbook::Column> columns, QString baseName)
     : QObject(grid), m_grid(grid), m_columns(std::move(columns)), m_baseName(std::move(baseName))
 {
     grid->installEventFilter(this);

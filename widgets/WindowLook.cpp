@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 int TwipsToPixels(int twips, const QWidget *reference)
@@ -44,10 +46,25 @@ QColor ColorFromSetting(const QString &decimal)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+int LineEditTextRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+    // A line edit keeps two pixels clear on either side of its text.
+    return contents.width() - 4;
+}
+
 void FitTextToWidth(QWidget *widget, const QString &text)
 {
     QFont f = widget->font();
-    const int room = widget->width() - 8;
+    const auto *box = qobject_cast<const QLineEdit *>(widget);
+    const int room = box ? LineEditTextRoom(box) : widget->width() - 8;
     while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > room)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     widget->setFont(f);

@@ -18,6 +18,8 @@ QFont DesignFont(const QString &family, double points, bool bold = false);
 // byte); invalid when the text is not a number.
 QColor ColorFromSetting(const QString &decimal);
 
+// The width a line edit draws its text in: inside its frame and margins.
+int LineEditTextRoom(const QLineEdit *box);
 // Shrinks the widget's font until the text fits its width: the substituted
 // Arabic fonts run wider than the ones the designs were drawn with.
 void FitTextToWidth(QWidget *widget, const QString &text);

@@ -1,8 +1,10 @@
 // The home screen on large books (10,000 accounts, 1,200,000 lines, one
 // account of about 176,000): the overview, the wrong-side lists, the
 // statement of the busiest account built and painted, the picker's list and
-// a voucher's save, each beside the bare SQL of the same result.
-// A books file named on the command line is kept for the next run.
+// a voucher's save, each beside the bare SQL of the same result; then the
+// statement again on books of twice the lines, whose cost should double.
+// Books files named on the command line (the large, then the twice as
+// large) are kept for the next run.
 
 #include "AccountBalances.h"
 #include "AccountSearch.h"
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -39,6 +43,13 @@ void plan(Connection &db, const char *what, const QString &sql, const QVariantLi
     std::printf("plan of %s:\n", what);
     for (int i = 0; i < rows.recordCount(); ++i)
         std::printf("  %s\n", qPrintable(rows.text(i, QStringLiteral("detail"))));
+}
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 bool report(const char *what, double ours, double bare, double limit)
@@ -131,20 +142,21 @@ int main(int argc, char **argv)
     const double statement = medianMs(runs, showBusiest);
     qint64 stepped = 0;
     const QString statementSql = AccountStatement::query(request, &params);
-    const double statementBare = medianMs(runs, [&] {
+    const auto stepStatement = [&] {
         stepped = 0;
         db.forEachRow(statementSql, params, [&](const RowReader &row) {
             stepped += row.integer(0) != 0;
             return true;
         });
-    });
-    std::printf("statement lines: %lld (bare %lld), balance %s\n", qint64(window.statement().lines.size()), stepped,
+    };
+    const double statementBare = medianMs(runs, stepStatement);
+    const qint64 statementLines = window.statement().lines.size();
+    std::printf("statement lines: %lld (bare %lld), balance %s\n", statementLines, stepped,
                 qPrintable(window.Text11->text()));
     ok &= report("statement of the busiest account", statement, statementBare, 300);
-    const double built = medianMs(runs, [&] {
-        Statement s;
-        AccountStatement::build(db, request, s);
-    });
+    // Built again into the same statement, as the window does.
+    Statement rebuilt;
+    const double built = medianMs(runs, [&] { AccountStatement::build(db, request, rebuilt); });
     double sink = 0;
     const double bareAll = medianMs(runs, [&] {
         db.forEachRow(statementSql, params, [&](const RowReader &row) {
@@ -220,5 +232,26 @@ int main(int argc, char **argv)
     std::printf("  bare SQL of its two lines in one transaction: %.2f ms p50; without the index and the totals %.2f ms p50\n",
                 bareWith, bareWithout);
     ok &= p50 <= 2;
+
+    // The statement on books of twice the lines, built and painted in the same window.
+    db.close();
+    const QString twicePath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("Vasks2.sam"));
+    if (!BenchBooks::open(twicePath, db, 2 * BenchBooks::Lines)) {
+        std::fprintf(stderr, "books of twice the lines not made or opened\n");
+        return 1;
+    }
+    showBusiest();
+    // Memory handed back to the system between builds comes back as page faults.
+    const long faultsBefore = minorFaults();
+    const double twice = medianMs(runs, showBusiest);
+    const long faultsPerBuild = (minorFaults() - faultsBefore) / runs;
+    const double twiceBare = medianMs(runs, stepStatement);
+    const qint64 twiceLines = window.statement().lines.size();
+    std::printf("statement lines at twice the books: %lld (bare %lld), balance %s\n", twiceLines, stepped,
+                qPrintable(window.Text11->text()));
+    ok &= report("statement at twice the lines", twice, twiceBare, 600);
+    std::printf("  per line: %.2f us at %lld lines, %.2f us at %lld lines; %ld page faults a build\n",
+                statement * 1000 / double(statementLines), statementLines, twice * 1000 / double(twiceLines), twiceLines,
+                faultsPerBuild);
     return ok ? 0 : 2;
 }

@@ -647,6 +647,30 @@ private slots:
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("سم"));
     }
 
+    // A twelve-digit mobile stands whole in the sheet, in the current row's
+    // larger face and after the row is left.
+    void aLongMobileShowsWholeInTheSheet()
+    {
+        AccountsBooks b;
+        AccountsWindow w;
+        w.resize(1366, 740);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        AccountSheetGrid *grid = w.MSFlexGrid2;
+        grid->setFocus();
+        QTest::keyClicks(grid, "Ali");
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTest::keyClicks(grid, "218910001234");
+        QCOMPARE(grid->currentColumn(), int(AccountSheet::MobileColumn));
+        QCOMPARE(grid->item(0, AccountSheet::MobileColumn)->font().pointSizeF(), 13.0);
+        QCOMPARE(GridTools::cutNumbers(grid), QString());
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/AccountsWindow-long-mobile.png");
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->item(0, AccountSheet::MobileColumn)->font().pointSizeF(), 10.0);
+        QCOMPARE(GridTools::cutNumbers(grid), QString());
+    }
+
     void numbersShowWholeInTheList_data()
     {
         QTest::addColumn<QString>("mobile");

@@ -234,6 +234,68 @@ private slots:
         QCOMPARE(rows[1].symbol, QStringLiteral("محلي"));
     }
 
+    // Books written by another tool may hold lines without amounts: such a
+    // cell stays empty, the rest of the line is written, and the running
+    // balance and the totals take the amount as none.
+    void anAmountThatCannotBeReadStaysEmpty()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        const QString insert = QStringLiteral(
+            "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+            "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
+            "VALUES (?, ?, 1, 20001, ?, ?, ?, ?, 1, 1, 0, ?, 1)");
+        const QVariant none;
+        HomeBooks::check(h.db().exec(insert, {"2026/01/01", 1, 100, 0, 100, 0, "أول"}));
+        HomeBooks::check(h.db().exec(insert, {"2026/01/02", 2, none, none, none, none, "بلا مبلغ"}));
+        HomeBooks::check(h.db().exec(insert, {"2026/01/03", 3, none, 30, none, 30, "له فقط"}));
+        for (const QString &currency : {QString(), QStringLiteral("محلي")}) {
+            const Statement s = statementOf(h, "20001", currency);
+            QCOMPARE(s.lines.size(), 3);
+            QStringList second;
+            for (int c = 0; c < AccountStatement::ColumnCount; ++c)
+                second.append(AccountStatement::cellText(s, 1, c));
+            QCOMPARE(second.mid(1), (QStringList{"2026/01/02", "2", "سند قبض", "20001", "", "", "100", "1", "محلي", "1",
+                                                 "", "", "0", "بلا مبلغ", "1"}));
+            QCOMPARE(column(s, AccountStatement::Debit2), (QStringList{"100", "", ""}));
+            QCOMPARE(column(s, AccountStatement::Credit2), (QStringList{"0", "", "30"}));
+            QCOMPARE(column(s, AccountStatement::Debit), (QStringList{"100", "", ""}));
+            QCOMPARE(column(s, AccountStatement::RunningBalance), (QStringList{"100", "100", "70"}));
+            QCOMPARE(s.debitTotal.formatted(), QStringLiteral("100"));
+            QCOMPARE(s.creditTotal.formatted(), QStringLiteral("30"));
+            QVERIFY(!AccountStatement::exactFigure(s, 1, AccountStatement::Debit2));
+            QCOMPARE(AccountStatement::exactFigure(s, 1, AccountStatement::RunningBalance), std::optional<double>(100));
+            RecordSet rows;
+            AccountStatement::fillExportRows(s, rows);
+            QCOMPARE(rows.text(1, "t3"), QString());
+            QCOMPARE(rows.text(1, "t4"), QString());
+            QCOMPARE(rows.text(1, "t5"), QStringLiteral("100"));
+        }
+    }
+
+    // A statement built again keeps its lines' storage, so a large one is
+    // not handed back to the system and faulted in anew at every build.
+    void aRebuildKeepsTheLinesStorage()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.books.addAccount(20002, "آخر", 2);
+        for (int i = 0; i < 500; ++i)
+            h.line(20001, i + 1, 0);
+        h.line(20002, 0, 5);
+        Statement s;
+        QVERIFY(AccountStatement::build(h.db(), StatementRequest::fromBoxes("20001", {}, {}), s));
+        QCOMPARE(s.lines.size(), 500);
+        QVERIFY(AccountStatement::build(h.db(), StatementRequest::fromBoxes("20002", {}, {}), s));
+        QCOMPARE(column(s, AccountStatement::Credit2), QStringList{"5"});
+        QCOMPARE(s.creditTotal.formatted(), QStringLiteral("5"));
+        QVERIFY(s.lines.capacity() >= 500);
+        AccountStatement::clear(s, false);
+        QVERIFY(s.lines.isEmpty() && s.lines.capacity() >= 500);
+        QVERIFY(AccountStatement::build(h.db(), StatementRequest::fromBoxes("20001", {}, {}), s));
+        QCOMPARE(s.debitTotal.formatted(), QStringLiteral("125,250"));
+    }
+
     void exportRowsKeepWholeTexts()
     {
         HomeBooks h;

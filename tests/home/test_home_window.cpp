@@ -37,6 +37,19 @@
 
 namespace {
 
+// The main window with its home screen, maximised on a screen of 1366 by
+// 768 (the test's screen is smaller); nullptr when it did not load.
+HomeScreenWindow *homeAt1366(MainWindow &main)
+{
+    main.resize(1366, 768);
+    if (!main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }))
+        return nullptr;
+    main.showNormal();
+    main.setGeometry(0, 0, 1366, 768);
+    QCoreApplication::processEvents();
+    return main.findChild<HomeScreenWindow *>("Form6677");
+}
+
 struct Screen
 {
     HomeBooks h;
@@ -528,14 +541,8 @@ private slots:
         mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
         {
             MainWindow main;
-            main.resize(1366, 768);
-            QVERIFY(main.Load([](QWidget *, std::function<void(const QString &)>) { return true; }));
-            // Maximised on a screen of that size; the test's screen is smaller.
-            main.showNormal();
-            main.setGeometry(0, 0, 1366, 768);
-            auto *home = main.findChild<HomeScreenWindow *>("Form6677");
+            HomeScreenWindow *home = homeAt1366(main);
             QVERIFY(home);
-            QCoreApplication::processEvents();
             QVERIFY(main.width() == 1366 && home->width() > 1100);
             home->Text1->setText(QStringLiteral("20001"));
             const QPoint arrow = home->Image3->mapTo(home, home->Image3->rect().center());
@@ -674,6 +681,40 @@ private slots:
             QVERIFY2(side == InkTools::MinusSide::Left, qPrintable(QStringLiteral("%1: the minus is drawn %2")
                                                                        .arg(QLatin1String(name), QLatin1String(InkTools::name(side)))));
         }
+    }
+
+    // On a screen of 1366 by 768 a twelve-digit mobile and a long code show
+    // whole in their boxes, whichever list chose the account.
+    void aLongMobileShowsWholeAt1366()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, QStringLiteral("عميل أول"), 2, QStringLiteral("218910001234"),
+                           QStringLiteral("C-2026-00017"));
+        h.line(20001, 0, 500);
+        mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
+        {
+            MainWindow main;
+            HomeScreenWindow *home = homeAt1366(main);
+            QVERIFY(home);
+            for (QTableView *list : {home->MSFlexGrid1, home->MSFlexGrid3}) {
+                home->Text6->clear();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualRect(list->model()->index(0, 1)).center());
+                QCOMPARE(home->Text6->text(), QStringLiteral("218910001234"));
+                QCOMPARE(home->Text7->text(), QStringLiteral("C-2026-00017"));
+                QVERIFY2(BoxTools::showsWholeText(home->Text6), qPrintable(list->objectName()));
+                QVERIFY2(BoxTools::showsWholeText(home->Text7), qPrintable(list->objectName()));
+            }
+            // A short one keeps the box's own face.
+            home->Text6->setText(QStringLiteral("0551234567"));
+            QCOMPARE(home->Text6->font().pointSizeF(), 11.25);
+            home->Text6->setText(QStringLiteral("218910001234"));
+            QCoreApplication::processEvents();
+            const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+            if (!shots.isEmpty())
+                main.grab().save(shots + QStringLiteral("/home-1366-mobile.png"));
+        }
+        mainWindowHooks().homeScreen = nullptr;
     }
 
     void screenshot()

@@ -3,6 +3,7 @@
 // F12 on its grids.
 
 #include "DocumentWindows.h"
+#include "ExactSum.h"
 #include "Fonts.h"
 #include "HomeFixture.h"
 #include "HomeGridModel.h"
@@ -29,7 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -490,6 +493,90 @@ private slots:
         QCOMPARE(rows[4].value(15), QString("1"));
         QCOMPARE(rows[5].value(7), QString("-50.5"));
         QCOMPARE(rows.size(), 6);   // three empty rows, the headings, two lines (the empty rows write nothing)
+    }
+
+    // The statement of a busy account in LibreOffice: every cell shows the
+    // grid's text, and each amount column holds numbers whose sum is the
+    // totals box, base amounts of many decimals included.
+    void aBusyStatementSumsInLibreOfficeToItsTotals_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<int>("debitColumn");
+        QTest::addColumn<bool>("halfCents");   // base amounts of three decimals, some an exact half cent
+        QTest::newRow("base amounts of many decimals") << QString() << int(AccountStatement::Debit) << false;
+        QTest::newRow("base amounts with half cents") << QString() << int(AccountStatement::Debit) << true;
+        QTest::newRow("dollars, their own amounts") << QStringLiteral("$") << int(AccountStatement::Debit2) << true;
+    }
+    void aBusyStatementSumsInLibreOfficeToItsTotals()
+    {
+        QFETCH(QString, currency);
+        QFETCH(int, debitColumn);
+        QFETCH(bool, halfCents);
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        HomeBooks h;
+        h.addLargeReceipts(2000, 20);
+        QRandomGenerator random(1217);
+        for (int i = 0; i < 300; ++i) {
+            const double dollars = (1 + random.bounded(5000000)) / 100.0;
+            if (i % 3)
+                h.baseLine(60001, halfCents ? dollars * 3.75 : dollars / 0.27, 0, dollars, 0, 2, 3.75, "2026/01/11");
+            else
+                h.baseLine(60001, 0, dollars / 3.75, 0, dollars, 2, 1 / 3.75, "2026/01/12");
+        }
+        HomeScreenWindow w;
+        w.show();
+        w.Combo1->setEditText(currency);
+        w.Text1->setText(QStringLiteral("60001"));
+        const int lines = int(w.statement().lines.size());
+        QVERIFY(lines > 300);
+        QTest::keyClick(w.MSFlexGrid2, Qt::Key_F12);
+        QCOMPARE(sheets.size(), 1);
+
+        QList<QStringList> shown, held;
+        QString why;
+        QVERIFY2(SheetTools::libreOfficeRows(sheets[0], shown, &why), qPrintable(why));
+        QVERIFY2(SheetTools::libreOfficeRows(sheets[0], held, &why, false), qPrintable(why));
+        QCOMPARE(shown.size(), 4 + lines);
+        const HomeGridModel *model = w.statementModel();
+        for (int r = 0; r < lines; ++r)
+            for (int c = 1; c < AccountStatement::ColumnCount; ++c)
+                QCOMPARE(shown[4 + r].value(c), model->cellText(r, c));
+        // Each amount holds the decimal the totals count, except where the
+        // grid shows a half cent rounded down that the spreadsheet would
+        // round up: there it holds the figure shown, and the column's sum
+        // differs from the box by that line's rounding.
+        ExactSum sums[2], rounding[2];
+        int roundedLines = 0;
+        for (int r = 0; r < lines; ++r) {
+            for (int side = 0; side < 2; ++side) {
+                const int c = debitColumn + side;
+                bool read = false;
+                const ExactSum inSheet(held[4 + r].value(c).toDouble(&read));
+                QVERIFY(read);
+                sums[side] += inSheet;
+                const ExactSum exact(*AccountStatement::exactFigure(w.statement(), r, c));
+                if (inSheet == exact)
+                    continue;
+                const QString shownText = model->cellText(r, c).remove(u',');
+                QCOMPARE(inSheet.plainText(2), shownText);
+                QVERIFY2(exact.plainText(2) != shownText, qPrintable(shownText));
+                rounding[side] += exact - inSheet;
+                ++roundedLines;
+            }
+        }
+        QVERIFY2(roundedLines < lines / 50, qPrintable(QString::number(roundedLines)));
+        const ExactSum &debits = sums[0], &credits = sums[1];
+        QCOMPARE((debits + rounding[0]).formatted(), w.Text8->text());
+        QCOMPARE((credits + rounding[1]).formatted(), w.Text10->text());
+        QCOMPARE((debits - credits + rounding[0] - rounding[1]).formatted(), w.Text11->text());
+        if (!halfCents || debitColumn == AccountStatement::Debit2) {
+            QCOMPARE(roundedLines, 0);
+            QCOMPARE(debits.formatted(), w.Text8->text());
+            QCOMPARE(credits.formatted(), w.Text10->text());
+        }
+        const QString lastBalance = held[4 + lines - 1].value(AccountStatement::RunningBalance);
+        QCOMPARE(ExactSum(lastBalance.toDouble()).formatted(), w.Text11->text());
     }
 };
 

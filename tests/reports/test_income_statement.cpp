@@ -212,6 +212,38 @@ private slots:
         QCOMPARE(grid.cell(row + 1, 4), "0");
     }
 
+    // Books written by another tool may hold lines without amounts: a type
+    // whose lines hold none shows no amount, as a type without lines; one
+    // amount a line holds still counts, its empty side as nothing.
+    void aTypeWhoseLinesHoldNoAmountShowsNone_data()
+    {
+        QTest::addColumn<QVariant>("debit");
+        QTest::addColumn<QVariant>("credit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expenses");
+        QTest::newRow("both empty") << QVariant() << QVariant() << "" << "0";
+        QTest::newRow("the credit empty") << QVariant(40.5) << QVariant() << "40.5" << "40.5";
+        QTest::newRow("the debit empty") << QVariant() << QVariant(10) << "-10" << "-10";
+        QTest::newRow("zero, not empty") << QVariant(0) << QVariant(0) << "0" << "0";
+    }
+    void aTypeWhoseLinesHoldNoAmountShowsNone()
+    {
+        QFETCH(QVariant, debit);
+        QFETCH(QVariant, credit);
+        QFETCH(QString, shown);
+        QFETCH(QString, expenses);
+        TestBooks books;
+        books.db().exec("DELETE FROM hesabat");
+        const qint64 account = accountOfType(books, 18);
+        addLine(books, account, debit, credit, 3, 1);
+        addLine(books, account, QVariant(), QVariant(), 3, 2);
+        const StatementGrid grid = IncomeStatement::build(books.db());
+        const int row = lastRowOf(grid, 2, {typeName(books, 18)});
+        QVERIFY(row > 0);
+        QCOMPARE(rowOf(grid, row), (QStringList{QString::number(row), "", typeName(books, 18), shown, "", ""}));
+        QCOMPARE(grid.cell(lastRowOf(grid, 2, {"اجمالي المصاريف"}), 4), expenses);
+    }
+
     void costTypesMoveTheCostTheirOwnWay_data()
     {
         QTest::addColumn<int>("type");

@@ -63,6 +63,32 @@ QStringList csvFields(const QString &line)
     return fields;
 }
 
+// The number format of each cell style, by the style's place in cellXfs.
+QStringList styleFormats(const QByteArray &xml)
+{
+    // The built-in formats a writer may refer to without listing them.
+    QHash<int, QString> codes{{0, QStringLiteral("General")}, {1, QStringLiteral("0")},
+                              {2, QStringLiteral("0.00")}, {3, QStringLiteral("#,##0")},
+                              {4, QStringLiteral("#,##0.00")}, {14, QStringLiteral("m/d/yyyy")}};
+    QStringList formats;
+    QXmlStreamReader r(xml);
+    bool inCellStyles = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
+            codes.insert(r.attributes().value(QLatin1String("numFmtId")).toInt(),
+                         r.attributes().value(QLatin1String("formatCode")).toString());
+        } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
+            inCellStyles = true;
+        } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
+            inCellStyles = false;
+        } else if (inCellStyles && r.isStartElement() && r.name() == QLatin1String("xf")) {
+            formats.append(codes.value(r.attributes().value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?")));
+        }
+    }
+    return formats;
+}
+
 } // namespace
 
 QByteArray member(const QString &xlsxPath, const QString &name)
@@ -78,6 +104,7 @@ QHash<QString, Cell> cells(const QString &xlsxPath)
 {
     QHash<QString, Cell> out;
     const QStringList shared = sharedStrings(member(xlsxPath, QStringLiteral("xl/sharedStrings.xml")));
+    const QStringList formats = styleFormats(member(xlsxPath, QStringLiteral("xl/styles.xml")));
     QXmlStreamReader r(member(xlsxPath, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref;
     Cell cell;
@@ -87,6 +114,7 @@ QHash<QString, Cell> cells(const QString &xlsxPath)
             ref = r.attributes().value(QLatin1String("r")).toString();
             cell = Cell();
             cell.type = r.attributes().value(QLatin1String("t")).toString();
+            cell.format = formats.value(r.attributes().value(QLatin1String("s")).toInt(), QStringLiteral("General"));
         } else if (r.isStartElement() && r.name() == QLatin1String("f")) {
             cell.formula = true;
         } else if (r.isStartElement() && r.name() == QLatin1String("v")) {
@@ -101,7 +129,7 @@ QHash<QString, Cell> cells(const QString &xlsxPath)
     return out;
 }
 
-bool libreOfficeRows(const QString &xlsxPath, QList<QStringList> &rows, QString *why)
+bool libreOfficeRows(const QString &xlsxPath, QList<QStringList> &rows, QString *why, bool asShown)
 {
     rows.clear();
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -114,8 +142,11 @@ bool libreOfficeRows(const QString &xlsxPath, QList<QStringList> &rows, QString 
     QTemporaryDir work;
     const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
     QProcess lo;
+    // Comma, double quote, UTF-8, from line 1, no column types, no language,
+    // no quoting as text, special numbers, then the cells as shown or not.
+    const QString options = QStringLiteral("44,34,76,1,,0,false,true,") + QLatin1String(asShown ? "true" : "false");
     lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                       QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                       QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):") + options,
                        QStringLiteral("--outdir"), work.path(), xlsxPath});
     if (!lo.waitForFinished(180000) || lo.exitCode() != 0) {
         if (why)

@@ -13,8 +13,9 @@ namespace SheetTools {
 struct Cell
 {
     QString text;
-    QString type;       // the stored cell type: "s" (shared text), "str", "n", ...
+    QString type;       // the stored cell type: "s" (shared text), "str", "inlineStr"; empty for a number
     bool formula = false;
+    QString format;     // the number format of its style ("#,##0.00"); "General" without one
 };
 
 // A member of the workbook's zip as stored ("xl/sharedStrings.xml"); empty when missing.
@@ -24,7 +25,9 @@ QByteArray member(const QString &xlsxPath, const QString &name);
 QHash<QString, Cell> cells(const QString &xlsxPath);
 
 // The first sheet as LibreOffice converts it to CSV (UTF-8), one list per
-// row. False with a reason when LibreOffice is not installed or fails.
-bool libreOfficeRows(const QString &xlsxPath, QList<QStringList> &rows, QString *why = nullptr);
+// row: each cell as LibreOffice shows it, or with `asShown` false the
+// number it holds. False with a reason when LibreOffice is not installed or
+// fails.
+bool libreOfficeRows(const QString &xlsxPath, QList<QStringList> &rows, QString *why = nullptr, bool asShown = true);
 
 } // namespace SheetTools

@@ -1,9 +1,11 @@
+#include "ExactSum.h"
 #include "GridWorkbook.h"
 #include "Immutable.h"
 #include "ScriptedPrompts.h"
 #include "SheetTools.h"
 #include "SpreadsheetExport.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 namespace {
 
@@ -27,6 +31,39 @@ QTableWidget *makeGrid(const QStringList &headings, const QList<QStringList> &ro
     return grid;
 }
 
+using GridWorkbook::Kind;
+
+// One column of cells, each with the exact number behind it where one is given.
+QTableWidget *makeColumn(const QStringList &texts, const QList<QVariant> &exact = {})
+{
+    auto *grid = new QTableWidget(int(texts.size()), 1);
+    grid->setHorizontalHeaderLabels({QStringLiteral("الرصيد")});
+    for (int r = 0; r < texts.size(); ++r) {
+        auto *item = new QTableWidgetItem(texts[r].startsWith(u'-') ? QChar(0x200E) + texts[r] : texts[r]);
+        if (exact.value(r).isValid())
+            item->setData(ExactFigureRole, exact[r]);
+        grid->setItem(r, 0, item);
+    }
+    return grid;
+}
+
+// A folder at the front of PATH with an xdg-mime of its own.
+struct FakeXdgMime
+{
+    QTemporaryDir folder;
+    QByteArray path = qgetenv("PATH");
+    explicit FakeXdgMime(const QByteArray &answer)
+    {
+        QFile script(folder.filePath("xdg-mime"));
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\n" + (answer.isEmpty() ? QByteArray() : "echo " + answer + "\n"));
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(folder.path()) + ":" + path);
+    }
+    ~FakeXdgMime() { qputenv("PATH", path); }
+};
+
 } // namespace
 
 class TestSpreadsheetExport : public QObject
@@ -34,12 +71,17 @@ class TestSpreadsheetExport : public QObject
     Q_OBJECT
 
     QStringList opened;
+    QStringList openedByDesktop;
     bool opens = true;   // what the desktop answers
+
+public slots:
+    void openedByTheDesktop(const QUrl &url) { openedByDesktop.append(url.toLocalFile()); }
 
 private slots:
     void init()
     {
         opened.clear();
+        openedByDesktop.clear();
         opens = true;
         SpreadsheetOpener::set([this](const QString &path) {
             opened.append(path);
@@ -97,6 +139,107 @@ private slots:
             QVERIFY(rows[r].join(QString()).isEmpty());
         QCOMPARE(rows[3], (QStringList{"", "التاريخ", "البيان", "له"}));
         QCOMPARE(rows[4], (QStringList{"", "2026/12/01", "=SUM(1,2)", "1,500.5"}));
+    }
+
+    // In a column of figures a figure is a number, in a format that shows
+    // the grid's text; in a column of dates a date is a date. What the
+    // sheet could not show the same way, and every other column, is text.
+    void figuresAndDatesAreNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariant>("exact");
+        QTest::addColumn<QVariant>("number");   // invalid: written as text
+        QTest::addColumn<QString>("format");
+        const int figure = int(Kind::Figure), date = int(Kind::Date), text = int(Kind::Text);
+        const QVariant none;
+        QTest::newRow("groups, two decimals") << "-1,500.25" << figure << none << QVariant(-1500.25) << "#,##0.00;-#,##0.00";
+        QTest::newRow("groups, whole") << "1,234,567" << figure << none << QVariant(1234567.0) << "#,##0;-#,##0";
+        QTest::newRow("one decimal") << "1,500.5" << figure << none << QVariant(1500.5) << "#,##0.0;-#,##0.0";
+        QTest::newRow("zero") << "0" << figure << none << QVariant(0.0) << "0;-0";
+        QTest::newRow("a rate") << "3.75" << figure << none << QVariant(3.75) << "0.00;-0.00";
+        QTest::newRow("a number") << "10001" << figure << none << QVariant(10001.0) << "0;-0";
+        QTest::newRow("fifteen digits") << "0.123456789012345" << figure << none << QVariant(0.123456789012345)
+                                        << "0.000000000000000;-0.000000000000000";
+        QTest::newRow("below a trillion") << "999,999,999,999.99" << figure << none << QVariant(999999999999.99)
+                                          << "#,##0.00;-#,##0.00";
+        QTest::newRow("the exact number behind") << "32.92" << figure << QVariant(123.46 / 3.75)
+                                                 << QVariant(123.46 / 3.75) << "0.00;-0.00";
+        // The sheet rounds the decimal 2.675 up; the grid shows the binary number's 2.67.
+        QTest::newRow("a half the grid rounds down") << "2.67" << figure << QVariant(2.675) << QVariant(2.67)
+                                                     << "0.00;-0.00";
+        QTest::newRow("a minus that rounds to 0") << "-0" << figure << QVariant(-0.004) << QVariant(-0.004) << "0;-0";
+        QTest::newRow("a minus the grid leaves out") << "0" << figure << QVariant(-0.004) << QVariant(0.0) << "0;-0";
+        QTest::newRow("-0 of no number") << "-0" << figure << none << none << "";
+        QTest::newRow("a leading zero") << "0012" << figure << none << none << "";
+        QTest::newRow("a trillion") << "1,000,000,000,000" << figure << none << none << "";
+        QTest::newRow("sixteen digits") << "0.1234567890123456" << figure << none << none << "";
+        QTest::newRow("letters after it") << "12abc" << figure << none << none << "";
+        QTest::newRow("groups out of place") << "1,50" << figure << none << none << "";
+        QTest::newRow("a code") << "123" << text << none << none << "";
+        QTest::newRow("a date") << "2026/12/01" << date << none << QVariant(46357.0) << "yyyy\\/mm\\/dd";
+        QTest::newRow("1 March 1900") << "1900/03/01" << date << none << QVariant(61.0) << "yyyy\\/mm\\/dd";
+        QTest::newRow("before March 1900") << "1900/02/28" << date << none << none << "";
+        QTest::newRow("no such day") << "2026/02/30" << date << none << none << "";
+        QTest::newRow("a figure among dates") << "1,500" << date << none << none << "";
+        QTest::newRow("a date among texts") << "2026/12/01" << text << none << none << "";
+    }
+    void figuresAndDatesAreNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QFETCH(QVariant, exact);
+        QFETCH(QVariant, number);
+        QFETCH(QString, format);
+        std::unique_ptr<QTableWidget> grid(makeColumn({text}, {exact}));
+        const QString path = ExportGridToSpreadsheet(grid.get(), {{0, Kind(kind)}}, "figures");
+        QVERIFY(!path.isEmpty());
+        const auto cells = SheetTools::cells(path);
+        QCOMPARE(cells.value("B4").type, QString("s"));   // the heading
+        const SheetTools::Cell cell = cells.value("B5");
+        if (!number.isValid()) {
+            QCOMPARE(cell.type, QString("s"));
+            QCOMPARE(cell.text, text);
+            QCOMPARE(cell.format, QString("General"));
+            return;
+        }
+        QCOMPARE(cell.type, QString());
+        QVERIFY(!cell.formula);
+        bool read = false;
+        const double stored = cell.text.toDouble(&read);
+        QVERIFY2(read, qPrintable(cell.text));
+        QVERIFY2(ExactSum(stored) == ExactSum(number.toDouble()), qPrintable(cell.text));
+        QVERIFY2(std::signbit(stored) == std::signbit(number.toDouble()), qPrintable(cell.text));
+        QCOMPARE(cell.format, format);
+    }
+
+    // What LibreOffice shows of those numbers is the grid's text, and what it
+    // holds is the exact number where the grid gave one.
+    void libreOfficeShowsTheGridsFigures()
+    {
+        const QStringList texts = {"-1,500.25", "1,234,567", "1,500.5", "0", "3.75", "0.123456789012345",
+                                   "999,999,999,999.99", "32.92", "2.67", "-0", "0", "1,000,000,000,000", "-0.5"};
+        const QList<QVariant> exact = {{}, {}, {}, {}, {}, {}, {}, 123.46 / 3.75, 2.675, -0.004, -0.004, {}, -0.5};
+        std::unique_ptr<QTableWidget> grid(makeColumn(texts, exact));
+        grid->insertColumn(1);
+        grid->setHorizontalHeaderItem(1, new QTableWidgetItem("التاريخ"));
+        grid->setItem(0, 1, new QTableWidgetItem("2026/12/01"));
+        grid->setItem(1, 1, new QTableWidgetItem("1900/03/01"));
+        const QString path = ExportGridToSpreadsheet(grid.get(), {{0, Kind::Figure}, {1, Kind::Date}}, "figures");
+        QVERIFY(!path.isEmpty());
+        QList<QStringList> shown, held;
+        QString why;
+        if (!SheetTools::libreOfficeRows(path, shown, &why) || !SheetTools::libreOfficeRows(path, held, &why, false))
+            QSKIP(qPrintable(why));
+        QCOMPARE(shown.size(), 4 + texts.size());
+        for (int r = 0; r < texts.size(); ++r)
+            QCOMPARE(shown[4 + r].value(1), texts[r]);
+        QCOMPARE(shown[4].value(2), QString("2026/12/01"));
+        QCOMPARE(shown[5].value(2), QString("1900/03/01"));
+        QVERIFY(ExactSum(held[4 + 7].value(1).toDouble()) == ExactSum(123.46 / 3.75));
+        QCOMPARE(held[4 + 8].value(1), QString("2.67"));
+        QCOMPARE(held[4 + 9].value(1), QString("-0.004"));
+        QCOMPARE(held[4 + 11].value(1), QString("1,000,000,000,000"));   // text, as written
     }
 
     // A grid with its heading row as its first row (no header shown).
@@ -263,6 +406,37 @@ private slots:
         QCOMPARE(prompts.asked[0].buttons, int(vbOKOnly));
         QCOMPARE(prompts.asked[0].icon, int(vbInformation));
         QVERIFY(prompts.unexpected.isEmpty());
+    }
+
+    // The desktop's own opener: a desktop that names no program for
+    // workbooks is not asked to open one, and the user learns where it is.
+    void theDesktopWithoutAProgramForWorkbooks_data()
+    {
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("none") << QByteArray();
+        QTest::newRow("one") << QByteArray("calc.desktop");
+    }
+    void theDesktopWithoutAProgramForWorkbooks()
+    {
+        QFETCH(QByteArray, program);
+        SpreadsheetOpener::set(nullptr);
+        FakeXdgMime xdgMime(program);
+        QDesktopServices::setUrlHandler("file", this, "openedByTheDesktop");
+        ScriptedPrompts prompts;
+        std::unique_ptr<QTableWidget> grid(makeGrid({"h"}, {{"v"}}));
+        const QString path = ExportGridToSpreadsheet(grid.get(), {0}, "grid");
+        QDesktopServices::unsetUrlHandler("file");
+        opened.append(path);
+        QVERIFY(!path.isEmpty());
+        if (program.isEmpty()) {
+            QVERIFY(openedByDesktop.isEmpty());
+            const QString expected = QStringLiteral("تم حفظ الملف في: ") + QChar(0x2066) + QDir::toNativeSeparators(path)
+                                     + QChar(0x2069);
+            QCOMPARE(prompts.messages(), QStringList{expected});
+        } else {
+            QCOMPARE(openedByDesktop, QStringList{path});
+            QVERIFY(prompts.messages().isEmpty());
+        }
     }
 
     // A workbook that cannot be written at all is said so, and nothing opens.
