@@ -14,8 +14,8 @@ DbResult AccountSums::read(Connection &db, const QString &sql, Columns columns, 
         }
         if (columns.line < 0 || !row.isNull(columns.line)) {
             current->hasLines = true;
-            if (!row.isNull(columns.debit) || !row.isNull(columns.credit))
-                current->hasAmounts = true;
+            if (!current->hasAmounts)
+                current->hasAmounts = !row.isNull(columns.debit) || !row.isNull(columns.credit);
             current->debitLessCredit.add(row.real(columns.debit));
             current->debitLessCredit.subtract(row.real(columns.credit));
         }
