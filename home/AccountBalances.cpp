@@ -127,3 +127,10 @@ QString AccountBalances::cellText(const BalanceRow &row, int column)
     default: return {};
     }
 }
+
+std::optional<double> AccountBalances::exactFigure(const BalanceRow &row, int column)
+{
+    if (column != Balance)
+        return std::nullopt;
+    return row.total.rounded(10);
+}

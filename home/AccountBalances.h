@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 class Connection;
 
 // The overview's filter: a picked account wins over an account type; 0 is none.
@@ -41,4 +43,6 @@ public:
     static bool isBalanced(const ExactSum &journalTotal);
 
     static QString cellText(const BalanceRow &row, int column);
+    // The balance as the exact figure its cell shows; none for other columns.
+    static std::optional<double> exactFigure(const BalanceRow &row, int column);
 };

@@ -355,11 +355,7 @@ void HomeScreenWindow::ListAccountBalances()
     m_balances = std::move(rows);
     m_overviewModel->reset(
         int(m_balances.size()), [this](int row, int column) { return AccountBalances::cellText(m_balances[row], column); },
-        [this](int row, int column) -> std::optional<double> {
-            if (column != AccountBalances::Balance)
-                return std::nullopt;
-            return m_balances[row].total.rounded(10);
-        });
+        [this](int row, int column) { return AccountBalances::exactFigure(m_balances[row], column); });
     if (!m_balances.isEmpty()) {
         // The current row is the first empty one, yet the list opens at its
         // top: a view scrolls to a new current row, at once or when shown.
