@@ -133,6 +133,14 @@ struct WindowFixture : VoucherBooks
     }
 };
 
+// Key by key, Arabic-Indic digits and separators too.
+void typeAnyText(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
 void writePicture(const QString &path, Qt::GlobalColor colour)
 {
     QImage image(40, 30, QImage::Format_RGB32);
@@ -477,6 +485,58 @@ private slots:
         } else {
             QCOMPARE(f.prompts.messages(), QStringList{message});
             QCOMPARE(f.lines(), 0);
+        }
+    }
+
+    // A comma groups thousands or makes the box no amount: a decimal comma
+    // read as a separator would store the amount 10 to 100 times over.
+    void aCommaCountsOnlyWhereItGroupsThousands_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("stored");
+        const QString amountMessage = QStringLiteral("تأكد من المبلغ !! ");
+        QTest::newRow("decimal comma") << "1500,75" << "1" << amountMessage << 0.0;
+        QTest::newRow("decimal comma after two digits") << "12,5" << "1" << amountMessage << 0.0;
+        QTest::newRow("decimal comma after 0") << "0,5" << "1" << amountMessage << 0.0;
+        QTest::newRow("commas between single digits") << "1,5,0" << "1" << amountMessage << 0.0;
+        QTest::newRow("arabic decimal comma") << QStringLiteral("١٢٬٥") << "1" << amountMessage << 0.0;
+        QTest::newRow("decimal comma in the rate") << "100" << "3,75" << QStringLiteral("تأكد من سعر الصرف !! ") << 0.0;
+        QTest::newRow("thousands and decimals") << "1,500.50" << "1" << QString() << 1500.5;
+        QTest::newRow("millions") << "1,500,000" << "1" << QString() << 1500000.0;
+        QTest::newRow("arabic thousands") << QStringLiteral("١٬٥٠٠٫٥") << "1" << QString() << 1500.5;
+        QTest::newRow("no separator") << "1500.75" << "1" << QString() << 1500.75;
+        QTest::newRow("grouped rate") << "2" << "1,250.5" << QString() << 2.0;
+    }
+    void aCommaCountsOnlyWhereItGroupsThousands()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, rate);
+        QFETCH(QString, message);
+        QFETCH(double, stored);
+        WindowFixture f;
+        Program().ExchangeRateMethod = 2;
+        f.open(ReceiptVoucher);
+        f.fillIn(QStringLiteral("12abc"));
+        const QString wordsOfNoAmount = f.box<QTextEdit>("Text3")->toPlainText();
+        const QString baseOfNoAmount = f.text("Text4");
+        f.box("Text19")->clear();
+        typeAnyText(f.box("Text19"), amount);
+        f.box("Text5")->clear();
+        typeAnyText(f.box("Text5"), rate);
+        const QString words = f.box<QTextEdit>("Text3")->toPlainText();
+        f.click("Command8");
+        if (message.isEmpty()) {
+            QCOMPARE(f.prompts.messages(), QStringList());
+            QCOMPARE(words, AmountInWords(stored));
+            QCOMPARE(f.lines("daen2_money = ? AND hesab_money = 20001", {stored}), 1);
+        } else {
+            QCOMPARE(f.prompts.messages(), QStringList{message});
+            QCOMPARE(f.lines(), 0);
+            QCOMPARE(f.text("Text4"), baseOfNoAmount);
+            if (message == QStringLiteral("تأكد من المبلغ !! "))
+                QCOMPARE(words, wordsOfNoAmount);
         }
     }
 
