@@ -16,7 +16,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -687,21 +689,37 @@ private slots:
 
     void pictureThatCannotBeStoredSaysSo_data()
     {
+        QTest::addColumn<int>("type");
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("removeSource");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no number") << "0" << false << QStringLiteral("تأكد من الرقم !! ");
-        QTest::newRow("chosen file gone") << "5" << true << QStringLiteral("تعذر حفظ الصورة !! ");
+        const QString numberMessage = QStringLiteral("تأكد من الرقم !! ");
+        QTest::newRow("no number") << int(PaymentVoucher) << "0" << false << numberMessage;
+        QTest::newRow("chosen file gone") << int(PaymentVoucher) << "5" << true << QStringLiteral("تعذر حفظ الصورة !! ");
+        // A number the save refuses, whose whole part is another document's.
+        QTest::newRow("receipt 12.5") << int(ReceiptVoucher) << "12.5" << false << numberMessage;
+        QTest::newRow("payment 12.5") << int(PaymentVoucher) << "12.5" << false << numberMessage;
+        QTest::newRow("past 15 digits") << int(ReceiptVoucher) << "1000000000000012" << false << numberMessage;
     }
     void pictureThatCannotBeStoredSaysSo()
     {
+        QFETCH(int, type);
         QFETCH(QString, number);
         QFETCH(bool, removeSource);
         QFETCH(QString, message);
         WindowFixture f;
         const QString blue = f.books.path("blue.png");
         writePicture(blue, Qt::blue);
-        f.open(PaymentVoucher);
+        const QString twelve = f.books.path(QStringLiteral("PIC/%1-12.jpg").arg(type));
+        QVERIFY(QDir().mkpath(QFileInfo(twelve).absolutePath()));
+        writePicture(twelve, Qt::red);
+        QFile twelveFile(twelve);
+        QVERIFY(twelveFile.open(QIODevice::ReadOnly));
+        const QByteArray twelveBytes = twelveFile.readAll();
+        twelveFile.close();
+        const QStringList before = QDir(QFileInfo(twelve).absolutePath()).entryList(QDir::Files);
+
+        f.open(type);
         f.prompts.answerFile(blue);
         f.click("Command1");
         if (removeSource)
@@ -710,7 +728,9 @@ private slots:
         f.click("Command3");
         QCOMPARE(f.prompts.messages(), QStringList{message});
         QVERIFY(f.box<QPushButton>("Command3")->isEnabled());
-        QVERIFY(!QFile::exists(f.books.path("PIC/2-5.jpg")));
+        QCOMPARE(QDir(QFileInfo(twelve).absolutePath()).entryList(QDir::Files), before);
+        QVERIFY(twelveFile.open(QIODevice::ReadOnly));
+        QCOMPARE(twelveFile.readAll(), twelveBytes);
     }
 
     void printShowsTheStoredVoucher()
