@@ -1,6 +1,5 @@
 #include "CurrencyTable.h"
 
-#include "AccountSearch.h"
 #include "Connection.h"
 #include "NumberText.h"
 #include "RecordSet.h"
@@ -145,16 +144,17 @@ bool CurrencyTable::setData(const QModelIndex &index, const QVariant &value, int
         return false;
     QVariant stored = value.toString();
     if (index.column() == RateColumn) {
-        // Read as every box reads a number (Arabic-Indic digits too); "inf",
-        // "nan" and exponents are no rate.
+        // Read as every amount and rate box reads it; "inf", "nan",
+        // exponents and a decimal comma are no rate.
         const QString text = value.toString().trimmed();
+        const std::optional<double> rate = ReadAmount(text);
         if (text.isEmpty()) {
             stored = QVariant();
-        } else if (!AccountSearch::isPlainNumber(text)) {
+        } else if (!rate) {
             emit editRefused(RateNotNumber);
             return false;
         } else {
-            stored = LeadingNumber(text);
+            stored = *rate;
         }
     }
     Row &row = m_rows[index.row()];

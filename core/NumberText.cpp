@@ -182,12 +182,19 @@ std::optional<double> ReadAmount(const QString &text)
     // end of the decimals add nothing and are counted only when a digit follows.
     int significant = 0;
     int zerosAfterPoint = 0;
+    // A separator only groups thousands: "1500,75" and "0,5" are decimal
+    // commas, which read as grouped digits would store another amount.
+    bool grouped = false;
+    int groupDigits = 0;
+    const auto groupEnds = [&] { return !grouped || groupDigits == 3; };
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
         const int d = TypedDigitValue(c);
         if (d >= 0) {
             digits.append(QLatin1Char(char('0' + d)));
             anyDigit = true;
+            if (!point)
+                ++groupDigits;
             if (point && d == 0 && significant > 0) {
                 ++zerosAfterPoint;
             } else if (d != 0 || significant > 0) {
@@ -195,16 +202,26 @@ std::optional<double> ReadAmount(const QString &text)
                 zerosAfterPoint = 0;
             }
         } else if (c == QLatin1Char(',') || c.unicode() == 0x066C) {
-            // A separator only stands between digits of the whole part.
-            if (!anyDigit || point || i + 1 >= t.size() || TypedDigitValue(t[i + 1]) < 0)
+            if (point)
                 return std::nullopt;
+            const bool groupsThousands = grouped
+                ? groupDigits == 3
+                : groupDigits >= 1 && groupDigits <= 3 && digits[0] != QLatin1Char('0');
+            if (!groupsThousands)
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
         } else if (!point && (c == QLatin1Char('.') || c.unicode() == 0x066B)) {
+            if (!groupEnds())
+                return std::nullopt;
             point = true;
             digits.append(QLatin1Char('.'));
         } else {
             return std::nullopt;
         }
     }
+    if (!point && !groupEnds())
+        return std::nullopt;
     // A double keeps 15 significant digits: more would be stored as another number.
     if (!anyDigit || significant > kKeptDigits)
         return std::nullopt;

@@ -26,11 +26,13 @@ int TypedDigitValue(QChar c);
 double LeadingNumber(const QString &text);
 
 // An amount or rate box read as a whole: blanks around the number, a sign in
-// front, the group separators "," and "٬" anywhere between its digits, "." or
-// "٫" before the decimals. Empty or blank text is 0. Anything else ("12abc",
-// "1e5", "1.2.3", "-", more than 15 significant digits, which a double does
-// not keep) is no amount, so a box holding it is refused rather than read as
-// another number.
+// front, "." or "٫" before the decimals, and the group separators "," and "٬"
+// only where they group thousands (1 to 3 digits before the first, not
+// beginning with 0, and 3 after each). Empty or blank text is 0. Anything
+// else ("12abc", "1e5", "1.2.3", "-", a decimal comma as in "1500,75" or
+// "0,5", more than 15 significant digits, which a double does not keep) is no
+// amount, so a box holding it is refused rather than read as another number.
+// Every box that takes an amount or a rate reads it here.
 std::optional<double> ReadAmount(const QString &text);
 
 // A number as code writes it into a box or a record: plain decimal text of at

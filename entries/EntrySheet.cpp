@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,12 +18,14 @@ bool positive(const QString &text)
     return EntryAmounts::ReadNumber(text).value > 0;
 }
 
-// A rate that reads as nothing (empty, 0, or text without a number) is 1;
-// a rate with text after its number is kept for the save to refuse.
+// A rate that reads as nothing (empty, 0, or text without a digit) is 1;
+// any other text ("0,5", "3x") is kept for the save to refuse.
 bool rateIsUnset(const QString &text)
 {
     const EntryAmounts::Reading r = EntryAmounts::ReadNumber(text);
-    return r.readable ? r.value == 0 : LeadingNumber(text) == 0;
+    if (r.readable)
+        return r.value == 0;
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return TypedDigitValue(c) >= 0; });
 }
 
 } // namespace

@@ -40,10 +40,11 @@ namespace ExchangeDeal {
 
 // An amount A bought at rate B from the seller and sold at rate S to the
 // buyer, paid and received through the cash account, with the rate
-// difference A x (S - B) on the difference account. Amounts are rounded
-// half up to 4 decimals; an empty amount box counts as 0. Refused: a box
-// that is no number, a rate not above 0, and a figure of the lines past
-// the 15 digits a number keeps.
+// difference A x (S - B) on the difference account. Amounts are worked out
+// in decimals and rounded half up to 4 decimals; an empty amount box counts
+// as 0. Refused: a box that is no number, a rate below 0, and a deal whose
+// nine lines, read back as the entry grid reads them, would not balance
+// exactly at 4 decimals (a figure past the 15 digits a number keeps).
 ExchangeDealLines Build(const ExchangeDealInput &input);
 
 } // namespace ExchangeDeal

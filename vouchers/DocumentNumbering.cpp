@@ -1,6 +1,7 @@
 #include "DocumentNumbering.h"
 
 #include "Connection.h"
+#include "NumberText.h"
 #include "RecordSet.h"
 
 #include <cmath>
@@ -17,6 +18,16 @@ qint64 NextNumber(Connection &db, int documentType)
     if (!r || rs.isEmpty() || rs.value(QStringLiteral("Maxno_money")).isNull())
         return 1;
     return qint64(std::floor(rs.value(QStringLiteral("Maxno_money")).toDouble())) + 1;
+}
+
+std::optional<qint64> NumberOf(const QString &numberText)
+{
+    // Numbers are written back through the 15-digit number writer, so a
+    // longer one would be shown and proposed as another number than the one stored.
+    const double n = LeadingNumber(numberText);
+    if (!(n >= 1 && n == std::floor(n) && n < 1e15))
+        return std::nullopt;
+    return qint64(n);
 }
 
 } // namespace DocumentNumbering

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 class Connection;
 
@@ -10,5 +13,11 @@ class Connection;
 namespace DocumentNumbering {
 
 qint64 NextNumber(Connection &db, int documentType);
+
+// The number a voucher's number box stands for, as its save takes it: the
+// box's leading number ("12abc" is 12) when it is whole, from 1 and below
+// 10^15; none for "12.5", "0" or "abc". What is stored under the number
+// (lines, picture) takes only such a number.
+std::optional<qint64> NumberOf(const QString &numberText);
 
 } // namespace DocumentNumbering

@@ -1,6 +1,7 @@
 #include "VoucherSave.h"
 
 #include "Connection.h"
+#include "DocumentNumbering.h"
 #include "ExportQueue.h"
 #include "NumberParameter.h"
 #include "NumberText.h"
@@ -22,13 +23,6 @@ const QString kCurrencyMessage = QStringLiteral("تأكد من العملة !! "
 const QString kDateMessage = QStringLiteral("تأكد من التاريخ !! ");
 const QString kDuplicateMessage = QStringLiteral("رقم السند موجود من سابق يرجى تغييره !! ");
 const QString kOverdraftTail = QStringLiteral(" هذا الحساب تجاوز المبلغ المستحق له هل تريد التراجع عن الحفظ  ؟ ");
-
-// Numbers are written back through the 15-digit number writer, so a longer
-// one would be shown and proposed as another number than the one stored.
-bool isWholePositive(double value)
-{
-    return value >= 1 && value == std::floor(value) && value < 1e15;
-}
 
 int natureOf(const QString &text)
 {
@@ -70,7 +64,7 @@ QString VoucherSave::storeFailedMessage()
 QString VoucherSave::refusal(const VoucherBoxes &b) const
 {
     // Only a whole number above 0 can be found, printed and given a picture again.
-    if (!isWholePositive(LeadingNumber(b.number)))
+    if (!DocumentNumbering::NumberOf(b.number))
         return kNumberMessage;
     if (LeadingNumber(b.partyAccount) == 0)
         return kAccountMessage;

@@ -578,7 +578,10 @@ void VoucherWindow::StoreVoucherPicture()
 {
     if (Text12->text().isEmpty())
         return;
-    const QString target = VoucherPicture::FileFor(Program().DataFolder, m_type, Text10->text());
+    // Only under a number the save accepts: 12.5 is no voucher, but its file would be 12's.
+    const QString target = DocumentNumbering::NumberOf(Text10->text())
+        ? VoucherPicture::FileFor(Program().DataFolder, m_type, Text10->text())
+        : QString();
     if (target.isEmpty()) {
         MsgBox(QStringLiteral("تأكد من الرقم !! "), vbOKOnly, vbNoIcon, this);
         return;

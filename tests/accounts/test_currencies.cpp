@@ -161,6 +161,10 @@ private slots:
         QTest::newRow("infinity") << "inf" << "";
         QTest::newRow("not a number") << "nan" << "";
         QTest::newRow("exponent") << "1e3" << "";
+        QTest::newRow("grouped") << "1,250.5" << "1250.5";
+        QTest::newRow("Arabic grouped") << "١٬٢٥٠٫٥" << "1250.5";
+        QTest::newRow("decimal comma") << "3,75" << "";
+        QTest::newRow("decimal comma after 0") << "0,5" << "";
     }
 
     void rateText()

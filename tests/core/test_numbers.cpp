@@ -175,6 +175,17 @@ private slots:
         QTest::newRow("separator last") << "1500," << false << 0.0;
         QTest::newRow("separators doubled") << "1,,500" << false << 0.0;
         QTest::newRow("separator in decimals") << "1.500,5" << false << 0.0;
+        QTest::newRow("millions grouped") << "1,500,000" << true << 1500000.0;
+        QTest::newRow("grouped with decimals") << "-12,345,678.901" << true << -12345678.901;
+        QTest::newRow("decimal comma") << "1500,75" << false << 0.0;
+        QTest::newRow("decimal comma after two digits") << "12,5" << false << 0.0;
+        QTest::newRow("decimal comma after 0") << "0,5" << false << 0.0;
+        QTest::newRow("a comma between single digits") << "1,5,0" << false << 0.0;
+        QTest::newRow("four digits after the comma") << "1,5000" << false << 0.0;
+        QTest::newRow("two digits before the point") << "1,50.5" << false << 0.0;
+        QTest::newRow("four digits before the first comma") << "1500,000" << false << 0.0;
+        QTest::newRow("a group begun by 0") << "0,500" << false << 0.0;
+        QTest::newRow("arabic decimal comma") << QString::fromUtf8("١٢٬٥") << false << 0.0;
         QTest::newRow("blank inside") << "1 500" << false << 0.0;
         QTest::newRow("1 and 309 zeros") << QStringLiteral("1") + QString(309, QLatin1Char('0')) << false << 0.0;
         QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << false << 0.0;

@@ -65,6 +65,9 @@ private slots:
         QTest::newRow("empty rate counts as 1") << 0 << "7" << "" << "7";
         QTest::newRow("text rate counts as 1") << 0 << "7" << "abc" << "7";
         QTest::newRow("text after the amount: no base") << 2 << "12abc" << "1" << "0";
+        QTest::newRow("decimal comma: no base") << 2 << "1500,75" << "1" << "0";
+        // Kept for the save to refuse, not taken as a rate of 1.
+        QTest::newRow("decimal comma in the rate: no base") << 2 << "100" << "0,5" << "0";
     }
     void theRuleConvertsAndRoundsHalfUp()
     {
@@ -100,6 +103,7 @@ private slots:
         QTest::newRow("exponent") << "1e5" << 1.0 << false;
         QTest::newRow("two points") << "1.2.3" << 1.2 << false;
         QTest::newRow("no digits") << "abc" << 0.0 << false;
+        QTest::newRow("decimal comma") << "1500,75" << 1500.0 << false;
     }
     void theReaderRefusesTextAfterTheNumber()
     {

@@ -341,6 +341,67 @@ private slots:
         QCOMPARE(f.sheet().text(1, E::DebitColumn), debit);
     }
 
+    // A comma groups thousands or makes the cell no amount, typed or pasted.
+    void aCommaCountsOnlyWhereItGroupsThousands_data()
+    {
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<double>("stored");
+        for (const bool pasted : {false, true}) {
+            const char *how = pasted ? "pasted" : "typed";
+            QTest::addRow("%s decimal comma", how) << pasted << "1500,75" << "1" << true << 0.0;
+            QTest::addRow("%s decimal comma after two digits", how) << pasted << "12,5" << "1" << true << 0.0;
+            QTest::addRow("%s decimal comma after 0", how) << pasted << "0,5" << "1" << true << 0.0;
+            QTest::addRow("%s commas between single digits", how) << pasted << "1,5,0" << "1" << true << 0.0;
+            QTest::addRow("%s decimal comma in the rate", how) << pasted << "100" << "0,5" << true << 0.0;
+            QTest::addRow("%s thousands and decimals", how) << pasted << "1,500.50" << "1" << false << 1500.5;
+            QTest::addRow("%s millions", how) << pasted << "1,500,000" << "1" << false << 1500000.0;
+            QTest::addRow("%s arabic thousands", how) << pasted << QStringLiteral("١٬٥٠٠٫٥") << "1" << false << 1500.5;
+            QTest::addRow("%s no separator", how) << pasted << "1500.75" << "1" << false << 1500.75;
+        }
+    }
+    void aCommaCountsOnlyWhereItGroupsThousands()
+    {
+        QFETCH(bool, pasted);
+        QFETCH(QString, amount);
+        QFETCH(QString, rate);
+        QFETCH(bool, refused);
+        QFETCH(double, stored);
+        WindowFixture f;
+        // The party's debit and rate, and the cash box's credit, in the base currency.
+        if (pasted) {
+            QApplication::clipboard()->setText(QStringLiteral("محمد علي\t%1\t\t\t%2\r\nشركة النور\t\t%1\r\n")
+                                                   .arg(amount, rate));
+            f.grid()->setCurrentCell(0, E::AccountNameColumn);
+            f.grid()->setRangeSelected(QTableWidgetSelectionRange(0, E::AccountNameColumn, 1, E::RateColumn), true);
+            f.key(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            f.chooser.queue(20001, QStringLiteral("محمد علي"));
+            f.enter();
+            f.type(amount);
+            f.grid()->setCurrentCell(0, E::RateColumn);
+            f.clearCell();
+            f.type(rate);
+            f.grid()->setCurrentCell(1, E::AccountNameColumn);
+            f.chooser.queue(30001, QStringLiteral("شركة النور"));
+            f.enter();
+            f.grid()->setCurrentCell(1, E::CreditColumn);
+            f.type(amount);
+        }
+        f.click("Command8");
+        if (refused) {
+            QCOMPARE(f.prompts.messages(), QStringList{EntrySave::message(EntrySave::AmountsMessage)});
+            QCOMPARE(f.lines(), 0);
+        } else {
+            QCOMPARE(f.prompts.messages(), QStringList());
+            QCOMPARE(f.lines("hesab_money = 20001 AND maden_money = ? AND maden2_money = ?", {stored, stored}), 1);
+            QCOMPARE(f.lines("hesab_money = 30001 AND daen_money = ? AND daen2_money = ?", {stored, stored}), 1);
+            QCOMPARE(f.lines(), 2);
+        }
+    }
+
     void aTypedBaseNoNumberHoldsIsRefused_data()
     {
         QTest::addColumn<int>("method");

@@ -1,3 +1,4 @@
+#include "ExactSum.h"
 #include "ExchangeDeal.h"
 #include "NumberText.h"
 
@@ -29,6 +30,17 @@ double sum(const QList<QStringList> &rows, int column)
     return RoundHalfUp(total, 4);
 }
 
+// Debits less credits of two columns, as the entry grid reads the cells.
+ExactSum balanceOf(const QList<QStringList> &rows, int debitColumn, int creditColumn)
+{
+    ExactSum balance;
+    for (const QStringList &r : rows) {
+        balance.add(ReadAmount(r.at(debitColumn)).value_or(qQNaN()));
+        balance.subtract(ReadAmount(r.at(creditColumn)).value_or(qQNaN()));
+    }
+    return balance;
+}
+
 } // namespace
 
 class TestExchangeDeal : public QObject
@@ -40,6 +52,8 @@ private slots:
     void amounts();
     void refusedBoxes_data();
     void refusedBoxes();
+    void dealsAtTheEdges_data();
+    void dealsAtTheEdges();
     void accountsAndDescriptions();
     void emptyBoxes();
 };
@@ -125,6 +139,57 @@ void TestExchangeDeal::refusedBoxes_data()
                                                << QStringLiteral("تأكد من المبلغ !! ");
     QTest::newRow("negative sale rate") << "999999999" << "999999" << "-999" << QStringLiteral("تأكد من سعر الصرف !! ");
     QTest::newRow("negative purchase rate") << "100" << "-5" << "4" << QStringLiteral("تأكد من سعر الصرف !! ");
+    QTest::newRow("decimal comma in the amount") << "1500,75" << "3.7" << "3.75" << QStringLiteral("تأكد من المبلغ !! ");
+    QTest::newRow("decimal comma in a rate") << "1500" << "3,7" << "3.75" << QStringLiteral("تأكد من سعر الصرف !! ");
+}
+
+// Each figure exact in decimals at four places, and the deal written only
+// when its nine lines, as written, balance.
+void TestExchangeDeal::dealsAtTheEdges_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("purchase");
+    QTest::addColumn<QString>("sale");
+    QTest::addColumn<QString>("bought");       // empty: refused
+    QTest::addColumn<QString>("sold");
+    QTest::addColumn<QString>("difference");
+    // Sides of 13 and 14 digits whose difference needs 16.
+    QTest::newRow("difference of 16 digits") << "987654321" << "3.75" << "14250.5" << "" << "" << "";
+    QTest::newRow("difference of 16 digits, a side of 10") << "987654321" << "1.2345" << "375.5" << "" << "" << "";
+    // 863543234173.8539 would be written 863543234173.854.
+    QTest::newRow("a side of 16 digits") << "874730911.32" << "987.21015" << "537" << "" << "" << "";
+    QTest::newRow("15-digit figures") << "99999999999" << "3.7" << "0.6" << "369999999996.3" << "59999999999.4"
+                                      << "-309999999996.9";
+    QTest::newRow("15-digit figures at four decimals")
+        << "10565912004" << "87.792" << "91.1325" << "927602546655.168" << "962897975704.53" << "35295429049.362";
+    QTest::newRow("15 whole digits") << "999999999999999" << "1" << "1" << "999999999999999" << "999999999999999"
+                                     << "0";
+    QTest::newRow("half a ten-thousandth") << "0.065" << "3.75" << "3.7" << "0.2438" << "0.2405" << "-0.0033";
+    QTest::newRow("half below 0") << "-0.065" << "3.75" << "1" << "-0.2437" << "-0.065" << "0.1787";
+}
+
+void TestExchangeDeal::dealsAtTheEdges()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, purchase);
+    QFETCH(QString, sale);
+    QFETCH(QString, bought);
+    QFETCH(QString, sold);
+    QFETCH(QString, difference);
+    const ExchangeDealLines out = ExchangeDeal::Build(deal(amount, purchase, sale));
+    if (bought.isEmpty()) {
+        QCOMPARE(out.message, QStringLiteral("تأكد من المبلغ !! "));
+        QVERIFY(out.rows.isEmpty());
+        return;
+    }
+    QVERIFY2(out.ok(), qPrintable(out.message));
+    QCOMPARE(out.rows[0][4], bought);
+    QCOMPARE(out.rows[2][3], sold);
+    QCOMPARE(out.rows[4][4], difference);
+    QCOMPARE(out.rows[6][7], sold);
+    QCOMPARE(out.rows[8][8], bought);
+    QCOMPARE(balanceOf(out.rows, 3, 4).sign(), 0);
+    QCOMPARE(balanceOf(out.rows, 7, 8).sign(), 0);
 }
 
 void TestExchangeDeal::refusedBoxes()

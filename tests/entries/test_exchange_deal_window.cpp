@@ -191,6 +191,9 @@ void TestExchangeDealWindow::refusedAmountKeepsWindow_data()
     QTest::newRow("a side past 15 digits") << "7,500,000.25" << "14,250.5" << "14,251.75" << amountMessage;
     QTest::newRow("negative sale rate") << "999999999" << "999999" << "-999" << rateMessage;
     QTest::newRow("negative purchase rate") << "100" << "-5" << "4" << rateMessage;
+    QTest::newRow("decimal comma in the amount") << "1500,75" << "3.7" << "3.75" << amountMessage;
+    QTest::newRow("decimal comma in the sale rate") << "1500" << "3.7" << "3,75" << rateMessage;
+    QTest::newRow("a difference of 16 digits") << "987654321" << "3.75" << "14250.5" << amountMessage;
 }
 
 void TestExchangeDealWindow::refusedAmountKeepsWindow()

@@ -16,7 +16,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +134,14 @@ struct WindowFixture : VoucherBooks
         return out;
     }
 };
+
+// Key by key, Arabic-Indic digits and separators too.
+void typeAnyText(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
 
 void writePicture(const QString &path, Qt::GlobalColor colour)
 {
@@ -480,6 +490,58 @@ private slots:
         }
     }
 
+    // A comma groups thousands or makes the box no amount: a decimal comma
+    // read as a separator would store the amount 10 to 100 times over.
+    void aCommaCountsOnlyWhereItGroupsThousands_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("stored");
+        const QString amountMessage = QStringLiteral("تأكد من المبلغ !! ");
+        QTest::newRow("decimal comma") << "1500,75" << "1" << amountMessage << 0.0;
+        QTest::newRow("decimal comma after two digits") << "12,5" << "1" << amountMessage << 0.0;
+        QTest::newRow("decimal comma after 0") << "0,5" << "1" << amountMessage << 0.0;
+        QTest::newRow("commas between single digits") << "1,5,0" << "1" << amountMessage << 0.0;
+        QTest::newRow("arabic decimal comma") << QStringLiteral("١٢٬٥") << "1" << amountMessage << 0.0;
+        QTest::newRow("decimal comma in the rate") << "100" << "3,75" << QStringLiteral("تأكد من سعر الصرف !! ") << 0.0;
+        QTest::newRow("thousands and decimals") << "1,500.50" << "1" << QString() << 1500.5;
+        QTest::newRow("millions") << "1,500,000" << "1" << QString() << 1500000.0;
+        QTest::newRow("arabic thousands") << QStringLiteral("١٬٥٠٠٫٥") << "1" << QString() << 1500.5;
+        QTest::newRow("no separator") << "1500.75" << "1" << QString() << 1500.75;
+        QTest::newRow("grouped rate") << "2" << "1,250.5" << QString() << 2.0;
+    }
+    void aCommaCountsOnlyWhereItGroupsThousands()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, rate);
+        QFETCH(QString, message);
+        QFETCH(double, stored);
+        WindowFixture f;
+        Program().ExchangeRateMethod = 2;
+        f.open(ReceiptVoucher);
+        f.fillIn(QStringLiteral("12abc"));
+        const QString wordsOfNoAmount = f.box<QTextEdit>("Text3")->toPlainText();
+        const QString baseOfNoAmount = f.text("Text4");
+        f.box("Text19")->clear();
+        typeAnyText(f.box("Text19"), amount);
+        f.box("Text5")->clear();
+        typeAnyText(f.box("Text5"), rate);
+        const QString words = f.box<QTextEdit>("Text3")->toPlainText();
+        f.click("Command8");
+        if (message.isEmpty()) {
+            QCOMPARE(f.prompts.messages(), QStringList());
+            QCOMPARE(words, AmountInWords(stored));
+            QCOMPARE(f.lines("daen2_money = ? AND hesab_money = 20001", {stored}), 1);
+        } else {
+            QCOMPARE(f.prompts.messages(), QStringList{message});
+            QCOMPARE(f.lines(), 0);
+            QCOMPARE(f.text("Text4"), baseOfNoAmount);
+            if (message == QStringLiteral("تأكد من المبلغ !! "))
+                QCOMPARE(words, wordsOfNoAmount);
+        }
+    }
+
     void failedStoreKeepsTheWindowAndStoresNothing()
     {
         WindowFixture f;
@@ -627,21 +689,37 @@ private slots:
 
     void pictureThatCannotBeStoredSaysSo_data()
     {
+        QTest::addColumn<int>("type");
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("removeSource");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no number") << "0" << false << QStringLiteral("تأكد من الرقم !! ");
-        QTest::newRow("chosen file gone") << "5" << true << QStringLiteral("تعذر حفظ الصورة !! ");
+        const QString numberMessage = QStringLiteral("تأكد من الرقم !! ");
+        QTest::newRow("no number") << int(PaymentVoucher) << "0" << false << numberMessage;
+        QTest::newRow("chosen file gone") << int(PaymentVoucher) << "5" << true << QStringLiteral("تعذر حفظ الصورة !! ");
+        // A number the save refuses, whose whole part is another document's.
+        QTest::newRow("receipt 12.5") << int(ReceiptVoucher) << "12.5" << false << numberMessage;
+        QTest::newRow("payment 12.5") << int(PaymentVoucher) << "12.5" << false << numberMessage;
+        QTest::newRow("past 15 digits") << int(ReceiptVoucher) << "1000000000000012" << false << numberMessage;
     }
     void pictureThatCannotBeStoredSaysSo()
     {
+        QFETCH(int, type);
         QFETCH(QString, number);
         QFETCH(bool, removeSource);
         QFETCH(QString, message);
         WindowFixture f;
         const QString blue = f.books.path("blue.png");
         writePicture(blue, Qt::blue);
-        f.open(PaymentVoucher);
+        const QString twelve = f.books.path(QStringLiteral("PIC/%1-12.jpg").arg(type));
+        QVERIFY(QDir().mkpath(QFileInfo(twelve).absolutePath()));
+        writePicture(twelve, Qt::red);
+        QFile twelveFile(twelve);
+        QVERIFY(twelveFile.open(QIODevice::ReadOnly));
+        const QByteArray twelveBytes = twelveFile.readAll();
+        twelveFile.close();
+        const QStringList before = QDir(QFileInfo(twelve).absolutePath()).entryList(QDir::Files);
+
+        f.open(type);
         f.prompts.answerFile(blue);
         f.click("Command1");
         if (removeSource)
@@ -650,7 +728,9 @@ private slots:
         f.click("Command3");
         QCOMPARE(f.prompts.messages(), QStringList{message});
         QVERIFY(f.box<QPushButton>("Command3")->isEnabled());
-        QVERIFY(!QFile::exists(f.books.path("PIC/2-5.jpg")));
+        QCOMPARE(QDir(QFileInfo(twelve).absolutePath()).entryList(QDir::Files), before);
+        QVERIFY(twelveFile.open(QIODevice::ReadOnly));
+        QCOMPARE(twelveFile.readAll(), twelveBytes);
     }
 
     void printShowsTheStoredVoucher()
