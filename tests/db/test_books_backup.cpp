@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <csignal>
@@ -27,6 +28,13 @@ void addLines(Connection &db, int count, int document)
         db.exec("INSERT INTO moneylst (no_money, type_money, hesab_money, maden_money, notes_money) VALUES (?, 3, 1, ?, ?)",
                 {document, i, QString(200, QChar(0x0644))});
     QVERIFY(t.commit().ok);
+}
+
+// The temporaries being built, or left, beside a copy.
+QStringList partials(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.dir().entryList({info.fileName() + ".*part"}, QDir::Files | QDir::Hidden);
 }
 
 qint64 lines(const QString &path)
@@ -57,7 +65,7 @@ private slots:
             QVERIFY(backup.writeTo(target).ok);
         }
         QCOMPARE(lines(target), 500);
-        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(partials(target), QStringList());
         Connection wrong;
         QVERIFY(!wrong.open(target, "another key").ok);
         // The copy leaves the books free for the next save.
@@ -103,7 +111,9 @@ private slots:
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status));
-        QVERIFY(QFile::exists(BooksBackup::partialName(target)));
+        const QStringList left = partials(target);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(QFileInfo(books.path(left.first())).size() >= 64 * BooksBackup::PageBytes);
         QCOMPARE(bytes(target), earlier);
         QCOMPARE(lines(target), 200);
 
@@ -112,7 +122,7 @@ private slots:
         BooksBackup backup(db);
         QVERIFY(backup.writeTo(target).ok);
         QCOMPARE(lines(target), 2200);
-        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(partials(target), QStringList());
     }
 
     void unreadableBooksWriteNothing()
@@ -124,8 +134,9 @@ private slots:
         QVERIFY(!backup.begun().ok);
         QVERIFY(!backup.writeTo(target).ok);
         QVERIFY(!QFile::exists(target));
-        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(partials(target), QStringList());
     }
+
 };
 
 QTEST_GUILESS_MAIN(TestBooksBackup)
