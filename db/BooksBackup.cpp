@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -35,6 +36,15 @@ BooksBackup::BooksBackup(Connection &books) : m_books(books)
     m_open = true;
     // The first read takes the shared lock: from here on the books hold still for us.
     m_books.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &m_begin);
+    if (!m_begin)
+        return;
+    // Under WAL the file lacks what the log holds, and a checkpoint writes
+    // into it while we read.
+    static const QStringList rollbackModes = {QStringLiteral("delete"), QStringLiteral("truncate"), QStringLiteral("persist")};
+    const QString mode = m_books.scalar(QStringLiteral("PRAGMA main.journal_mode"), {}, &m_begin).toString().toLower();
+    if (m_begin && !rollbackModes.contains(mode))
+        m_begin = DbResult::failure(SQLITE_MISUSE, QStringLiteral("PRAGMA main.journal_mode"),
+                                    QStringLiteral("the books are in %1 mode, not a rollback journal's").arg(mode));
 }
 
 BooksBackup::~BooksBackup()

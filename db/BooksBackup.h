@@ -14,6 +14,8 @@ class StagedFile;
 // connection (a second copy of the program) saves: the file's bytes, read
 // through the books' own file handle inside one read transaction that every
 // copy taken through this object shares. A copy opens with the books' key.
+// That lock keeps every writer out of the file only with a rollback journal:
+// books in another journal mode are not copied.
 class BooksBackup
 {
 public:

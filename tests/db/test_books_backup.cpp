@@ -137,6 +137,45 @@ private slots:
         QCOMPARE(partials(target), QStringList());
     }
 
+    // The byte copy holds one state only while the read lock keeps writers
+    // out of the file, as it does with a rollback journal: books in another
+    // mode are not copied, and an earlier copy stays as it was.
+    void onlyBooksWithARollbackJournalAreCopied_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("persist, as the program keeps them") << "persist" << true;
+        QTest::newRow("delete") << "delete" << true;
+        QTest::newRow("truncate") << "truncate" << true;
+        QTest::newRow("wal") << "wal" << false;
+        QTest::newRow("memory") << "memory" << false;
+        QTest::newRow("off") << "off" << false;
+    }
+    void onlyBooksWithARollbackJournalAreCopied()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, copied);
+        TestBooks books;
+        addLines(books.db(), 50, 1);
+        const QString target = books.path("copy.bak");
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        QCOMPARE(books.db().scalar("PRAGMA journal_mode = " + mode).toString(), mode);
+        addLines(books.db(), 50, 2);
+        {
+            BooksBackup backup(books.db());
+            QCOMPARE(backup.begun().ok, copied);
+            QCOMPARE(backup.writeTo(target).ok, copied);
+        }
+        if (copied)
+            QCOMPARE(lines(target), 100);
+        else
+            QCOMPARE(bytes(target), QByteArray("earlier"));
+        QCOMPARE(partials(target), QStringList());
+        QVERIFY(!books.db().inTransaction());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBooksBackup)
