@@ -73,9 +73,11 @@ StagedFile::StagedFile(const QString &folder, const QString &prefix) : m_folder(
             return;
         }
         // Another process clearing the folder may have found the file before
-        // it was held: it is ours only if it is still there once held.
+        // it was held: it is ours only if it is still there once held. A
+        // folder that takes no locks (some network shares) still takes the file.
+        lockWaiting(fd, LOCK_EX);
         struct stat held;
-        if (lockWaiting(fd, LOCK_EX) != 0 || ::fstat(fd, &held) != 0 || held.st_nlink == 0) {
+        if (::fstat(fd, &held) != 0 || held.st_nlink == 0) {
             ::close(fd);
             continue;
         }

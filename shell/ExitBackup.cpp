@@ -44,17 +44,18 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
         if (!snapshot.writeInto(programCopy))
             return result;
     }
-    for (const QString &name : dayNames) {
-        const bool last = name == dayNames.last();
+    // The name is taken as the whole copy goes in place, by a rename that
+    // fails on a name already there: another exit at the same moment takes
+    // another one, and nobody's copy is put over another's.
+    for (qsizetype i = 0; i < dayNames.size() && !result.programCopy; ++i) {
+        const bool last = i == dayNames.size() - 1;
         bool taken = false;
-        if (programCopy.putInPlace(name, last ? StagedFile::Replace : StagedFile::OnlyIfFree, &taken)) {
-            result.name = name;
-            break;
-        }
-        if (!taken)
+        result.programCopy = bool(programCopy.putInPlace(dayNames[i], last ? StagedFile::Replace : StagedFile::OnlyIfFree, &taken));
+        if (result.programCopy)
+            result.name = dayNames[i];
+        else if (!taken)
             return result;
     }
-    result.programCopy = !result.name.isEmpty();
     if (!result.programCopy)
         return result;
 
