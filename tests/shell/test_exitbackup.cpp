@@ -429,7 +429,7 @@ private slots:
             for (const QString &name : before)
                 made.removeOne(name);
             if (made.size() != 2)
-                failures << QString("round %1: %2 new names in Backup").arg(round).arg(made.join(", "));
+                failures << QString("round %1: new names in Backup: %2").arg(round).arg(made.join(", "));
             for (const QString &name : made) {
                 if (!whole(exit.backup(name)) || !whole(exit.extra + "/" + name))
                     failures << QString("round %1: %2 is not whole in both folders").arg(round).arg(name);
