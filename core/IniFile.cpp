@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -132,7 +133,9 @@ IniFile IniFile::parse(const QString &text)
     QStringView lines(text);
     if (lines.startsWith(QChar(0xFEFF)))   // a byte-order mark an editor may put first
         lines = lines.mid(1);
-    for (QStringView rawLine : lines.split(QLatin1Char('\n'))) {
+    // Lines end in CR LF, LF or a lone CR, as the editor that saved it had it.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (QStringView rawLine : lines.split(lineEnd)) {
         const QString line = rawLine.toString().trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;

@@ -40,6 +40,14 @@ bool matches(const QString &stored, const QString &typed)
     return crypto_pwhash_str_verify(hashed.constData(), text.constData(), quint64(text.size())) == 0;
 }
 
+const QString &unmatchableHash()
+{
+    // Made once, so no sign-in pays for making it; it hides nothing, so it
+    // may be known. Its parameters are those of hash() (a test sees to it).
+    static const QString hash = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$w/pc+92ZlIU6BQG5nQddQg$5F/9BpNXZtWL4buVPgn8jOR9a3UdMDAXa86fwrKRS2M");
+    return hash;
+}
+
 QString randomSecret(int length)
 {
     static const char letters[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";

@@ -2,19 +2,17 @@
 #include "BooksBackup.h"
 
 #include "Connection.h"
+#include "StagedFile.h"
 
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,15 +20,6 @@ DbResult failure(sqlite3 *db, int rc, const char *what)
 {
     return DbResult::failure(rc, QString::fromLatin1(what),
                              db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
-}
-
-bool syncPath(const QString &path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
 }
 
 } // namespace
@@ -47,6 +36,15 @@ BooksBackup::BooksBackup(Connection &books) : m_books(books)
     m_open = true;
     // The first read takes the shared lock: from here on the books hold still for us.
     m_books.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &m_begin);
+    if (!m_begin)
+        return;
+    // Under WAL the file lacks what the log holds, and a checkpoint writes
+    // into it while we read.
+    static const QStringList rollbackModes = {QStringLiteral("delete"), QStringLiteral("truncate"), QStringLiteral("persist")};
+    const QString mode = m_books.scalar(QStringLiteral("PRAGMA main.journal_mode"), {}, &m_begin).toString().toLower();
+    if (m_begin && !rollbackModes.contains(mode))
+        m_begin = DbResult::failure(SQLITE_MISUSE, QStringLiteral("PRAGMA main.journal_mode"),
+                                    QStringLiteral("the books are in %1 mode, not a rollback journal's").arg(mode));
 }
 
 BooksBackup::~BooksBackup()
@@ -55,8 +53,12 @@ BooksBackup::~BooksBackup()
         m_books.exec(QStringLiteral("ROLLBACK"));
 }
 
-DbResult BooksBackup::copyInto(const QString &file)
+DbResult BooksBackup::writeInto(StagedFile &file)
 {
+    if (!m_begin)
+        return m_begin;
+    if (!file.made())
+        return file.made();
     // The books' own file handle, read under the shared lock this object holds:
     // no writer can change the file until it is let go, and its bytes are the
     // books as they stand, still keyed as they are.
@@ -70,77 +72,36 @@ DbResult BooksBackup::copyInto(const QString &file)
     if (rc != SQLITE_OK)
         return failure(m_books.m_db, rc, "backup read");
 
-    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return DbResult::failure(SQLITE_CANTOPEN, QStringLiteral("backup open"), QStringLiteral("%1 was not made").arg(file));
     const int chunk = m_pagesPerStep * PageBytes;
     QByteArray buffer(chunk, Qt::Uninitialized);
-    DbResult result = DbResult::success();
     int copied = 0;
-    for (sqlite3_int64 at = 0; at < size && result; at += chunk, copied += m_pagesPerStep) {
+    for (sqlite3_int64 at = 0; at < size; at += chunk, copied += m_pagesPerStep) {
         if (m_stepHook)
             m_stepHook(copied);
         const int n = int(std::min<sqlite3_int64>(chunk, size - at));
         rc = books->pMethods->xRead(books, buffer.data(), n, at);
-        if (rc != SQLITE_OK) {
-            result = failure(m_books.m_db, rc, "backup read");
-            break;
-        }
-        for (qint64 written = 0; written < n;) {
-            const ssize_t w = ::write(fd, buffer.constData() + written, size_t(n - written));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                result = DbResult::failure(errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE, QStringLiteral("backup write"),
-                                           QString::fromLocal8Bit(std::strerror(errno)));
-                break;
-            }
-            written += w;
-        }
+        if (rc != SQLITE_OK)
+            return failure(m_books.m_db, rc, "backup read");
+        if (DbResult written = file.write(buffer.constData(), n); !written)
+            return written;
     }
-    if (::close(fd) != 0 && result)
-        result = DbResult::failure(SQLITE_IOERR, QStringLiteral("backup close"), QStringLiteral("the copy did not close"));
     // Readable by whoever may read the books themselves.
-    if (result)
-        QFile::setPermissions(file, QFile::permissions(m_books.m_path));
-    return result;
+    struct stat info;
+    if (::stat(QFile::encodeName(m_books.m_path).constData(), &info) == 0)
+        ::fchmod(file.handle(), info.st_mode & 07777);
+    return file.flush();
 }
 
 DbResult BooksBackup::writeTo(const QString &target)
 {
     if (!m_begin)
         return m_begin;
-    return putInPlace(target, [&](const QString &partial) { return copyInto(partial); });
-}
-
-DbResult BooksBackup::copyFinished(const QString &backup, const QString &target)
-{
-    return putInPlace(target, [&](const QString &partial) {
-        return QFile::copy(backup, partial)
-            ? DbResult::success()
-            : DbResult::failure(SQLITE_IOERR, QStringLiteral("backup copy"), QStringLiteral("%1 was not copied").arg(backup));
-    });
-}
-
-DbResult BooksBackup::putInPlace(const QString &target, const std::function<DbResult(const QString &partial)> &write)
-{
     const QFileInfo info(target);
     if (!info.dir().exists() || info.isDir())
         return DbResult::failure(SQLITE_CANTOPEN, QString(), QStringLiteral("no folder for %1").arg(target));
-    const QString partial = partialName(target);
-    // Whatever a copy cut short by a kill left under that name.
-    QFile::remove(partial);
-    DbResult result = write(partial);
-    if (result && !syncPath(partial, O_RDONLY))
-        result = DbResult::failure(SQLITE_IOERR_FSYNC, QStringLiteral("backup sync"), QStringLiteral("the copy was not flushed"));
-    // One rename over the earlier copy: whatever fails, one of the two stays.
-    if (result && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0)
-        result = DbResult::failure(SQLITE_IOERR, QStringLiteral("backup rename"), QStringLiteral("the copy was not put in place"));
-    if (!result) {
-        QFile::remove(partial);
-        return result;
-    }
-    // The rename itself lasts only once the folder is flushed.
-    syncPath(info.absolutePath(), O_RDONLY | O_DIRECTORY);
-    return result;
+    StagedFile::clearAbandoned(info.absolutePath(), info.fileName());
+    StagedFile file(info.absolutePath(), info.fileName());
+    if (DbResult written = writeInto(file); !written)
+        return written;
+    return file.putInPlace(info.fileName(), StagedFile::Replace);
 }

@@ -8,11 +8,14 @@
 #include <functional>
 
 class Connection;
+class StagedFile;
 
 // Copies of open books that each hold one state of them, even while another
 // connection (a second copy of the program) saves: the file's bytes, read
 // through the books' own file handle inside one read transaction that every
 // copy taken through this object shares. A copy opens with the books' key.
+// That lock keeps every writer out of the file only with a rollback journal:
+// books in another journal mode are not copied.
 class BooksBackup
 {
 public:
@@ -24,13 +27,13 @@ public:
     // Whether the books could be read; no copy is written otherwise.
     const DbResult &begun() const { return m_begin; }
 
-    // Writes the books to `target`: built under a temporary name beside it,
-    // flushed to the disk, then renamed over it, so an earlier file of that
+    // Writes the books into `file`, a staged file not yet in place, and
+    // flushes it; the file then holds one state of the books.
+    DbResult writeInto(StagedFile &file);
+    // Writes the books to `target`: built under a temporary name of its own
+    // beside it, flushed, then renamed over it, so an earlier file of that
     // name stays whole until then, and whenever the copy fails.
     DbResult writeTo(const QString &target);
-    // A further copy of a backup already written, put in place the same way:
-    // it holds the same state without reading the books again.
-    static DbResult copyFinished(const QString &backup, const QString &target);
 
     // The size of a page of the books' file.
     static constexpr int PageBytes = 4096;
@@ -43,11 +46,7 @@ public:
         m_stepHook = std::move(hook);
     }
 
-    static QString partialName(const QString &target) { return target + QStringLiteral(".part"); }
-
 private:
-    DbResult copyInto(const QString &file);
-    static DbResult putInPlace(const QString &target, const std::function<DbResult(const QString &partial)> &write);
 
     Connection &m_books;
     DbResult m_begin;

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Connection.h"
 #include "ProgramState.h"
+#include "StagedFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,19 +14,13 @@ QString ExitBackup::stem(const QDate &day)
     return QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year(), 4, 10, QLatin1Char('0'));
 }
 
-QString ExitBackup::chooseName(const QString &folder, const QDate &day)
+QStringList ExitBackup::names(const QDate &day)
 {
     const QString base = stem(day);
-    const QDir dir(folder);
-    const QString plain = base + QStringLiteral("-KTW.bak");
-    if (!QFileInfo::exists(dir.filePath(plain)))
-        return plain;
-    for (int n = 1; n <= 100; ++n) {
-        const QString name = base + QString::number(n) + QStringLiteral("-KTW.bak");
-        if (!QFileInfo::exists(dir.filePath(name)))
-            return name;
-    }
-    return base + QStringLiteral("101-KTW.bak");
+    QStringList names = {base + QStringLiteral("-KTW.bak")};
+    for (int n = 1; n <= 101; ++n)
+        names.append(base + QString::number(n) + QStringLiteral("-KTW.bak"));
+    return names;
 }
 
 ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &dataFolder,
@@ -36,14 +31,30 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
     if (!QFileInfo::exists(backupFolder) && !QDir().mkpath(backupFolder))
         return result;
 
-    result.name = chooseName(backupFolder, today);
-    const QString programCopy = QDir(backupFolder).filePath(result.name);
+    // What exits killed part way left behind; the copies of a living exit stay.
+    const QString anyDay = QStringLiteral("*-KTW.bak");
+    const QStringList dayNames = names(today);
+    StagedFile::clearAbandoned(backupFolder, anyDay);
+    StagedFile programCopy(backupFolder, dayNames.first());
     {
         Connection books;
         if (!books.open(QDir(dataFolder).filePath(QStringLiteral("ab/Vasks.sam")), key))
             return result;
         BooksBackup snapshot(books);
-        result.programCopy = snapshot.writeTo(programCopy).ok;
+        if (!snapshot.writeInto(programCopy))
+            return result;
+    }
+    // The name is taken as the whole copy goes in place, by a rename that
+    // fails on a name already there: another exit at the same moment takes
+    // another one, and nobody's copy is put over another's.
+    for (qsizetype i = 0; i < dayNames.size() && !result.programCopy; ++i) {
+        const bool last = i == dayNames.size() - 1;
+        bool taken = false;
+        result.programCopy = bool(programCopy.putInPlace(dayNames[i], last ? StagedFile::Replace : StagedFile::OnlyIfFree, &taken));
+        if (result.programCopy)
+            result.name = dayNames[i];
+        else if (!taken)
+            return result;
     }
     if (!result.programCopy)
         return result;
@@ -52,7 +63,10 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
     if (extraFolder.isEmpty() || extraFolder == QLatin1String("0"))
         return result;
     // The books are let go at once: the second copy is the first one's bytes.
-    result.extraCopy = BooksBackup::copyFinished(programCopy, extraFolder + QLatin1Char('/') + result.name).ok;
+    StagedFile::clearAbandoned(extraFolder, anyDay);
+    StagedFile extraCopy(extraFolder, result.name);
+    result.extraCopy = extraCopy.writeCopyOf(programCopy) && extraCopy.flush()
+        && extraCopy.putInPlace(result.name, StagedFile::Replace);
     return result;
 }
 

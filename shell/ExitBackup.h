@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The two dated copies of the books file made on every confirmed exit: one
 // in the program's Backup folder, one under the same name in the extra
@@ -19,13 +20,16 @@ public:
 
     // "<d>-<m>-<yyyy>" without leading zeros.
     static QString stem(const QDate &day);
-    // The first free name of the day in `folder`: the plain name, then the
-    // counters 1 to 100; the counter 101 once all of those are taken.
-    static QString chooseName(const QString &folder, const QDate &day);
+    // The names of the day in the order they are taken: the plain name, then
+    // the counters 1 to 101.
+    static QStringList names(const QDate &day);
 
     // Copies <DataFolder>/ab/Vasks.sam, opened with `key`, as one state of the
-    // books into both folders (a second copy of the program may be saving);
-    // stops at the first step that fails.
+    // books into both folders (a second copy of the program may be saving or
+    // exiting too); stops at the first step that fails. The copy takes the
+    // first name of the day free in the program's folder at the moment it is
+    // put there, so two exits at once never take the same one; from the
+    // counter 101 on, that name is replaced.
     static Result run(const QString &programFolder, const QString &dataFolder,
                       const QString &extraFolder, const QDate &today, const QByteArray &key);
 };

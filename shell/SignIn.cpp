@@ -5,19 +5,6 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 
-namespace {
-
-// The hash of a secret nobody knows, made once with the parameters of every
-// stored hash. An attempt that checked no stored hash checks this one, so a
-// refusal takes as long whether or not the user name exists.
-const QString &unmatchableHash()
-{
-    static const QString hash = Passwords::hash(Passwords::randomSecret(32));
-    return hash;
-}
-
-} // namespace
-
 SignIn::SignIn(Connection &connection, ProgramState &state, PasswordCheck check)
     : m_connection(connection), m_state(state), m_check(check ? std::move(check) : PasswordCheck(Passwords::matches))
 {
@@ -41,33 +28,38 @@ SignIn::Outcome SignIn::attempt(const QString &userName, const QString &password
     if (m_state.BackupFolder.isEmpty() || m_state.BackupFolder == QLatin1String("0"))
         MsgBox(QStringLiteral("لم يتم تحديد مجلد للنسخ الاحتياطية يجب اختياره من الاعدادات "));
 
-    // Made before the rows are read, so the first attempt costs the same for any name.
-    const QString &unmatchable = unmatchableHash();
-    bool hashChecked = false;
+    // One password is checked whatever was typed and whichever rows have
+    // names: the first row with the typed name, otherwise row 1101 when it
+    // has none. Exactly one hash is checked, so how long a refusal takes
+    // tells nothing of the names.
+    int user = 0;
+    QString storedName, storedPassword;
     RecordSet rows;
     if (m_connection.query(QStringLiteral("SELECT id_stng, no_stng, name_stng, s1, s2, s3, s4, s5 FROM stng"), rows)) {
-        for (int n = 1; n <= 3; ++n) {
+        const auto rowOf = [&](int n) {
             rows.filterEquals(QStringLiteral("no_stng"), 1100 + n);
-            if (rows.eof())
-                continue;
-            const QVariant storedName = rows.value(QStringLiteral("s5"));
-            const QVariant storedPassword = rows.value(QStringLiteral("name_stng"));
-            if (storedPassword.isNull())
-                continue;
-            const QString name = storedName.toString();
-            const bool nameMatches = name == userName || (n == 1 && name.isEmpty());
-            if (!nameMatches)
-                continue;
-            hashChecked = hashChecked || Passwords::isHashed(storedPassword.toString());
-            if (m_check(storedPassword.toString(), password)) {
-                m_state.CurrentUserNo = n;
-                m_state.CurrentUserName = name;
-                return SignedIn;
-            }
+            return !rows.eof() && !rows.value(QStringLiteral("name_stng")).isNull();
+        };
+        for (int n = 1; n <= 3 && !user; ++n) {
+            if (rowOf(n) && rows.value(QStringLiteral("s5")).toString() == userName)
+                user = n;
+        }
+        if (!user && rowOf(1) && rows.value(QStringLiteral("s5")).toString().isEmpty())
+            user = 1;
+        if (user) {
+            rowOf(user);
+            storedName = rows.value(QStringLiteral("s5")).toString();
+            storedPassword = rows.value(QStringLiteral("name_stng")).toString();
         }
     }
-    if (!hashChecked)
-        m_check(unmatchable, password);
+    const bool matched = user && m_check(storedPassword, password);
+    if (!user || !Passwords::isHashed(storedPassword))
+        m_check(Passwords::unmatchableHash(), password);
+    if (matched) {
+        m_state.CurrentUserNo = user;
+        m_state.CurrentUserName = storedName;
+        return SignedIn;
+    }
     MsgBox(QStringLiteral("كلمة المرور او اسم المستخدم خاطئة يرجى التأكد !! "));
     return Refused;
 }

@@ -31,29 +31,37 @@ private slots:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("value");
-        QTest::newRow("comma") << "ab,cd" << "ab,cd";
-        QTest::newRow("folder with a comma") << "/home/user/tools, v2" << "/home/user/tools, v2";
-        QTest::newRow("lone semicolon") << ";" << ";";
-        QTest::newRow("semicolon inside") << "a;b" << "a;b";
-        QTest::newRow("equals sign inside") << "a=b" << "a=b";
-        QTest::newRow("blanks around") << " \t ab  cd \t" << "ab  cd";
-        QTest::newRow("quoted whole") << "\"ab,cd\"" << "ab,cd";
-        QTest::newRow("quotes inside") << "say \"hi\"" << "say \"hi\"";
-        QTest::newRow("two quoted parts") << "\"a\" \"b\"" << "\"a\" \"b\"";
-        QTest::newRow("an opening quote alone") << "\"ab" << "\"ab";
-        QTest::newRow("backslash before a letter") << "ab\\cd" << "ab\\cd";
-        QTest::newRow("arabic") << "دفتر الحسابات، الفرع" << "دفتر الحسابات، الفرع";
-        QTest::newRow("empty") << "" << "";
+        QTest::addColumn<QByteArray>("lineEnd");
+        const QByteArray lf = "\n";
+        QTest::newRow("comma") << "ab,cd" << "ab,cd" << lf;
+        QTest::newRow("folder with a comma") << "/home/user/tools, v2" << "/home/user/tools, v2" << lf;
+        QTest::newRow("lone semicolon") << ";" << ";" << lf;
+        QTest::newRow("semicolon inside") << "a;b" << "a;b" << lf;
+        QTest::newRow("equals sign inside") << "a=b" << "a=b" << lf;
+        QTest::newRow("blanks around") << " \t ab  cd \t" << "ab  cd" << lf;
+        QTest::newRow("quoted whole") << "\"ab,cd\"" << "ab,cd" << lf;
+        QTest::newRow("quotes inside") << "say \"hi\"" << "say \"hi\"" << lf;
+        QTest::newRow("two quoted parts") << "\"a\" \"b\"" << "\"a\" \"b\"" << lf;
+        QTest::newRow("an opening quote alone") << "\"ab" << "\"ab" << lf;
+        QTest::newRow("backslash before a letter") << "ab\\cd" << "ab\\cd" << lf;
+        QTest::newRow("arabic") << "دفتر الحسابات، الفرع" << "دفتر الحسابات، الفرع" << lf;
+        QTest::newRow("empty") << "" << "" << lf;
+        QTest::newRow("CR LF line ends") << "ab,cd" << "ab,cd" << QByteArray("\r\n");
+        QTest::newRow("lone CR line ends") << "ab,cd" << "ab,cd" << QByteArray("\r");
+        QTest::newRow("lone CR, blanks around") << " ab " << "ab" << QByteArray("\r");
+        QTest::newRow("lone CR, arabic") << "دفتر الحسابات" << "دفتر الحسابات" << QByteArray("\r");
     }
     void handWrittenValuesReadAsWritten()
     {
         QFETCH(QString, written);
         QFETCH(QString, value);
+        QFETCH(QByteArray, lineEnd);
         const QByteArray line = written.toUtf8();
 
-        writeFile(InstallSettings::fileIn(m_folder.path()),
-                  "[database]\npassword=" + line + "\n\n[first-sign-in]\nuser1-password=" + line
-                      + "\nsettings-password=" + line + "\n[programs]\ncalculator=" + line + "\n");
+        QByteArray text = "[database]\npassword=" + line + "\n\n[first-sign-in]\nuser1-password=" + line
+            + "\nsettings-password=" + line + "\n[programs]\ncalculator=" + line + "\n";
+        text.replace("\n", lineEnd);
+        writeFile(InstallSettings::fileIn(m_folder.path()), text);
         InstallSettings install;
         QCOMPARE(InstallSettings::load(m_folder.path(), install), !value.isEmpty());
         QCOMPARE(QString::fromUtf8(install.databasePassword), value);
@@ -61,7 +69,7 @@ private slots:
         QCOMPARE(install.initialSettingsPassword, value);
         QCOMPARE(install.calculator, value);
 
-        writeFile(m_folder.filePath("Tarvex101.ini"), "[Tarvex101]\r\nTarvex101 = " + line + "\r\n");
+        writeFile(m_folder.filePath("Tarvex101.ini"), "[Tarvex101]" + lineEnd + "Tarvex101 = " + line + lineEnd);
         QCOMPARE(UserSettingsStore::read("Tarvex101", "Tarvex101", "Tarvex101"), value);
     }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <csignal>
@@ -27,6 +28,13 @@ void addLines(Connection &db, int count, int document)
         db.exec("INSERT INTO moneylst (no_money, type_money, hesab_money, maden_money, notes_money) VALUES (?, 3, 1, ?, ?)",
                 {document, i, QString(200, QChar(0x0644))});
     QVERIFY(t.commit().ok);
+}
+
+// The temporaries being built, or left, beside a copy.
+QStringList partials(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.dir().entryList({info.fileName() + ".*part"}, QDir::Files | QDir::Hidden);
 }
 
 qint64 lines(const QString &path)
@@ -57,7 +65,7 @@ private slots:
             QVERIFY(backup.writeTo(target).ok);
         }
         QCOMPARE(lines(target), 500);
-        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(partials(target), QStringList());
         Connection wrong;
         QVERIFY(!wrong.open(target, "another key").ok);
         // The copy leaves the books free for the next save.
@@ -103,7 +111,9 @@ private slots:
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status));
-        QVERIFY(QFile::exists(BooksBackup::partialName(target)));
+        const QStringList left = partials(target);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(QFileInfo(books.path(left.first())).size() >= 64 * BooksBackup::PageBytes);
         QCOMPARE(bytes(target), earlier);
         QCOMPARE(lines(target), 200);
 
@@ -112,7 +122,7 @@ private slots:
         BooksBackup backup(db);
         QVERIFY(backup.writeTo(target).ok);
         QCOMPARE(lines(target), 2200);
-        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(partials(target), QStringList());
     }
 
     void unreadableBooksWriteNothing()
@@ -124,7 +134,47 @@ private slots:
         QVERIFY(!backup.begun().ok);
         QVERIFY(!backup.writeTo(target).ok);
         QVERIFY(!QFile::exists(target));
-        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(partials(target), QStringList());
+    }
+
+    // The byte copy holds one state only while the read lock keeps writers
+    // out of the file, as it does with a rollback journal: books in another
+    // mode are not copied, and an earlier copy stays as it was.
+    void onlyBooksWithARollbackJournalAreCopied_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("persist, as the program keeps them") << "persist" << true;
+        QTest::newRow("delete") << "delete" << true;
+        QTest::newRow("truncate") << "truncate" << true;
+        QTest::newRow("wal") << "wal" << false;
+        QTest::newRow("memory") << "memory" << false;
+        QTest::newRow("off") << "off" << false;
+    }
+    void onlyBooksWithARollbackJournalAreCopied()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, copied);
+        TestBooks books;
+        addLines(books.db(), 50, 1);
+        const QString target = books.path("copy.bak");
+        QFile earlier(target);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        QCOMPARE(books.db().scalar("PRAGMA journal_mode = " + mode).toString(), mode);
+        addLines(books.db(), 50, 2);
+        {
+            BooksBackup backup(books.db());
+            QCOMPARE(backup.begun().ok, copied);
+            QCOMPARE(backup.writeTo(target).ok, copied);
+        }
+        if (copied)
+            QCOMPARE(lines(target), 100);
+        else
+            QCOMPARE(bytes(target), QByteArray("earlier"));
+        QCOMPARE(partials(target), QStringList());
+        QVERIFY(!books.db().inTransaction());
     }
 };
 

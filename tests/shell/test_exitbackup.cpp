@@ -8,12 +8,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -53,12 +57,34 @@ QString booksContents(const QString &path)
     return text;
 }
 
+// The journal lines of a copy that opens with the key and passes the
+// integrity check; -1 otherwise.
+qint64 wholeLines(const QString &path)
+{
+    Connection db;
+    if (!db.open(path, TestBooks::key()) || db.scalar("PRAGMA integrity_check").toString() != "ok")
+        return -1;
+    return db.scalar("SELECT COUNT(*) FROM moneylst").toLongLong();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void touch(const QString &path, const QByteArray &data = "old")
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     f.write(data);
+}
+
+// The temporaries being built, or left, in a folder.
+QStringList partials(const QString &folder)
+{
+    return QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden);
 }
 
 // The books file closed, as the exit leaves it, and an extra folder.
@@ -278,7 +304,7 @@ private slots:
         close(watch);
         QVERIFY2(!deleted.contains("5-3-2024-KTW.bak"), qPrintable(deleted.join(", ")));
         QCOMPARE(booksContents(target), exit.data);
-        QVERIFY(!QFile::exists(BooksBackup::partialName(target)));
+        QCOMPARE(partials(exit.books.path("Backup")), QStringList());
     }
 
     // Nothing keeps a second copy of the program from saving while this one
@@ -306,6 +332,114 @@ private slots:
                                                    .arg(damaged.size()).arg(runs).arg(damaged.join(", "))));
         QCOMPARE(QDir(exit.books.path("Backup")).entryList(QDir::Files).size(), runs);
         QCOMPARE(QDir(exit.extra).entryList(QDir::Files).size(), runs);
+    }
+
+    // What an exit killed part way left (a whole copy in size) goes with the
+    // next backup in either folder; the temporary of an exit still at work
+    // stays, and so does a file of another program.
+    void aKilledExitsTemporaryIsCleared()
+    {
+        Exit exit(QDate(2024, 3, 5));
+        const QString backup = exit.books.path("Backup");
+        QDir().mkpath(backup);
+        const QByteArray whole = fileBytes(exit.books.dbPath());
+        const QStringList left = {backup + "/4-3-2024-KTW.bak.Ab3dEf.part", backup + "/5-3-2024-KTW.bak.part",
+                                  exit.extra + "/5-3-2024-KTW.bak.x1y2z3.part"};
+        for (const QString &path : left)
+            touch(path, whole);
+        const QString atWork = backup + "/5-3-2024-KTW.bak.AtWork.part";
+        const QString another = exit.extra + "/download.part";
+        touch(atWork, whole);
+        touch(another);
+        const int held = open(QFile::encodeName(atWork).constData(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(flock(held, LOCK_EX | LOCK_NB), 0);
+
+        const ExitBackup::Result r = BackupOnExit();
+        QVERIFY(r.programCopy);
+        QVERIFY(r.extraCopy);
+        QCOMPARE(r.name, QString("5-3-2024-KTW.bak"));
+        close(held);
+        QCOMPARE(partials(backup), QStringList{"5-3-2024-KTW.bak.AtWork.part"});
+        QCOMPARE(partials(exit.extra), QStringList{"download.part"});
+        QCOMPARE(booksContents(exit.backup(r.name)), exit.data);
+    }
+
+    // Two copies of the program confirming their exit at the same moment, or
+    // a few milliseconds apart, on books in memory where nothing slows the
+    // copies down: each leaves its two copies under a name of its own, and
+    // each copy opens whole.
+    void twoExitsAtOnceLeaveFourWholeCopies()
+    {
+        const QByteArray tmp = qgetenv("TMPDIR");
+        if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            qputenv("TMPDIR", "/dev/shm");
+        Exit exit(QDate(2024, 3, 5));
+        if (tmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmp);
+        {
+            Connection db;
+            QVERIFY(db.open(exit.books.dbPath(), TestBooks::key()).ok);
+            Transaction t(db);
+            for (int line = 0; line < 20000; ++line)
+                db.exec("INSERT INTO moneylst (no_money, type_money, hesab_money, maden_money, notes_money) VALUES (1, 3, 1, ?, ?)",
+                        {line, QString(200, QChar(0x0644))});
+            QVERIFY(t.commit().ok);
+        }
+        QCOMPARE(wholeLines(exit.books.dbPath()), 20000);
+        // Nothing changes the books meanwhile: a whole copy is their bytes.
+        const QByteArray books = fileBytes(exit.books.dbPath());
+        const auto whole = [&](const QString &copy) {
+            Connection db;
+            return fileBytes(copy) == books && db.open(copy, TestBooks::key()).ok;
+        };
+        const QString backup = exit.books.path("Backup");
+        const int rounds = 16;
+        QStringList failures;
+        for (int round = 0; round < rounds; ++round) {
+            const QStringList before = QDir(backup).entryList(QDir::Files);
+            int start[2];
+            QVERIFY(pipe(start) == 0);
+            pid_t children[2];
+            for (int c = 0; c < 2; ++c) {
+                children[c] = fork();
+                QVERIFY(children[c] >= 0);
+                if (children[c] == 0) {
+                    close(start[1]);
+                    char go;
+                    const bool released = read(start[0], &go, 1) == 0;
+                    // The second exit follows the first by 0 to 15 ms.
+                    if (c == 1)
+                        usleep(useconds_t(round % 4) * 5000);
+                    const ExitBackup::Result r = BackupOnExit();
+                    _exit(released && r.programCopy && r.extraCopy ? 0 : 1);
+                }
+            }
+            close(start[0]);
+            close(start[1]);   // both children go at once
+            for (const pid_t child : children) {
+                int status = 0;
+                QCOMPARE(waitpid(child, &status, 0), child);
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                    failures << QString("round %1: an exit reported no copy").arg(round);
+            }
+            QStringList made = QDir(backup).entryList(QDir::Files);
+            for (const QString &name : before)
+                made.removeOne(name);
+            if (made.size() != 2)
+                failures << QString("round %1: new names in Backup: %2").arg(round).arg(made.join(", "));
+            for (const QString &name : made) {
+                if (!whole(exit.backup(name)) || !whole(exit.extra + "/" + name))
+                    failures << QString("round %1: %2 is not whole in both folders").arg(round).arg(name);
+            }
+            if (!partials(backup).isEmpty() || !partials(exit.extra).isEmpty())
+                failures << QString("round %1: temporaries left").arg(round);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
+        QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 2 * rounds);
+        QCOMPARE(QDir(exit.extra).entryList(QDir::Files), QDir(backup).entryList(QDir::Files));
     }
 
     void backupPathTakenByAFileStopsQuietly()

@@ -356,6 +356,8 @@ private slots:
         QTest::newRow("empty name shows nothing") << open1101 << "" << "pw1" << 0 << "" << false;
         QTest::newRow("empty password shows nothing") << open1101 << "ahmad" << "" << 0 << "" << false;
         QTest::newRow("1101 without a name takes any name") << open1101 << QString::fromUtf8("زائر") << "pw1" << 1 << "" << false;
+        QTest::newRow("1101 without a name, a user's name") << open1101 << "sara" << "pw2" << 2 << "sara" << false;
+        QTest::newRow("a user's name takes that user's password only") << open1101 << "sara" << "pw1" << 0 << "" << true;
         QTest::newRow("1101 named needs its name") << named << "ahmad" << "pw1" << 1 << "ahmad" << false;
         QTest::newRow("1101 named, another name") << named << "someone" << "pw1" << 0 << "" << true;
         QTest::newRow("user 2") << named << "sara" << "pw2" << 2 << "sara" << false;
@@ -411,26 +413,37 @@ private slots:
         QCOMPARE(Program().CurrentUserNo, 1);
     }
 
-    // A refusal checks one password hash whether or not the user name
-    // exists, so how long it takes tells nothing of the names.
-    void everyRefusalChecksOneHash_data()
+    // Every attempt checks one password hash, whatever name was typed and
+    // whichever rows have names, so how long it takes tells nothing of the
+    // names; and none makes a hash.
+    void everyAttemptChecksOneHash_data()
     {
-        QTest::addColumn<QString>("storedName");   // s5 of 1101; 1102 is "sara" with a hashed password
+        QTest::addColumn<QString>("storedName");   // s5 of 1101; 1102 is "sara", 1103 "omar", both hashed
         QTest::addColumn<bool>("plainStored");     // 1101's password kept in the clear
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("user");
 
-        QTest::newRow("known name, wrong password") << "ahmad" << false << "ahmad" << "wrong" << 0;
-        QTest::newRow("unknown name") << "ahmad" << false << "nobody" << "wrong" << 0;
-        QTest::newRow("unknown name, another user's password") << "ahmad" << false << "nobody" << "pw2" << 0;
-        QTest::newRow("known name kept in the clear, wrong password") << "ahmad" << true << "ahmad" << "wrong" << 0;
-        QTest::newRow("1101 without a name, wrong password") << "" << false << "nobody" << "wrong" << 0;
-        QTest::newRow("known name, right password") << "ahmad" << false << "ahmad" << "pw1" << 1;
-        QTest::newRow("kept in the clear still signs in") << "ahmad" << true << "ahmad" << "pw1" << 1;
-        QTest::newRow("1101 without a name takes any name") << "" << false << "nobody" << "pw1" << 1;
+        for (const bool plain : {false, true}) {
+            const QString kept = plain ? ", 1101 kept in the clear" : "";
+            for (const QString &storedName : {QString("ahmad"), QString()}) {
+                const QString row = storedName.isEmpty() ? "1101 without a name" : "1101 named";
+                const auto add = [&](const char *what, const QString &name, const QString &password, int user) {
+                    QTest::addRow("%s, %s%s", qPrintable(row), what, qPrintable(kept))
+                        << storedName << plain << name << password << user;
+                };
+                const QString itsName = storedName.isEmpty() ? QString::fromUtf8("زائر") : storedName;
+                add("its name, right password", itsName, "pw1", 1);
+                add("its name, wrong password", itsName, "wrong", 0);
+                add("another user's name, right password", "sara", "pw2", 2);
+                add("another user's name, wrong password", "sara", "wrong", 0);
+                add("another user's name, 1101's password", "sara", "pw1", 0);
+                add("unknown name, wrong password", "nobody", "wrong", 0);
+                add("unknown name, a user's password", "nobody", "pw2", 0);
+            }
+        }
     }
-    void everyRefusalChecksOneHash()
+    void everyAttemptChecksOneHash()
     {
         QFETCH(QString, storedName);
         QFETCH(bool, plainStored);
@@ -455,10 +468,17 @@ private slots:
         const SignIn::Outcome outcome = SignIn(books.db(), Program(), counted).attempt(name, password);
         QCOMPARE(outcome, user ? SignIn::SignedIn : SignIn::Refused);
         QCOMPARE(Program().CurrentUserNo, user);
-        if (outcome == SignIn::Refused)
-            QCOMPARE(hashesChecked, 1);
-        else
-            QVERIFY(hashesChecked <= 1);
+        QCOMPARE(hashesChecked, 1);
+    }
+
+    // The hash an attempt checks when no stored one is to be checked is made
+    // ahead, as every stored hash is made, so it costs what they cost.
+    void theUnmatchableHashIsMadeLikeStoredOnes()
+    {
+        const auto parameters = [](const QString &hash) { return hash.section('$', 0, 3); };
+        QCOMPARE(parameters(Passwords::unmatchableHash()), parameters(Passwords::hash("any")));
+        QVERIFY(parameters(Passwords::unmatchableHash()).startsWith("$argon2id$"));
+        QVERIFY(!Passwords::matches(Passwords::unmatchableHash(), ""));
     }
 
     void backupWarningComesFirstAndDoesNotBlock()
