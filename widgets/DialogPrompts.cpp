@@ -1,6 +1,7 @@
 #include "DialogPrompts.h"
 
 #include "Prompts.h"
+#include "TextDirection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -54,11 +56,42 @@ QMessageBox::Icon iconOf(int icon)
     }
 }
 
+// A path or a name set apart by isolates (see TextDirection.h) goes onto a
+// line of its own rather than breaking inside it: a word joiner wherever a
+// line could break within it, and its blanks kept from breaking. The box
+// grows to hold it; only one wider than the screen still breaks.
+QString unbrokenIsolates(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t c = text.at(i).unicode();
+        if (c != LeftToRightIsolateMark && c != FirstStrongIsolateMark) {
+            shown.append(text.at(i++));
+            continue;
+        }
+        const qsizetype end = text.indexOf(QChar(PopDirectionalIsolateMark), i);
+        QString isolated = end < 0 ? text.mid(i) : text.mid(i, end - i + 1);
+        const qsizetype length = isolated.size();
+        isolated.replace(QLatin1Char(' '), QChar(0x00A0));
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, isolated);
+        qsizetype from = 0;
+        for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < isolated.size(); at = breaks.toNextBoundary()) {
+            shown.append(QStringView(isolated).mid(from, at - from));
+            shown.append(QChar(0x2060));
+            from = at;
+        }
+        shown.append(QStringView(isolated).mid(from));
+        i += length;
+    }
+    return shown;
+}
+
 // Read right to left whatever the text begins with (a Latin account name, say),
 // and the blanks before a closing "؟" hold it to the last word.
 QString shownPrompt(const QString &prompt)
 {
-    QString shown = prompt;
+    QString shown = unbrokenIsolates(prompt);
     shown.replace(QRegularExpression(QStringLiteral(" (?= *؟)")), QString(QChar(0x00A0)));
     return QChar(0x200F) + shown;
 }

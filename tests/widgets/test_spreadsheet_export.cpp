@@ -262,7 +262,7 @@ private slots:
         QTest::newRow("-8.655 just below") << -8.655 << QString() << false;
         QTest::newRow("5.55 x 14,250.5") << 5.55 * 14250.5 << QString() << false;
         QTest::newRow("its base amount") << RoundHalfUp(5.55 * 14250.5, 4) << QString() << false;
-        QTest::newRow("1.005 just below") << 1.005 << QString() << false;
+        QTest::newRow("1.015 just below") << 1.015 << QString() << false;
         QTest::newRow("0.285 just below") << 0.285 << QString() << false;
         QTest::newRow("-1,234,567.895 just above") << -1234567.895 << QString() << true;
         QTest::newRow("a half cent held exactly") << 0.125 << QString() << true;
@@ -536,6 +536,7 @@ private slots:
         QVERIFY(opened.isEmpty());
         QCOMPARE(prompts.messages().size(), 1);
         QVERIFY2(prompts.messages()[0].startsWith("عذرا   تعذر كتابة ملف الجدول"), qPrintable(prompts.messages()[0]));
+        QVERIFY(prompts.messages()[0].endsWith(QChar(0x2066) + QDir::toNativeSeparators(folder.path()) + QChar(0x2069)));
         QCOMPARE(prompts.asked[0].icon, int(vbExclamation));
     }
 };
