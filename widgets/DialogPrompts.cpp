@@ -1,5 +1,6 @@
 #include "DialogPrompts.h"
 
+#include "Fonts.h"
 #include "Prompts.h"
 #include "TextDirection.h"
 
@@ -159,6 +160,7 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
 {
     QFileDialog dialog(owner, request.title, request.defaultText, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFont(ProgramArabicFont());
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
@@ -207,6 +209,7 @@ private:
     {
         QMessageBox box(owner);
         box.setLayoutDirection(Qt::RightToLeft);
+        box.setFont(ProgramArabicFont());
         // The window system writes the program's name over an empty title.
         box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
         // A name typed by a user is shown as typed, never as markup.
@@ -234,6 +237,7 @@ private:
     {
         QInputDialog dialog(owner);
         dialog.setLayoutDirection(Qt::RightToLeft);
+        dialog.setFont(ProgramArabicFont());
         dialog.setWindowTitle(request.title);
         dialog.setLabelText(request.prompt);
         dialog.setTextValue(request.defaultText);

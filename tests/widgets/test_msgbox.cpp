@@ -1,4 +1,6 @@
 #include "DialogPrompts.h"
+#include "FaceTools.h"
+#include "Fonts.h"
 #include "Prompts.h"
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -248,6 +251,47 @@ private slots:
         QCOMPARE(seen.isolateLines, 1);
         QVERIFY(seen.isolateFolderFirst);
         QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // Message boxes and input boxes draw their Arabic in the program's
+    // Arabic font, as the windows do, not in a fallback.
+    void boxesDrawArabicInTheProgramsFont()
+    {
+        const QString arabic = QString::fromUtf8("تم حفظ الملف");
+        Seen seen;
+        pressWhenShown(QString::fromUtf8("موافق"), seen);
+        QCOMPARE(MsgBox(arabic), int(vbOK));
+        QCOMPARE(QFontInfo(seen.font).family(), QStringLiteral("Noto Sans Arabic"));
+        QCOMPARE(FaceTools::facesDrawing(seen.font, arabic), QStringList{"Noto Sans Arabic"});
+
+        QFont inputFont, buttonFont;
+        QTimer::singleShot(0, [&] {
+            QInputDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())));
+            if (auto *label = dialog->findChild<QLabel *>())
+                inputFont = label->font();
+            if (auto *button = dialog->findChild<QPushButton *>())
+                buttonFont = button->font();
+            if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+                dialog->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/InputBox.png");
+            dialog->reject();
+        });
+        bool accepted = true;
+        Prompts::inputBox(nullptr, QString::fromUtf8("ادخل رقم السند"), QString::fromUtf8("حذف سند"), {}, &accepted);
+        QVERIFY(!accepted);
+        QCOMPARE(FaceTools::facesDrawing(inputFont, arabic), QStringList{"Noto Sans Arabic"});
+        QCOMPARE(FaceTools::facesDrawing(buttonFont, arabic), QStringList{"Noto Sans Arabic"});
+    }
+
+    // Qt's own dialogs, made without the prompts (the print dialog), take it too.
+    void qtsOwnDialogsTakeTheProgramsFont()
+    {
+        UseProgramFontInQtDialogs();
+        QMessageBox box;
+        box.ensurePolished();
+        QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Noto Sans Arabic"));
+        for (const char *dialog : {"QInputDialog", "QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog"})
+            QVERIFY2(QFontInfo(QApplication::font(dialog)).family() == QStringLiteral("Noto Sans Arabic"), dialog);
     }
 
     void qtTextsReadInArabic()
