@@ -124,10 +124,6 @@ QString sheetShows(double number, int decimals)
         else
             kept[i] = QChar(kept.at(i).unicode() + 1);
     }
-    qsizetype leading = 0;
-    while (leading < kept.size() - decimals - 1 && kept.at(leading) == u'0')
-        ++leading;
-    kept.remove(0, leading);
     QString shown = kept.left(kept.size() - decimals);
     if (decimals > 0)
         shown += QLatin1Char('.') + kept.right(decimals);
