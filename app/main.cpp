@@ -28,6 +28,7 @@ int main(int argc, char **argv)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     LoadQtArabicTranslations();
     MapProgramFonts();
+    UseProgramFontInQtDialogs();
     InstallDialogPrompts();
 
     mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;

@@ -95,18 +95,26 @@ std::optional<Figure> readFigure(const QString &text)
     return figure;
 }
 
-// What the spreadsheet shows of a number at `decimals` decimals: the
-// workbook holds its first 16 significant digits, which the spreadsheet
-// rounds half away from zero, with "-" before any negative number. Empty for
-// a number written with a power of ten.
+// What the spreadsheet shows of a number at `decimals` decimals. The
+// workbook holds the number's first 16 significant digits; the spreadsheet
+// reads them back, keeps 15 of them for display and rounds those half away
+// from zero at the format's decimals, with "-" before any negative number.
 QString sheetShows(double number, int decimals)
 {
-    const QString digits = QString::asprintf("%.16G", std::fabs(number));
-    if (digits.contains(QLatin1Char('E')))
-        return {};
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
-    QString kept = (point < 0 ? digits : digits.left(point)) + fraction.left(decimals).leftJustified(decimals, u'0');
+    const double held = QString::asprintf("%.16G", number).toDouble();
+    // d.dddddddddddddde±x: the 15 digits and the place of the point.
+    const QString scientific = QString::asprintf("%.14e", std::fabs(held));
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    QString digits = scientific.left(1) + scientific.mid(2, e - 2);
+    int whole = scientific.mid(e + 1).toInt() + 1;
+    if (whole < 1) {
+        digits.prepend(QString(1 - whole, u'0'));
+        whole = 1;
+    }
+    if (digits.size() < whole)
+        digits = digits.leftJustified(whole, u'0');
+    const QString fraction = digits.mid(whole);
+    QString kept = digits.left(whole) + fraction.left(decimals).leftJustified(decimals, u'0');
     if (fraction.size() > decimals && fraction.at(decimals) >= u'5') {
         qsizetype i = kept.size() - 1;
         for (; i >= 0 && kept.at(i) == u'9'; --i)

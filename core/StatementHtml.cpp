@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -143,15 +144,16 @@ int ExportStatementHtml(const QString &accountNo, const QString &accountName, co
                                                            + QStringLiteral(".html"));
     if (!QFileInfo(target).dir().exists())
         return 1;
-    if (QFileInfo::exists(target) && !QFile::remove(target))
+    QFile templateFile(templatePath);
+    if (!templateFile.open(QIODevice::ReadOnly))
         return 1;
-    if (!QFile::copy(templatePath, target))
+    const QByteArray bytes = templateFile.readAll() + page.toUtf8() + "\r\n";
+    if (templateFile.error() != QFileDevice::NoError)
         return 1;
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Written under a name of its own and renamed when whole: a write cut
+    // short leaves no partial page, and an earlier page of that name stays.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return 1;
-    const QByteArray bytes = page.toUtf8() + "\r\n";
-    if (file.write(bytes) != bytes.size())
-        return 1;
-    return file.flush() ? 0 : 1;
+    return file.commit() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "StatementHtml.h"
+#include "TextDirection.h"
 #include "WhatsAppOutbox.h"
 
 namespace StatementOutput {
@@ -33,14 +34,14 @@ HtmlOutcome ExportHtml(Connection &db, const HtmlBoxes &boxes)
 QString NoMobileMessage(const QString &pageName, const QString &mobile)
 {
     const QString digits = WhatsAppOutbox::MobileDigits(mobile);
-    return QStringLiteral("تم حفظ الكشف في الملف ") + pageName + QStringLiteral(".html")
+    return QStringLiteral("تم حفظ الكشف في الملف ") + LeftToRightIsolated(pageName + QStringLiteral(".html"))
         + QStringLiteral(" لكنه لن يرسل عبر الواتس: ")
         + WhatsAppOutbox::UnusableMobileMessage(WhatsAppOutbox::CheckMobile(digits), digits);
 }
 
 QString NotQueuedMessage(const QString &pageName)
 {
-    return QStringLiteral("تم حفظ الكشف في الملف ") + pageName + QStringLiteral(".html")
+    return QStringLiteral("تم حفظ الكشف في الملف ") + LeftToRightIsolated(pageName + QStringLiteral(".html"))
         + QStringLiteral(" لكن تعذر تسجيله للارسال عبر الواتس ، لن يرسل الكشف !!");
 }
 

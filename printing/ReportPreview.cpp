@@ -2,6 +2,7 @@
 
 #include "Prompts.h"
 #include "ReportRenderer.h"
+#include "TextDirection.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -146,7 +147,7 @@ bool ReportPreview::saveReport()
         path += QStringLiteral(".pdf");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_pdf) != m_pdf.size() || !file.commit()) {
-        MsgBox(QStringLiteral("تعذر حفظ الملف") + QStringLiteral("\n") + path, vbOKOnly, vbCritical, this);
+        MsgBox(QStringLiteral("تعذر حفظ الملف") + QStringLiteral("\n") + LeftToRightIsolated(path), vbOKOnly, vbCritical, this);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "SettingsChoices.h"
 #include "SettingsHooks.h"
 #include "SettingsSave.h"
+#include "TextDirection.h"
 #include "WindowLook.h"
 
 #include <QCheckBox>
@@ -369,7 +370,7 @@ void SettingsWindow::copyLetterheads()
             continue;
         if (!Letterheads::Replace(picked, Letterheads::FileFor(Program().DataFolder, Letterheads::Place(place)))) {
             showStoredLetterhead(place);
-            MsgBox(CopyFailedMessage + picked, vbOKOnly, vbExclamation, this);
+            MsgBox(CopyFailedMessage + LeftToRightIsolated(picked), vbOKOnly, vbExclamation, this);
         }
     }
 }
@@ -380,7 +381,7 @@ void SettingsWindow::warnAboutBackupFolder(const QString &folder)
         return;
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable())
-        MsgBox(BackupFolderMessage + folder, vbOKOnly, vbExclamation, this);
+        MsgBox(BackupFolderMessage + LeftToRightIsolated(folder), vbOKOnly, vbExclamation, this);
 }
 
 bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)

@@ -8,6 +8,7 @@
 #include "ReadOnlyBooks.h"
 #include "Prompts.h"
 #include "RecordSet.h"
+#include "TextDirection.h"
 
 #include <QListWidget>
 
@@ -147,10 +148,10 @@ void SettingsWindow::onTemplateChosen(QListWidgetItem *item)
     const QString name = item ? item->text() : QString();
     if (name.isEmpty())
         return;
-    if (MsgBox(QStringLiteral("هل تريد حقا حذف النموذج ") + name + QStringLiteral("  ؟ "), vbYesNo, vbNoIcon, this)
+    if (MsgBox(QStringLiteral("هل تريد حقا حذف النموذج ") + FirstStrongIsolated(name) + QStringLiteral("  ؟ "), vbYesNo, vbNoIcon, this)
         != vbYes)
         return;
     if (DeletionTools::DeleteTemplate(Program().DbConnection, name) == DeletionTools::Outcome::Failed)
-        MsgBox(TemplateFailedMessage + name, vbOKOnly, vbExclamation, this);
+        MsgBox(TemplateFailedMessage + FirstStrongIsolated(name), vbOKOnly, vbExclamation, this);
     FillTemplateList();
 }

@@ -1,6 +1,8 @@
 #include "DialogPrompts.h"
 
+#include "Fonts.h"
 #include "Prompts.h"
+#include "TextDirection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -54,11 +57,42 @@ QMessageBox::Icon iconOf(int icon)
     }
 }
 
+// A path or a name set apart by isolates (see TextDirection.h) goes onto a
+// line of its own rather than breaking inside it: a word joiner wherever a
+// line could break within it, and its blanks kept from breaking. The box
+// grows to hold it; only one wider than the screen still breaks.
+QString unbrokenIsolates(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t c = text.at(i).unicode();
+        if (c != LeftToRightIsolateMark && c != FirstStrongIsolateMark) {
+            shown.append(text.at(i++));
+            continue;
+        }
+        const qsizetype end = text.indexOf(QChar(PopDirectionalIsolateMark), i);
+        QString isolated = end < 0 ? text.mid(i) : text.mid(i, end - i + 1);
+        const qsizetype length = isolated.size();
+        isolated.replace(QLatin1Char(' '), QChar(0x00A0));
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, isolated);
+        qsizetype from = 0;
+        for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < isolated.size(); at = breaks.toNextBoundary()) {
+            shown.append(QStringView(isolated).mid(from, at - from));
+            shown.append(QChar(0x2060));
+            from = at;
+        }
+        shown.append(QStringView(isolated).mid(from));
+        i += length;
+    }
+    return shown;
+}
+
 // Read right to left whatever the text begins with (a Latin account name, say),
 // and the blanks before a closing "؟" hold it to the last word.
 QString shownPrompt(const QString &prompt)
 {
-    QString shown = prompt;
+    QString shown = unbrokenIsolates(prompt);
     shown.replace(QRegularExpression(QStringLiteral(" (?= *؟)")), QString(QChar(0x00A0)));
     return QChar(0x200F) + shown;
 }
@@ -126,6 +160,7 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
 {
     QFileDialog dialog(owner, request.title, request.defaultText, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFont(ProgramArabicFont());
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
@@ -174,6 +209,7 @@ private:
     {
         QMessageBox box(owner);
         box.setLayoutDirection(Qt::RightToLeft);
+        box.setFont(ProgramArabicFont());
         // The window system writes the program's name over an empty title.
         box.setWindowTitle(request.title.isEmpty() ? QStringLiteral(" ") : request.title);
         // A name typed by a user is shown as typed, never as markup.
@@ -201,6 +237,7 @@ private:
     {
         QInputDialog dialog(owner);
         dialog.setLayoutDirection(Qt::RightToLeft);
+        dialog.setFont(ProgramArabicFont());
         dialog.setWindowTitle(request.title);
         dialog.setLabelText(request.prompt);
         dialog.setTextValue(request.defaultText);

@@ -1,13 +1,34 @@
 #include "Fonts.h"
 
-#include <QFont>
+#include <QApplication>
+
+namespace {
+
+const QString Kufi = QStringLiteral("Noto Kufi Arabic");
+const QString Sans = QStringLiteral("Noto Sans Arabic");
+
+} // namespace
 
 void MapProgramFonts()
 {
-    const QString kufi = QStringLiteral("Noto Kufi Arabic");
-    const QString sans = QStringLiteral("Noto Sans Arabic");
-    QFont::insertSubstitution(QStringLiteral("Cairo"), kufi);
-    QFont::insertSubstitution(QStringLiteral("Cairo SemiBold"), kufi);
-    QFont::insertSubstitution(QStringLiteral("Arabic Transparent"), sans);
-    QFont::insertSubstitution(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitution(QStringLiteral("Cairo"), Kufi);
+    QFont::insertSubstitution(QStringLiteral("Cairo SemiBold"), Kufi);
+    QFont::insertSubstitution(QStringLiteral("Arabic Transparent"), Sans);
+    QFont::insertSubstitution(QStringLiteral("Arial"), Sans);
+}
+
+QFont ProgramArabicFont()
+{
+    QFont font = QApplication::font();
+    // A path or a Latin name in the same text takes the system's own face.
+    font.setFamilies({Sans, QApplication::font().family()});
+    return font;
+}
+
+void UseProgramFontInQtDialogs()
+{
+    const QFont font = ProgramArabicFont();
+    for (const char *dialog : {"QMessageBox", "QInputDialog", "QFileDialog", "QAbstractPrintDialog",
+                               "QPageSetupDialog", "QProgressDialog"})
+        QApplication::setFont(font, dialog);
 }

@@ -3,6 +3,7 @@
 #include "GridClipboard.h"
 #include "GridWorkbook.h"
 #include "Prompts.h"
+#include "TextDirection.h"
 
 #include <QAbstractItemView>
 #include <QDesktopServices>
@@ -19,13 +20,12 @@ namespace {
 QString notWrittenMessage()
 {
     return QStringLiteral("عذرا   تعذر كتابة ملف الجدول، تأكد من وجود مساحة فارغة ومن امكان الكتابة في المجلد المؤقت: ")
-        + QDir::toNativeSeparators(QDir::tempPath());
+        + LeftToRightIsolated(QDir::toNativeSeparators(QDir::tempPath()));
 }
 
-// The path reads left to right inside the Arabic sentence.
 QString writtenMessage(const QString &path)
 {
-    return QStringLiteral("تم حفظ الملف في: ") + QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+    return QStringLiteral("تم حفظ الملف في: ") + LeftToRightIsolated(QDir::toNativeSeparators(path));
 }
 
 // A desktop whose opener runs but has no program for workbooks opens

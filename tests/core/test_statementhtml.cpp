@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "Immutable.h"
 #include "ProgramState.h"
 #include "Random.h"
 #include "RecordSet.h"
@@ -10,6 +11,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -46,6 +50,31 @@ struct Export
         Program().StatementExportRs = rs;
     }
     QString page(const QString &name) const { return books.path("Net/S/N/" + name + ".html"); }
+};
+
+// Files of this process grow no larger than `bytes` while it lives, as on a
+// disk that fills up: a write past it fails instead of stopping the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_before{};
+    bool m_ok = false;
 };
 
 QByteArray expectedPage(const char *file)
@@ -198,6 +227,58 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
         if (folder)
             QVERIFY(QDir(exp.books.path("Net/S/N")).isEmpty());
+    }
+
+    // A page that cannot be written whole leaves nothing under its name:
+    // an earlier page of that name stays as it was, and no part of the new
+    // one is left in the folder.
+    void aFailedWriteLeavesTheEarlierPage_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("the disk fills up midway") << "full";
+        QTest::newRow("a folder that cannot be written") << "read-only";
+    }
+    void aFailedWriteLeavesTheEarlierPage()
+    {
+        QFETCH(QString, failure);
+        Export exp;
+        QList<QStringList> lines;
+        for (int i = 0; i < 200; ++i)
+            lines.append({"2026/12/01", "سند قبض", QString::number(i + 1), "1,500.25", "0", "1,500.25", "دفعة"});
+        exp.rows(lines);
+        const QString page = exp.page("abcde7570002");
+        const QByteArray earlier = exp.templateText + "<p>earlier page</p>\r\n";
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+        file.close();
+        ScriptedPrompts prompts;
+
+        int result = -1;
+        if (failure == "full") {
+            FileSizeLimit limit(rlim_t(exp.templateText.size() + 4096));
+            QVERIFY(limit.ok());
+            result = ExportStatementHtml("70002", "محمد علي", "", "300,050", "0", "$");
+        } else {
+            Immutable locked(exp.books.path("Net/S/N"));
+            if (!locked.ok())
+                QSKIP("chattr +i is not available here");
+            result = ExportStatementHtml("70002", "محمد علي", "", "300,050", "0", "$");
+        }
+        QCOMPARE(result, 1);
+        QCOMPARE(Program().LastExportFile, QString("abcde7570002"));
+        QCOMPARE(contents(page), earlier);
+        QCOMPARE(QDir(exp.books.path("Net/S/N")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"abcde7570002.html"});
+        QVERIFY(prompts.asked.isEmpty());
+
+        // With room again the same export replaces the earlier page whole.
+        Random::setSequence({0, 1, 2, 3, 4});
+        exp.rows(lines);
+        QCOMPARE(ExportStatementHtml("70002", "محمد علي", "", "300,050", "0", "$"), 0);
+        const QByteArray written = contents(page);
+        QVERIFY(written.startsWith(exp.templateText));
+        QVERIFY(written.endsWith("</html>\r\n"));
+        QCOMPARE(written.count("دفعة   </td>"), 200);
     }
 
     void fileNameKeepsToLettersAndDigits()

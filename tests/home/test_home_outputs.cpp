@@ -185,7 +185,7 @@ private slots:
         QVERIFY(QFile::exists(books.path("Net/S/N/" + Program().LastExportFile + ".html")));
         QCOMPARE(books.count("stng", "no_stng = 7770"), 0);
         QCOMPARE(StatementOutput::NoMobileMessage("abc", mobile),
-                 "تم حفظ الكشف في الملف abc.html لكنه لن يرسل عبر الواتس: " + why);
+                 QString("تم حفظ الكشف في الملف ") + QChar(0x2066) + "abc.html" + QChar(0x2069) + " لكنه لن يرسل عبر الواتس: " + why);
     }
 
     void noRowWhenThePageIsNotWritten()
@@ -209,7 +209,7 @@ private slots:
         books.db().setFailureHook(nullptr);
         QCOMPARE(books.count("stng", "no_stng = 7770"), 0);
         QVERIFY(QFile::exists(books.path("Net/S/N/" + Program().LastExportFile + ".html")));
-        QVERIFY(StatementOutput::NotQueuedMessage("abc").contains("abc.html"));
+        QVERIFY(StatementOutput::NotQueuedMessage("abc").contains(QChar(0x2066) + QString("abc.html") + QChar(0x2069)));
     }
 
     // Order by balance, credit balances first; the totals; the cash-box

@@ -334,8 +334,8 @@ private slots:
         w.Text6->setText(QStringLiteral("①②③456789"));
         QTest::mouseClick(w.Image8, Qt::LeftButton);
         QCOMPARE(s.h.prompts.messages(),
-                 QStringList{"تم حفظ الكشف في الملف " + Program().LastExportFile
-                             + ".html لكنه لن يرسل عبر الواتس: لا يوجد رقم جوال صالح لهذا الحساب !! "});
+                 QStringList{QString("تم حفظ الكشف في الملف ") + QChar(0x2066) + Program().LastExportFile + ".html"
+                             + QChar(0x2069) + " لكنه لن يرسل عبر الواتس: لا يوجد رقم جوال صالح لهذا الحساب !! "});
         QVERIFY(QFile::exists(s.h.books.path("Net/S/N/" + Program().LastExportFile + ".html")));
         QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 1);
     }

@@ -628,6 +628,7 @@ void TestReportEngine::saveAsPdf()
     QVERIFY(!preview->saveReport());
     QCOMPARE(prompts.messages().size(), 1);
     QVERIFY(prompts.messages().first().startsWith(QStringLiteral("تعذر حفظ الملف")));
+    QVERIFY(prompts.messages().first().endsWith(QChar(0x2066) + books.path(QStringLiteral("missing-folder/x.pdf")) + QChar(0x2069)));
     QVERIFY(prompts.unexpected.isEmpty());
 }
 

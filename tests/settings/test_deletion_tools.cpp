@@ -311,7 +311,7 @@ private slots:
 
         s.prompts.answer(vbNo);
         choose(quoted);
-        QCOMPARE(s.prompts.asked[0].prompt, "هل تريد حقا حذف النموذج " + quoted + "  ؟ ");
+        QCOMPARE(s.prompts.asked[0].prompt, QString("هل تريد حقا حذف النموذج ") + QChar(0x2068) + quoted + QChar(0x2069) + "  ؟ ");
         QCOMPARE(s.prompts.asked[0].buttons, int(vbYesNo));
         QCOMPARE(listed(list).size(), 3);
 

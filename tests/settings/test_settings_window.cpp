@@ -322,6 +322,7 @@ private slots:
         s.click("cmdsave");
         QCOMPARE(s.prompts.messages().size(), 1);
         QVERIFY(s.prompts.messages()[0].startsWith("عذرا   تعذر نسخ صورة الترويسة"));
+        QVERIFY(s.prompts.messages()[0].endsWith(QChar(0x2066) + picked + QChar(0x2069)));
         QCOMPARE(QFile::exists(stored), earlier);
         const QImage shown = s.find<QLabel>("Image101")->pixmap().toImage();
         QCOMPARE(shown.isNull(), !earlier);
@@ -337,7 +338,7 @@ private slots:
         s.find<QLineEdit>("TextEmtdad")->setText(missing);
         s.click("cmdsave");
         QCOMPARE(s.prompts.messages().size(), 1);
-        QVERIFY(s.prompts.messages()[0].endsWith(missing));
+        QVERIFY(s.prompts.messages()[0].endsWith(QChar(0x2066) + missing + QChar(0x2069)));
         QCOMPARE(column(s.books.db(), 1001, "name_stng"), missing);   // stored all the same
     }
 

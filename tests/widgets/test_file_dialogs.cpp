@@ -2,6 +2,7 @@
 // left, with paths that read left to right and captions that show whole.
 
 #include "DialogPrompts.h"
+#include "FaceTools.h"
 #include "Fonts.h"
 #include "Prompts.h"
 #include "QtTranslations.h"
@@ -31,6 +32,7 @@ struct Seen
     QString folder;
     QStringList filters;
     QStringList cutCaptions;   // captions without room beside their icon and edges
+    QStringList arabicFaces;   // the fonts its captions draw Arabic in
 };
 
 // The caption's ink keeps clear of the button's edges by about a letter on
@@ -71,6 +73,10 @@ void lookAndCancel(Seen &seen, const QString &shot)
             seen.fileNameText = edit->text();
         }
         seen.folder = dialog->directory().absolutePath();
+        for (const char *name : {"fileNameLabel", "lookInLabel"}) {
+            if (auto *label = dialog->findChild<QWidget *>(QLatin1String(name)))
+                seen.arabicFaces += FaceTools::facesDrawing(label->font(), QStringLiteral("اسم الملف"));
+        }
         seen.filters = dialog->nameFilters();
         const auto buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons();
         for (QAbstractButton *button : buttons) {
@@ -135,6 +141,7 @@ private slots:
         if (kind != PromptRequest::Folder)
             QCOMPARE(seen.fileNameText, QStringLiteral("صرف 1.pdf"));
         QVERIFY2(seen.cutCaptions.isEmpty(), qPrintable(seen.cutCaptions.join(QStringLiteral(", "))));
+        QCOMPARE(seen.arabicFaces, (QStringList{"Noto Sans Arabic", "Noto Sans Arabic"}));
     }
 
     void openDialogOffersTheFilterItIsGiven()

@@ -1,4 +1,6 @@
 #include "DialogPrompts.h"
+#include "FaceTools.h"
+#include "Fonts.h"
 #include "Prompts.h"
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
@@ -7,11 +9,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 // The real dialogs: what the box shows and what each button returns.
@@ -32,7 +36,30 @@ class TestMsgBox : public QObject
         int width = 0;                 // of the label, to tell a lonely last line
         int boxWidth = 0;
         QString shot;                  // where to save a picture of the box
+        QFont font;                    // of the label
+        int isolateLines = 0;          // lines an isolated path is laid out on
+        bool isolateFolderFirst = false; // its start drawn left of its end
     };
+
+    // The label's text laid out as the label lays it out: how many lines
+    // the text from `from` to `to` spans, and whether its second character
+    // stands left of its last but one, as in a path read left to right.
+    static int linesSpanned(const QLabel *label, qsizetype from, qsizetype to, bool *leftToRight)
+    {
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option(label->alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(label->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(label->contentsRect().width());
+        layout.endLayout();
+        const QTextLine first = layout.lineForTextPosition(int(from) + 2);
+        const QTextLine last = layout.lineForTextPosition(int(to) - 2);
+        *leftToRight = first.cursorToX(int(from) + 2) < last.cursorToX(int(to) - 2);
+        return last.lineNumber() - first.lineNumber() + 1;
+    }
 
     // Looks at the box once it is up, then presses the button with the caption.
     static void pressWhenShown(const QString &caption, Seen &seen)
@@ -42,11 +69,16 @@ class TestMsgBox : public QObject
             QTRY_VERIFY((box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())));
             seen.title = box->windowTitle();
             seen.shown = box->text();
-            seen.text = QString(seen.shown).remove(QChar(0x200F)).replace(QChar(0x00A0), QLatin1Char(' '));
+            seen.text = QString(seen.shown).remove(QChar(0x200F)).remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
             seen.format = box->textFormat();
             if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
                 seen.alignment = label->alignment();
                 seen.width = label->width();
+                seen.font = label->font();
+                const qsizetype isolate = seen.shown.indexOf(QChar(0x2066));
+                if (isolate >= 0)
+                    seen.isolateLines = linesSpanned(label, isolate, seen.shown.indexOf(QChar(0x2069), isolate),
+                                                     &seen.isolateFolderFirst);
             }
             seen.boxWidth = box->width();
             if (!seen.shot.isEmpty())
@@ -190,6 +222,76 @@ private slots:
         QCOMPARE(seen.text, ReadOnlyBooksMessage());
         QCOMPARE(seen.direction, Qt::RightToLeft);
         QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // A path in an Arabic message reads left to right as a whole, folder
+    // first, and is laid out on one line: after the sentence when both fit,
+    // else on a line of its own.
+    void aPathInAMessageReadsWhole_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("short") << QString::fromUtf8("/tmp/الحسابات-AbC123.xlsx") << QStringLiteral("PathShort.png");
+        QTest::newRow("long")
+            << QString::fromUtf8("/home/user/Documents/daftar/exports/2026/December/كشف حساب-الحسابات-AbC123.xlsx")
+            << QStringLiteral("PathLong.png");
+    }
+    void aPathInAMessageReadsWhole()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shot);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QString message = QString::fromUtf8("تم حفظ الملف في: ") + QChar(0x2066) + path + QChar(0x2069);
+        Seen seen;
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            seen.shot = qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/" + shot;
+        pressWhenShown(QString::fromUtf8("موافق"), seen);
+        QCOMPARE(MsgBox(message, vbOKOnly, vbInformation), int(vbOK));
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.isolateLines, 1);
+        QVERIFY(seen.isolateFolderFirst);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // Message boxes and input boxes draw their Arabic in the program's
+    // Arabic font, as the windows do, not in a fallback.
+    void boxesDrawArabicInTheProgramsFont()
+    {
+        const QString arabic = QString::fromUtf8("تم حفظ الملف");
+        Seen seen;
+        pressWhenShown(QString::fromUtf8("موافق"), seen);
+        QCOMPARE(MsgBox(arabic), int(vbOK));
+        QCOMPARE(QFontInfo(seen.font).family(), QStringLiteral("Noto Sans Arabic"));
+        QCOMPARE(FaceTools::facesDrawing(seen.font, arabic), QStringList{"Noto Sans Arabic"});
+
+        QFont inputFont, buttonFont;
+        QTimer::singleShot(0, [&] {
+            QInputDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())));
+            if (auto *label = dialog->findChild<QLabel *>())
+                inputFont = label->font();
+            if (auto *button = dialog->findChild<QPushButton *>())
+                buttonFont = button->font();
+            if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+                dialog->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/InputBox.png");
+            dialog->reject();
+        });
+        bool accepted = true;
+        Prompts::inputBox(nullptr, QString::fromUtf8("ادخل رقم السند"), QString::fromUtf8("حذف سند"), {}, &accepted);
+        QVERIFY(!accepted);
+        QCOMPARE(FaceTools::facesDrawing(inputFont, arabic), QStringList{"Noto Sans Arabic"});
+        QCOMPARE(FaceTools::facesDrawing(buttonFont, arabic), QStringList{"Noto Sans Arabic"});
+    }
+
+    // Qt's own dialogs, made without the prompts (the print dialog), take it too.
+    void qtsOwnDialogsTakeTheProgramsFont()
+    {
+        UseProgramFontInQtDialogs();
+        QMessageBox box;
+        box.ensurePolished();
+        QCOMPARE(QFontInfo(box.font()).family(), QStringLiteral("Noto Sans Arabic"));
+        for (const char *dialog : {"QInputDialog", "QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog"})
+            QVERIFY2(QFontInfo(QApplication::font(dialog)).family() == QStringLiteral("Noto Sans Arabic"), dialog);
     }
 
     void qtTextsReadInArabic()

@@ -1,6 +1,7 @@
 #include "ExactSum.h"
 #include "GridWorkbook.h"
 #include "Immutable.h"
+#include "NumberText.h"
 #include "ScriptedPrompts.h"
 #include "SheetTools.h"
 #include "SpreadsheetExport.h"
@@ -63,6 +64,38 @@ struct FakeXdgMime
     }
     ~FakeXdgMime() { qputenv("PATH", path); }
 };
+
+// What a spreadsheet shows of a stored number in a format such as
+// "#,##0.00;-#,##0.00": the number read from the workbook, rounded to 15
+// significant digits, then half away from zero at the format's decimals,
+// grouped when the format groups, "-" in front when negative.
+QString spreadsheetShows(const QString &stored, const QString &format)
+{
+    const QString positive = format.section(u';', 0, 0);
+    const int point = int(positive.indexOf(u'.'));
+    const int decimals = point < 0 ? 0 : int(positive.size() - point - 1);
+    const double number = stored.toDouble();
+    // m.mmmmmmmmmmmmmme±x: 15 digits M, the number being M × 10^(x - 14).
+    const QString scientific = QString::number(std::fabs(number), 'e', 14);
+    const qsizetype e = scientific.indexOf(u'e');
+    __int128 units = QString(scientific.left(e)).remove(u'.').toLongLong();
+    int shift = scientific.mid(e + 1).toInt() - 14 + decimals;
+    for (; shift > 0; --shift)
+        units *= 10;
+    if (shift < 0) {
+        __int128 divisor = 1;
+        for (; shift < 0; ++shift)
+            divisor *= 10;
+        units = (units + divisor / 2) / divisor;
+    }
+    QString digits = QString::number(qint64(units)).rightJustified(decimals + 1, u'0');
+    QString whole = digits.left(digits.size() - decimals);
+    if (positive.contains(u','))
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, u',');
+    QString shown = whole + (decimals > 0 ? "." + digits.right(decimals) : QString());
+    return number < 0 ? "-" + shown : shown;
+}
 
 } // namespace
 
@@ -161,6 +194,8 @@ private slots:
         QTest::newRow("a number") << "10001" << figure << none << QVariant(10001.0) << "0;-0";
         QTest::newRow("fifteen digits") << "0.123456789012345" << figure << none << QVariant(0.123456789012345)
                                         << "0.000000000000000;-0.000000000000000";
+        QTest::newRow("below a ten-thousandth") << "0.00005" << figure << none << QVariant(0.00005)
+                                                << "0.00000;-0.00000";
         QTest::newRow("below a trillion") << "999,999,999,999.99" << figure << none << QVariant(999999999999.99)
                                           << "#,##0.00;-#,##0.00";
         QTest::newRow("the exact number behind") << "32.92" << figure << QVariant(123.46 / 3.75)
@@ -211,6 +246,48 @@ private slots:
         QVERIFY2(ExactSum(stored) == ExactSum(number.toDouble()), qPrintable(cell.text));
         QVERIFY2(std::signbit(stored) == std::signbit(number.toDouble()), qPrintable(cell.text));
         QCOMPARE(cell.format, format);
+    }
+
+    // An amount as the grid shows it (FormatAmount of the stored number) is
+    // shown the same in the sheet: a spreadsheet reads back 15 significant
+    // digits and rounds those, so an amount stored just below a half cent,
+    // which the grid rounds down, must not be held as ...4999999999999 that
+    // the spreadsheet rounds up. Where nothing conflicts the sheet holds the
+    // stored number.
+    void amountsShowAsTheGridShowsThem_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("text");   // empty: FormatAmount of stored
+        QTest::addColumn<bool>("heldExactly");
+        QTest::newRow("-8.655 just below") << -8.655 << QString() << false;
+        QTest::newRow("5.55 x 14,250.5") << 5.55 * 14250.5 << QString() << false;
+        QTest::newRow("its base amount") << RoundHalfUp(5.55 * 14250.5, 4) << QString() << false;
+        QTest::newRow("1.015 just below") << 1.015 << QString() << false;
+        QTest::newRow("0.285 just below") << 0.285 << QString() << false;
+        QTest::newRow("-1,234,567.895 just above") << -1234567.895 << QString() << true;
+        QTest::newRow("a half cent held exactly") << 0.125 << QString() << true;
+        QTest::newRow("2.675 rounds up on both") << 2.675 << QString() << true;
+        QTest::newRow("a third") << 100.0 / 3 << QString() << true;
+        QTest::newRow("a rate at four decimals") << 3.7565 << QString("3.7565") << true;
+        QTest::newRow("below a ten-thousandth") << 0.00005 << QString("0.00005") << true;
+        QTest::newRow("a negative ten-thousandth") << -0.00005 << QString("-0.00005") << true;
+        QTest::newRow("near a trillion") << 999999999999.994 << QString() << true;
+    }
+    void amountsShowAsTheGridShowsThem()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, text);
+        QFETCH(bool, heldExactly);
+        if (text.isEmpty())
+            text = FormatAmount(stored);
+        std::unique_ptr<QTableWidget> grid(makeColumn({text}, {stored}));
+        const QString path = ExportGridToSpreadsheet(grid.get(), {{0, Kind::Figure}}, "figures");
+        QVERIFY(!path.isEmpty());
+        const SheetTools::Cell cell = SheetTools::cells(path).value("B5");
+        QVERIFY2(cell.type.isEmpty(), qPrintable(cell.type + ": " + cell.text));   // a number
+        QCOMPARE(spreadsheetShows(cell.text, cell.format), text);
+        if (heldExactly)
+            QVERIFY2(ExactSum(cell.text.toDouble()) == ExactSum(stored), qPrintable(cell.text));
     }
 
     // What LibreOffice shows of those numbers is the grid's text, and what it
@@ -459,6 +536,7 @@ private slots:
         QVERIFY(opened.isEmpty());
         QCOMPARE(prompts.messages().size(), 1);
         QVERIFY2(prompts.messages()[0].startsWith("عذرا   تعذر كتابة ملف الجدول"), qPrintable(prompts.messages()[0]));
+        QVERIFY(prompts.messages()[0].endsWith(QChar(0x2066) + QDir::toNativeSeparators(folder.path()) + QChar(0x2069)));
         QCOMPARE(prompts.asked[0].icon, int(vbExclamation));
     }
 };
