@@ -45,7 +45,9 @@ AccountStore::Outcome AccountStore::addNew(Connection &db, const AccountRecord &
     const QVariant held = db.scalar(
         QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ? OR nam_hesabat = ? OR tel_hesabat = ? OR code_hesabat = ?"),
         {account.number, account.name, account.mobile, account.code}, &r);
-    if (!r || held.toInt() > 0)
+    if (!r)
+        return fail(r, failure);
+    if (held.toInt() > 0)
         return Duplicate;
     ExportNotices notices(db);
     if (!(r = insert(db, account)) || !(r = notices.queueNewLine(QStringLiteral("HB"), noticeValues(account))))

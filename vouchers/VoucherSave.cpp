@@ -187,7 +187,9 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
         const QVariant found = m_db.scalar(
             QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
             {NumberParameter(number), m_type}, &checked);
-        if (!checked || !found.isValid() || found.toLongLong() > 0)
+        if (!checked)
+            return failed(checked);
+        if (!found.isValid() || found.toLongLong() > 0)
             return {VoucherSaveResult::Refused, kDuplicateMessage};
         for (const auto &[line, partyLine] : {std::pair{party, true}, std::pair{cash, false}}) {
             DbResult added = m_db.exec(kInsertLine, {

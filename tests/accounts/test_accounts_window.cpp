@@ -181,6 +181,24 @@ private slots:
         QVERIFY(prompts.unexpected.isEmpty());
     }
 
+    // A duplicate check that cannot run is a failed save, not data that exists.
+    void aCheckThatCannotRunSaysTheSaveFailed()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        const QStringList before = b.accounts();
+        AccountsWindow w;
+        chooseType(w.Combo2, 3);
+        w.Text2->setText(QStringLiteral("شركة الأمل"));
+        b.books.db().setFailureHook([](const QString &sql) { return sql.startsWith("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ? OR"); });
+        w.Command8->click();
+        b.books.db().setFailureHook({});
+        QCOMPARE(prompts.messages(), QStringList{StoreFailed});
+        QCOMPARE(b.accounts(), before);
+        QVERIFY(b.queued().isEmpty());
+        QCOMPARE(w.Text2->text(), QStringLiteral("شركة الأمل"));
+    }
+
     void emptyMobileAndCodeTakeTheNumberEvenWhenTheSaveStops()
     {
         AccountsBooks b;
