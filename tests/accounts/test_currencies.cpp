@@ -4,7 +4,7 @@
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
 #include "RecordSet.h"
-#include "RefusingBooks.h"
+#include "HeldLock.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
 
@@ -215,8 +215,9 @@ private slots:
         QCOMPARE(prompts.messages().size(), 1);
     }
 
-    // Another copy holds the books past the wait: nothing is deleted, and
-    // the window says the books are busy; once they are free the delete goes through.
+    // Another copy holds the books past the wait and lets them go soon
+    // after: nothing is deleted, and the window says the books are busy;
+    // once they are free the delete goes through.
     void deletingWhileTheBooksAreHeldDeletesNothing()
     {
         TestBooks books;
@@ -226,12 +227,16 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.CenterList->setCurrentIndex(w.CenterList->model()->index(1, 1));
+        // The program waits seconds; the test makes the wait short and the
+        // lock a little longer than one wait, shorter than two.
+        books.db().setBusyTimeout(1000);
         {
-            RefusingBooks held(books, RefusingBooks::LockedOut);
-            QVERIFY(held.ok());
+            HeldLock held(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(held.taken());
             QTest::keyClick(w.CenterList, Qt::Key_Delete);
             QCOMPARE(prompts.messages(), QStringList{LockedOutSaveMessage()});
         }
+        books.db().setBusyTimeout(Connection::BusyTimeoutMs);
         QCOMPARE(currencies(books).size(), 2);
         QCOMPARE(w.CenterList->model()->rowCount(), 3);
 

@@ -187,7 +187,7 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::newRow("backup folder") << 1001 << "name_stng" << QVariant("/elsewhere");
         QTest::newRow("method") << 1003 << "s1" << QVariant(2);
-        QTest::newRow("entry editing") << 9002 << "s4" << QVariant(1);
+        QTest::newRow("entry editing") << 9002 << "s4" << QVariant(0);
         QTest::newRow("user name") << 1102 << "s5" << QVariant("ليلى");
         QTest::newRow("user password") << 1102 << "name_stng" << QVariant(Passwords::hash("other two"));
         QTest::newRow("settings password") << 9009 << "name_stng" << QVariant(Passwords::hash("other gate"));
