@@ -269,6 +269,9 @@ EntrySaveResult store(Connection &db, const EntryDocument &doc, qint64 number, c
         if (replace) {
             if (const DbResult r = db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = 3"), {number}); !r)
                 return failed(r);
+            // Deleted elsewhere while the question stood: nothing is left to replace.
+            if (db.changes() == 0)
+                return refused(EntrySave::GoneEntryMessage, resolved);
         } else if (entryExists(db, number)) {
             // Something took the number since it was looked at.
             return refused(EntrySave::NumberTakenMessage, resolved);
@@ -319,6 +322,9 @@ QString EntrySave::message(int messageNo, int row)
     case GoneAccountMessage:
         return QStringLiteral("لم يحفظ القيد: حساب السطر رقم %1 لم يعد موجودا في الدليل المحاسبي، "
                               "قد يكون حذف من نافذة أخرى. اختر الحساب من جديد ثم اعادة المحاولة !! ").arg(row);
+    case GoneEntryMessage:
+        return QStringLiteral("لم يحفظ القيد: القيد المحفوظ بهذا الرقم حذف من نافذة أخرى قبل استبداله، "
+                              "يمكنك حفظه من جديد !! ");
     case GoneCurrencyMessage:
         return QStringLiteral("لم يحفظ القيد: عملة السطر رقم %1 لم تعد موجودة في جدول العملات، "
                               "قد تكون حذفت من نافذة أخرى. اختر العملة من جديد ثم اعادة المحاولة !! ").arg(row);

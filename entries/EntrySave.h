@@ -61,6 +61,7 @@ public:
         NamelessAmountMessage = 12,
         GoneAccountMessage = 13,
         GoneCurrencyMessage = 14,
+        GoneEntryMessage = 15,
     };
     // `row` is the grid line a message names.
     static QString message(int messageNo, int row = 0);

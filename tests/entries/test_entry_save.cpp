@@ -419,6 +419,8 @@ private slots:
                                      << int(EntrySave::GoneAccountMessage);
         QTest::newRow("the currency") << "محمد علي" << "$" << "DELETE FROM umlaat WHERE id_umlat = 2"
                                       << int(EntrySave::GoneCurrencyMessage);
+        QTest::newRow("the entry replaced") << "محمد علي" << "" << "DELETE FROM moneylst WHERE type_money = 3"
+                                            << int(EntrySave::GoneEntryMessage);
     }
     void aRowGoneDuringTheReplaceQuestionRefusesTheEntry()
     {
@@ -445,7 +447,7 @@ private slots:
         QCOMPARE(r.outcome, EntrySaveResult::Refused);
         QCOMPARE(r.messageNo, messageNo);
         QCOMPARE(r.message, EntrySave::message(messageNo, 1));
-        QCOMPARE(f.stored(), before);
+        QCOMPARE(f.stored(), messageNo == EntrySave::GoneEntryMessage ? QStringList() : before);
         QCOMPARE(f.queued(), queuedBefore);
         QVERIFY(f.prompts.unexpected.isEmpty());
     }
