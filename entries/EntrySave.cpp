@@ -321,13 +321,13 @@ QString EntrySave::message(int messageNo, int row)
         return QStringLiteral("السطر رقم %1 فيه مبلغ بلا حساب، يرجى اختيار الحساب او حذف المبلغ ثم اعادة المحاولة !! ").arg(row);
     case GoneAccountMessage:
         return QStringLiteral("لم يحفظ القيد: حساب السطر رقم %1 لم يعد موجودا في الدليل المحاسبي، "
-                              "قد يكون حذف من نافذة أخرى. اختر الحساب من جديد ثم اعادة المحاولة !! ").arg(row);
+                              "قد يكون حذف من نافذة أخرى. اختر الحساب من جديد ثم احفظ مرة أخرى !! ").arg(row);
+    case GoneCurrencyMessage:
+        return QStringLiteral("لم يحفظ القيد: عملة السطر رقم %1 لم تعد موجودة في جدول العملات، "
+                              "قد تكون حذفت من نافذة أخرى. اختر العملة من جديد ثم احفظ مرة أخرى !! ").arg(row);
     case GoneEntryMessage:
         return QStringLiteral("لم يحفظ القيد: القيد المحفوظ بهذا الرقم حذف من نافذة أخرى قبل استبداله، "
                               "يمكنك حفظه من جديد !! ");
-    case GoneCurrencyMessage:
-        return QStringLiteral("لم يحفظ القيد: عملة السطر رقم %1 لم تعد موجودة في جدول العملات، "
-                              "قد تكون حذفت من نافذة أخرى. اختر العملة من جديد ثم اعادة المحاولة !! ").arg(row);
     default: return QString();
     }
 }
