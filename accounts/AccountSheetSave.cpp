@@ -25,6 +25,8 @@ AccountSheetSave::Result AccountSheetSave::save(Connection &db, int type, const 
     // Proposed again here: the editor may have stored accounts of this type
     // since the type was picked.
     DbResult r;
+    if (!AccountStore::typeStored(db, type, r))
+        return refused(r ? AccountStore::TypeGone : AccountStore::Failed, r);
     qint64 number = AccountNumbering::next(db, type, &r).number;
     if (!r)
         return refused(AccountStore::Failed, r);

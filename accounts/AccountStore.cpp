@@ -24,6 +24,12 @@ DbResult AccountStore::insert(Connection &db, const AccountRecord &account)
                    {account.number, account.name, account.type, account.mobile, account.code});
 }
 
+bool AccountStore::typeStored(Connection &db, int type, DbResult &read)
+{
+    const QVariant count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM HesabatType WHERE no_HesabatType = ?"), {type}, &read);
+    return read && count.toLongLong() > 0;
+}
+
 QStringList AccountStore::noticeValues(const AccountRecord &account)
 {
     QStringList values{PlainNumber(double(account.number)), account.name, PlainNumber(account.type), account.mobile,
@@ -38,14 +44,18 @@ AccountStore::Outcome AccountStore::addNew(Connection &db, const AccountRecord &
     Transaction t(db);
     if (!t.begun())
         return fail(t.begun(), failure);
+    DbResult r;
+    if (!typeStored(db, account.type, r))
+        return r ? TypeGone : fail(r, failure);
     const AccountNumbering::Next next = AccountNumbering::next(db, account.type);
     if (next.full && account.number == next.number)
         return NumberRefused;
-    DbResult r;
     const QVariant held = db.scalar(
         QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ? OR nam_hesabat = ? OR tel_hesabat = ? OR code_hesabat = ?"),
         {account.number, account.name, account.mobile, account.code}, &r);
-    if (!r || held.toInt() > 0)
+    if (!r)
+        return fail(r, failure);
+    if (held.toInt() > 0)
         return Duplicate;
     ExportNotices notices(db);
     if (!(r = insert(db, account)) || !(r = notices.queueNewLine(QStringLiteral("HB"), noticeValues(account))))
@@ -62,9 +72,15 @@ AccountStore::Outcome AccountStore::replace(Connection &db, const AccountRecord 
     if (!t.begun())
         return fail(t.begun(), failure);
     DbResult r;
+    if (!typeStored(db, account.type, r))
+        return r ? TypeGone : fail(r, failure);
     ExportNotices notices(db);
-    if (!(r = db.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ?"), {account.number}))
-        || !(r = notices.queueDeletion(QStringLiteral("HB"), PlainNumber(double(account.number)), QStringLiteral("0"))))
+    if (!(r = db.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ?"), {account.number})))
+        return fail(r, failure);
+    // Deleted elsewhere since it was loaded: replacing it would bring it back.
+    if (db.changes() == 0)
+        return AccountGone;
+    if (!(r = notices.queueDeletion(QStringLiteral("HB"), PlainNumber(double(account.number)), QStringLiteral("0"))))
         return fail(r, failure);
     if (!(r = insert(db, account)) || !(r = notices.queueNewLine(QStringLiteral("HB"), noticeValues(account))))
         return fail(r, failure);

@@ -25,6 +25,8 @@ public:
         Stored,
         NumberRefused,   // the rule has run out of numbers for the type
         Duplicate,       // number, name, mobile or code already held
+        AccountGone,     // the account replaced is no longer stored
+        TypeGone,        // the account's type is no longer stored
         Failed           // the database refused; nothing changed
     };
 
@@ -37,6 +39,8 @@ public:
     static Outcome replace(Connection &db, const AccountRecord &account, DbResult *failure = nullptr);
 
     static DbResult insert(Connection &db, const AccountRecord &account);
+    // Inside a save's transaction: whether the type is still stored.
+    static bool typeStored(Connection &db, int type, DbResult &read);
     // The twenty values of an account's export notice.
     static QStringList noticeValues(const AccountRecord &account);
 };

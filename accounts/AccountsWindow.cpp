@@ -38,6 +38,10 @@ const QString NameMessage = QStringLiteral("تأكد من الاسم !! ");
 const QString DuplicateMessage = QStringLiteral("تأكد من احد البيانات لانها موجودة من سابق !! ");
 const QString ReplaceQuestion = QStringLiteral("هل تريد حقا استبدال بيانات هذا الحساب  ؟ ");
 const QString SheetTypeMessage = QStringLiteral("اولا يجب اختيار نوع الحساب !! ");
+const QString AccountGoneMessage = QStringLiteral("لم يحفظ الحساب: هذا الحساب لم يعد موجودا في الدليل المحاسبي، "
+                                                  "قد يكون حذف من نافذة أخرى !! ");
+const QString TypeGoneMessage = QStringLiteral("لم يحفظ شيء: نوع الحساب لم يعد موجودا في قاعدة البيانات، "
+                                               "اختر النوع من جديد !! ");
 const QString StoreFailedMessage = QStringLiteral("تعذر الحفظ في قاعدة البيانات، ولم يتغير شيء من البيانات !! ");
 
 bool isEnter(QEvent *event)
@@ -334,6 +338,13 @@ void AccountsWindow::saveAccount()
     case AccountStore::Duplicate:
         MsgBox(DuplicateMessage, vbOKOnly, vbNoIcon, this);
         return;
+    case AccountStore::AccountGone:
+        MsgBox(AccountGoneMessage, vbOKOnly, vbNoIcon, this);
+        return;
+    case AccountStore::TypeGone:
+        MsgBox(TypeGoneMessage, vbOKOnly, vbNoIcon, this);
+        fillTypeBoxes();
+        return;
     case AccountStore::Failed:
         MsgBox(SaveFailureMessage(Program().DbConnection, failure, StoreFailedMessage), vbOKOnly, vbCritical, this);
         return;
@@ -372,8 +383,13 @@ void AccountsWindow::saveSheet()
     case AccountStore::NumberRefused:
         MsgBox(NumberMessage, vbOKOnly, vbNoIcon, this);
         return;
+    case AccountStore::TypeGone:
+        MsgBox(TypeGoneMessage, vbOKOnly, vbNoIcon, this);
+        fillTypeBoxes();
+        return;
     case AccountStore::Failed:
     case AccountStore::Duplicate:
+    case AccountStore::AccountGone:
         MsgBox(SaveFailureMessage(Program().DbConnection, result.failure, StoreFailedMessage), vbOKOnly, vbCritical, this);
         return;
     case AccountStore::Stored:

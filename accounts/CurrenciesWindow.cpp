@@ -18,6 +18,8 @@ namespace {
 const QString RateMessage = QStringLiteral("سعر الصرف يجب ان يكون رقما !! ");
 const QString InUseMessage = QStringLiteral("لا يمكن حذف هذه العملة لانها مستخدمة في قيود محفوظة !! ");
 const QString FailedMessage = QStringLiteral("تعذر الحفظ في قاعدة البيانات، ولم يتغير شيء من البيانات !! ");
+const QString GoneMessage = QStringLiteral("لم يحفظ التغيير: هذه العملة لم تعد موجودة في جدول العملات، "
+                                           "قد تكون حذفت من نسخة أخرى من البرنامج !! ");
 
 } // namespace
 
@@ -78,6 +80,9 @@ void CurrenciesWindow::rowLeft(int row)
 {
     switch (m_table->commitRow(row)) {
     case CurrencyTable::Done:
+        return;
+    case CurrencyTable::CurrencyGone:
+        MsgBox(GoneMessage, vbOKOnly, vbExclamation, this);
         return;
     default:
         MsgBox(SaveFailureMessage(Program().DbConnection, m_table->lastFailure(), FailedMessage), vbOKOnly, vbExclamation, this);

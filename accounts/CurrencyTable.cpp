@@ -86,6 +86,11 @@ CurrencyTable::Outcome CurrencyTable::commitRow(int row)
         {r.name, r.rate, r.symbol, r.id});
     if (!updated)
         return failed(updated);
+    if (m_db.changes() == 0) {
+        // Deleted by another copy since the grid read it: the row goes.
+        dropRow(row);
+        return CurrencyGone;
+    }
     r.dirty = false;
     m_stored[row] = r;
     return Done;
@@ -95,7 +100,10 @@ CurrencyTable::Outcome CurrencyTable::deleteRow(int row)
 {
     if (row < 0 || isNewRow(row) || row >= m_rows.size())
         return Done;
+    // The count and the delete are one step: no line can take the currency between them.
     Transaction t(m_db);
+    if (!t.begun())
+        return failed(t.begun());
     DbResult r;
     const QVariant used = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE umlah_money = ?"), {m_rows[row].id}, &r);
     if (!r)
@@ -104,11 +112,16 @@ CurrencyTable::Outcome CurrencyTable::deleteRow(int row)
         return CurrencyInUse;
     if (!(r = m_db.exec(QStringLiteral("DELETE FROM umlaat WHERE id_umlat = ?"), {m_rows[row].id})) || !(r = t.commit()))
         return failed(r);
+    dropRow(row);
+    return Done;
+}
+
+void CurrencyTable::dropRow(int row)
+{
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
     m_stored.removeAt(row);
     endRemoveRows();
-    return Done;
 }
 
 int CurrencyTable::rowCount(const QModelIndex &parent) const

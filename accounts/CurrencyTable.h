@@ -20,6 +20,7 @@ public:
         Done,
         RateNotNumber,   // a rate that is not a number
         CurrencyInUse,   // journal lines carry the currency
+        CurrencyGone,    // no longer stored: another copy deleted it
         Failed           // the database refused
     };
 
@@ -58,6 +59,7 @@ private:
     static const QVariant &field(const Row &row, int column);
 
     Outcome failed(const DbResult &failure);
+    void dropRow(int row);
 
     Connection &m_db;
     DbResult m_failure;

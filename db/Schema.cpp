@@ -51,6 +51,8 @@ DbResult createMainDatabase(const QString &path, const QByteArray &key)
     if (!result)
         return result;
     Transaction transaction(connection);
+    if (!transaction.begun())
+        return transaction.begun();
     if (!(result = createMainTables(connection)))
         return result;
     if (!(result = addReferenceRows(connection)))
@@ -65,6 +67,8 @@ DbResult createExportDatabase(const QString &path, const QByteArray &key)
     if (!result)
         return result;
     Transaction transaction(connection);
+    if (!transaction.begun())
+        return transaction.begun();
     if (!(result = createExportTables(connection)))
         return result;
     return transaction.commit();

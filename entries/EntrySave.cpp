@@ -14,6 +14,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -215,6 +216,34 @@ bool entryExists(Connection &db, qint64 number)
     return !counted || !existing.isValid() || existing.toLongLong() > 0;
 }
 
+// Inside the store's transaction, after every question: a named line's
+// account or currency deleted since it was looked up refuses the entry.
+Refusal goneRows(Connection &db, const EntryLines &lines, const Resolved &resolved)
+{
+    for (int k = 0; k < lines.named.size(); ++k) {
+        const Line &s = lines.named[k];
+        for (const auto &[sql, key, messageNo] :
+             {std::tuple{QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ?"), s.account,
+                         int(EntrySave::GoneAccountMessage)},
+              std::tuple{QStringLiteral("SELECT COUNT(*) FROM umlaat WHERE id_umlat = ?"), s.currency,
+                         int(EntrySave::GoneCurrencyMessage)}}) {
+            DbResult read;
+            const QVariant count = db.scalar(sql, {key}, &read);
+            if (!read) {
+                EntrySaveResult r = refused(EntrySave::StoreFailedMessage, resolved);
+                r.message = SaveFailureMessage(db, read, r.message);
+                return r;
+            }
+            if (count.toLongLong() == 0) {
+                EntrySaveResult r = refused(messageNo, resolved);
+                r.message = EntrySave::message(messageNo, lines.rows[k]);
+                return r;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // One transaction: the old entry's lines when it is replaced, then each
 // line with its notice, so the two are stored or dropped together.
 EntrySaveResult store(Connection &db, const EntryDocument &doc, qint64 number, const EntryLines &lines, bool replace,
@@ -235,9 +264,14 @@ EntrySaveResult store(Connection &db, const EntryDocument &doc, qint64 number, c
         Transaction transaction(db);
         if (!transaction.begun())
             return failed(transaction.begun());
+        if (Refusal r = goneRows(db, lines, resolved))
+            return *r;
         if (replace) {
             if (const DbResult r = db.exec(QStringLiteral("DELETE FROM moneylst WHERE no_money = ? AND type_money = 3"), {number}); !r)
                 return failed(r);
+            // Deleted elsewhere while the question stood: nothing is left to replace.
+            if (db.changes() == 0)
+                return refused(EntrySave::GoneEntryMessage, resolved);
         } else if (entryExists(db, number)) {
             // Something took the number since it was looked at.
             return refused(EntrySave::NumberTakenMessage, resolved);
@@ -285,6 +319,15 @@ QString EntrySave::message(int messageNo, int row)
     case StoreFailedMessage: return QStringLiteral("تعذر حفظ القيد ولم يحفظ منه شيء، حاول مرة أخرى !! ");
     case NamelessAmountMessage:
         return QStringLiteral("السطر رقم %1 فيه مبلغ بلا حساب، يرجى اختيار الحساب او حذف المبلغ ثم اعادة المحاولة !! ").arg(row);
+    case GoneAccountMessage:
+        return QStringLiteral("لم يحفظ القيد: حساب السطر رقم %1 لم يعد موجودا في الدليل المحاسبي، "
+                              "قد يكون حذف من نافذة أخرى. اختر الحساب من جديد ثم احفظ مرة أخرى !! ").arg(row);
+    case GoneCurrencyMessage:
+        return QStringLiteral("لم يحفظ القيد: عملة السطر رقم %1 لم تعد موجودة في جدول العملات، "
+                              "قد تكون حذفت من نافذة أخرى. اختر العملة من جديد ثم احفظ مرة أخرى !! ").arg(row);
+    case GoneEntryMessage:
+        return QStringLiteral("لم يحفظ القيد: القيد المحفوظ بهذا الرقم حذف من نافذة أخرى قبل استبداله، "
+                              "يمكنك حفظه من جديد !! ");
     default: return QString();
     }
 }

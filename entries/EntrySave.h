@@ -59,6 +59,9 @@ public:
         MissingCurrencyMessage = 10,
         StoreFailedMessage = 11,
         NamelessAmountMessage = 12,
+        GoneAccountMessage = 13,
+        GoneCurrencyMessage = 14,
+        GoneEntryMessage = 15,
     };
     // `row` is the grid line a message names.
     static QString message(int messageNo, int row = 0);

@@ -26,10 +26,13 @@ double amountOf(const QStringList &row, int column)
 
 } // namespace
 
-DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gridRows, int userNo, int *stored)
+DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gridRows, int userNo, int *stored,
+              qint64 *goneAccount)
 {
     if (stored)
         *stored = 0;
+    if (goneAccount)
+        *goneAccount = 0;
     Transaction transaction(db);
     if (!transaction.begun())
         return transaction.begun();
@@ -37,6 +40,19 @@ DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gri
     for (const QStringList &row : gridRows) {
         if (cell(row, 2).isEmpty())
             continue;
+        // A typed name carries no number; a picked one must still be stored.
+        if (const double account = LeadingNumber(cell(row, 1)); account > 0) {
+            DbResult read;
+            const QVariant found = db.scalar(QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ?"),
+                                             {NumberParameter(account)}, &read);
+            if (!read)
+                return read;
+            if (found.toLongLong() == 0) {
+                if (goneAccount)
+                    *goneAccount = qint64(account);
+                return DbResult::failure(0, QString(), QStringLiteral("the account is no longer stored"));
+            }
+        }
         const DbResult r = db.exec(QStringLiteral(
             "INSERT INTO moneylst000 (NAM_money, hesab_money, hesabNAM_money, maden2_money, daen2_money, "
             "umlah_money, sarf_money, maden_money, daen_money, hoaleh_money, notes_money, user_money) "

@@ -21,9 +21,10 @@ namespace EntryTemplates {
 
 // Appends the grid rows that carry an account name (column 2) to the
 // template `name`, all or none. An existing name gains the lines; `stored`
-// tells how many went in.
+// tells how many went in. A row picked onto an account number that is no
+// longer stored refuses the save: `goneAccount` takes that number.
 DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gridRows, int userNo,
-              int *stored = nullptr);
+              int *stored = nullptr, qint64 *goneAccount = nullptr);
 
 // Every template name, once each.
 DbResult Names(Connection &db, QStringList &names);

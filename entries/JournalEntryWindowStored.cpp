@@ -42,6 +42,8 @@ const QString kTemplatePrompt =
     QStringLiteral("ادخل اسم نموذج القيد بحيث يكون عبارة عن كلمتين او ثلاث كلمات توضح ماهية القيد");
 const QString kTemplateTitle = QStringLiteral("اسم نموذج القيد");
 const QString kTemplateSaveFailed = QStringLiteral("تعذر حفظ نموذج القيد، لم يحفظ منه شيء !! ");
+const QString kTemplateAccountGone = QStringLiteral("لم يحفظ نموذج القيد: الحساب رقم %1 لم يعد موجودا في الدليل المحاسبي، "
+                                                   "قد يكون حذف من نافذة أخرى. اختر الحساب من جديد !! ");
 const QString kTemplateReadFailed = QStringLiteral("تعذر قراءة نماذج القيود من قاعدة البيانات !! ");
 
 // Enter in a box runs an action; other keys go on as usual.
@@ -192,8 +194,10 @@ void JournalEntryWindow::SaveAsTemplate()
             rows << cells;
         }
         Connection &db = Program().DbConnection;
-        if (const DbResult saved = EntryTemplates::Save(db, name, rows, Program().CurrentUserNo); !saved)
-            MsgBox(SaveFailureMessage(db, saved, kTemplateSaveFailed), vbOKOnly, vbNoIcon, this);
+        qint64 gone = 0;
+        if (const DbResult saved = EntryTemplates::Save(db, name, rows, Program().CurrentUserNo, nullptr, &gone); !saved)
+            MsgBox(gone ? kTemplateAccountGone.arg(gone) : SaveFailureMessage(db, saved, kTemplateSaveFailed), vbOKOnly,
+                   vbNoIcon, this);
     }
     FillTemplateList();
 }

@@ -175,6 +175,11 @@ InstallReport InstallProgramFolder(const QString &programFolder)
         made = db.open(partial, settings.databasePassword);
         if (made) {
             Transaction transaction(db);
+            if (!transaction.begun()) {
+                db.close();
+                removePartial();
+                return refused(transaction.begun().message);
+            }
             if (!setPasswords(db, settings, report.error)) {
                 db.close();
                 removePartial();

@@ -8,6 +8,7 @@
 #include "StoredSettings.h"
 #include "Transaction.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -49,11 +50,6 @@ std::optional<QVariant> newPassword(const QString &typed)
     return QVariant(hashed);
 }
 
-std::optional<QVariant> passwordToStore(const QString &typed, const QVariant &stored)
-{
-    return typed.isEmpty() ? keptPassword(stored) : newPassword(typed);
-}
-
 } // namespace
 
 int LinesAtOtherRates(Connection &connection)
@@ -76,26 +72,16 @@ SettingsSaveResult SaveSettings(Connection &connection, const StoredSettings &lo
         return result;
     }
 
-    // User 1 keeps a password: the typed one, else the stored copy the
-    // window used to show (row 4001), else the sign-in's own row, else the
-    // installation's default.
-    std::optional<QVariant> user1;
-    if (!choices.userPasswords[0].isEmpty())
-        user1 = newPassword(choices.userPasswords[0]);
-    else if (hasText(loaded.row(4001).name))
-        user1 = keptPassword(loaded.row(4001).name);
-    else if (hasText(loaded.row(1101).name))
-        user1 = keptPassword(loaded.row(1101).name);
-    else if (!defaultUserPassword.isEmpty())
-        user1 = newPassword(defaultUserPassword);
-    else {
-        result.failure = arabic(NoUserPasswordMessage);
-        return result;
+    // Typed passwords are hashed before the books are held: it takes a while.
+    std::array<std::optional<QVariant>, 3> typedUsers;
+    for (int n = 0; n < 3; ++n) {
+        if (!choices.userPasswords[n].isEmpty() && !(typedUsers[n] = newPassword(choices.userPasswords[n]))) {
+            result.failure = arabic(NotStoredMessage);
+            return result;
+        }
     }
-    const std::optional<QVariant> user2 = passwordToStore(choices.userPasswords[1], loaded.row(1102).name);
-    const std::optional<QVariant> user3 = passwordToStore(choices.userPasswords[2], loaded.row(1103).name);
-    const std::optional<QVariant> gate = passwordToStore(choices.settingsPassword, loaded.row(9009).name);
-    if (!user1 || !user2 || !user3 || !gate) {
+    std::optional<QVariant> typedGate;
+    if (!choices.settingsPassword.isEmpty() && !(typedGate = newPassword(choices.settingsPassword))) {
         result.failure = arabic(NotStoredMessage);
         return result;
     }
@@ -105,33 +91,83 @@ SettingsSaveResult SaveSettings(Connection &connection, const StoredSettings &lo
         result.failure = SaveFailureMessage(connection, transaction.begun(), arabic(NotStoredMessage));
         return result;
     }
+    // Another copy may have saved since the window opened: what this window
+    // did not change is written as it is stored now, not as it was read.
+    StoredSettings current;
+    if (const DbResult read = StoredSettings::read(connection, current); !read) {
+        result.failure = SaveFailureMessage(connection, read, arabic(NotStoredMessage));
+        return result;
+    }
+    if (!current.missingCodes().isEmpty()) {
+        result.failure = arabic(RowsMissingMessage);
+        return result;
+    }
+    const SettingsChoices shown = SettingsChoices::FromStored(loaded);
+    SettingsChoices chosen = SettingsChoices::FromStored(current);
+    if (choices.backupFolder != shown.backupFolder)
+        chosen.backupFolder = choices.backupFolder;
+    if (choices.exchangeRateMethod != shown.exchangeRateMethod)
+        chosen.exchangeRateMethod = choices.exchangeRateMethod == 2 ? 2 : 0;
+    if (choices.entryEditState != shown.entryEditState)
+        chosen.entryEditState = choices.entryEditState;
+    for (int n = 0; n < 3; ++n) {
+        if (choices.userNames[n] != shown.userNames[n])
+            chosen.userNames[n] = choices.userNames[n];
+    }
 
-    const int loadedMethod = ExchangeRateMethodOf(loaded.row(1003).s1);
-    int method = choices.exchangeRateMethod == 2 ? 2 : 0;
-    if (method != loadedMethod && LinesAtOtherRates(connection) != 0) {
-        method = loadedMethod;
+    // User 1 keeps a password: the typed one, else the stored copy the
+    // window used to show (row 4001), else the sign-in's own row, else the
+    // installation's default.
+    std::optional<QVariant> user1 = typedUsers[0];
+    if (choices.userPasswords[0].isEmpty()) {
+        if (hasText(current.row(4001).name))
+            user1 = keptPassword(current.row(4001).name);
+        else if (hasText(current.row(1101).name))
+            user1 = keptPassword(current.row(1101).name);
+        else if (!defaultUserPassword.isEmpty())
+            user1 = newPassword(defaultUserPassword);
+        else {
+            result.failure = arabic(NoUserPasswordMessage);
+            return result;
+        }
+    }
+    const auto passwordOf = [&current](const std::optional<QVariant> &typed, int code) {
+        return typed ? typed : keptPassword(current.row(code).name);
+    };
+    const std::optional<QVariant> user2 = passwordOf(typedUsers[1], 1102);
+    const std::optional<QVariant> user3 = passwordOf(typedUsers[2], 1103);
+    const std::optional<QVariant> gate = passwordOf(typedGate, 9009);
+    if (!user1 || !user2 || !user3 || !gate) {
+        result.failure = arabic(NotStoredMessage);
+        return result;
+    }
+
+    const int storedMethod = ExchangeRateMethodOf(current.row(1003).s1);
+    int method = chosen.exchangeRateMethod;
+    if (method != storedMethod && LinesAtOtherRates(connection) != 0) {
+        method = storedMethod;
         result.methodKept = true;
     }
 
     for (int code : StoredSettings::Codes()) {
-        StoredSettingsRow row = loaded.row(code);
+        StoredSettingsRow row = current.row(code);
         switch (code) {
         case 9009:
             row.name = *gate;
             break;
         case 1001:
-            row.name = choices.backupFolder;
+            row.name = chosen.backupFolder;
             break;
         case 1003:
             row.s1 = method;
             break;
         case 9002:
-            row.s4 = choices.entryEditState;
+            row.s4 = chosen.entryEditState;
             break;
         case 1101:
         case 1102:
         case 1103:
-            row.s5 = choices.userNames[code - 1101];
+            row.s5 = chosen.userNames[code - 1101];
             row.name = code == 1101 ? *user1 : code == 1102 ? *user2 : *user3;
             break;
         case 4001:
@@ -160,8 +196,8 @@ SettingsSaveResult SaveSettings(Connection &connection, const StoredSettings &lo
 
     result.stored = true;
     result.exchangeRateMethod = method;
-    result.entryEditState = choices.entryEditState;
-    result.backupFolder = choices.backupFolder;
+    result.entryEditState = chosen.entryEditState;
+    result.backupFolder = chosen.backupFolder;
     state.BackupFolder = result.backupFolder;
     state.ExchangeRateMethod = result.exchangeRateMethod;
     state.EntryEditAllowed = result.entryEditState;

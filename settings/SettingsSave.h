@@ -19,8 +19,9 @@ struct SettingsSaveResult
     QString backupFolder;       // as stored
 };
 
-// Writes the settings rows back in one transaction: the columns the window
-// edits from the choices, every other column exactly as it was read. Typed
+// Writes the settings rows back in one transaction: what the choices change
+// from what the window showed of `loaded`, and everything else as it is
+// stored at the save, so a change another copy made meanwhile stays. Typed
 // passwords are stored hashed; an empty password box keeps the stored one
 // (hashed when it was still plain text). User 1 always keeps a password:
 // with neither a typed nor a stored one, the installation's default is

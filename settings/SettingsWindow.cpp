@@ -350,8 +350,9 @@ void SettingsWindow::onSaveClicked()
         MsgBox(saved.failure, vbOKOnly, vbExclamation, this);
         return;
     }
-    // What the next save keeps is what is stored now.
+    // What the next save keeps is what is stored now, and the window shows it.
     StoredSettings::read(Program().DbConnection, m_stored);
+    showChoices(SettingsChoices::FromStored(m_stored));
     if (saved.methodKept) {
         (saved.exchangeRateMethod == 2 ? Option1 : Option2)->setChecked(true);
         Option1->setEnabled(false);

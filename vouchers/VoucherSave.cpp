@@ -61,6 +61,18 @@ QString VoucherSave::storeFailedMessage()
     return QStringLiteral("تعذر حفظ السند ولم يحفظ منه شيء، حاول مرة أخرى !! ");
 }
 
+QString VoucherSave::accountGoneMessage(const QString &account)
+{
+    return QStringLiteral("لم يحفظ السند: الحساب رقم %1 لم يعد موجودا في الدليل المحاسبي، "
+                          "قد يكون حذف من نافذة أخرى. اختر الحساب من جديد !! ").arg(account);
+}
+
+QString VoucherSave::currencyGoneMessage(const QString &symbol)
+{
+    return QStringLiteral("لم يحفظ السند: العملة %1 لم تعد موجودة في جدول العملات، "
+                          "قد تكون حذفت من نافذة أخرى. اختر العملة من جديد !! ").arg(symbol);
+}
+
 QString VoucherSave::refusal(const VoucherBoxes &b) const
 {
     // Only a whole number above 0 can be found, printed and given a picture again.
@@ -137,6 +149,25 @@ VoucherSaveResult VoucherSave::failed(const DbResult &failure) const
     return {VoucherSaveResult::Failed, SaveFailureMessage(m_db, failure, storeFailedMessage())};
 }
 
+std::optional<VoucherSaveResult> VoucherSave::goneRows(const VoucherBoxes &b) const
+{
+    const auto stored = [this](const QString &sql, double key, DbResult &read) {
+        const QVariant count = m_db.scalar(sql, {NumberParameter(key)}, &read);
+        return read && count.toLongLong() > 0;
+    };
+    DbResult read;
+    for (const QString &account : {b.partyAccount, b.cashAccount}) {
+        const double number = LeadingNumber(account);
+        if (!stored(QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ?"), number, read))
+            return read ? VoucherSaveResult{VoucherSaveResult::Refused, accountGoneMessage(PlainNumber(number))}
+                        : failed(read);
+    }
+    if (!stored(QStringLiteral("SELECT COUNT(*) FROM umlaat WHERE id_umlat = ?"), LeadingNumber(b.currencyId), read))
+        return read ? VoucherSaveResult{VoucherSaveResult::CurrencyGone, currencyGoneMessage(b.currencySymbol)}
+                    : failed(read);
+    return std::nullopt;
+}
+
 VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askStop)
 {
     const QString refused = refusal(input);
@@ -181,8 +212,12 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
         const QVariant found = m_db.scalar(
             QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
             {NumberParameter(number), m_type}, &checked);
-        if (!checked || !found.isValid() || found.toLongLong() > 0)
+        if (!checked)
+            return failed(checked);
+        if (!found.isValid() || found.toLongLong() > 0)
             return {VoucherSaveResult::Refused, kDuplicateMessage};
+        if (std::optional<VoucherSaveResult> gone = goneRows(b))
+            return *gone;
         for (const auto &[line, partyLine] : {std::pair{party, true}, std::pair{cash, false}}) {
             DbResult added = m_db.exec(kInsertLine, {
                 b.date, NumberParameter(number), m_type, NumberParameter(line.account),

@@ -6,13 +6,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class Connection;
 struct DbResult;
 
 struct VoucherSaveResult
 {
-    enum Outcome { Stored, Refused, Withdrawn, Failed };
+    // CurrencyGone: refused for a currency no longer stored; the window's list is out of date.
+    enum Outcome { Stored, Refused, CurrencyGone, Withdrawn, Failed };
     Outcome outcome = Stored;
     QString message;          // the refusal or failure to show; empty otherwise
 };
@@ -40,9 +42,15 @@ public:
                                     double maden, double daen, double maden2, double daen2, int user);
 
     static QString storeFailedMessage();
+    // The refusals of a voucher whose account or currency was deleted after it was chosen.
+    static QString accountGoneMessage(const QString &account);
+    static QString currencyGoneMessage(const QString &symbol);
 
 private:
     VoucherSaveResult failed(const DbResult &failure) const;
+    // Inside the save's transaction: the first account or currency of the
+    // voucher that is no longer stored; nothing when all are.
+    std::optional<VoucherSaveResult> goneRows(const VoucherBoxes &boxes) const;
 
     Connection &m_db;
     int m_type;

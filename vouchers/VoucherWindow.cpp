@@ -607,6 +607,12 @@ void VoucherWindow::SaveVoucher()
     case VoucherSaveResult::Failed:
         MsgBox(result.message, vbOKOnly, vbNoIcon, this);
         break;
+    case VoucherSaveResult::CurrencyGone:
+        MsgBox(result.message, vbOKOnly, vbNoIcon, this);
+        // The list offered is the one stored now; the gone currency is chosen no more.
+        fillCurrencies();
+        Text11->clear();
+        break;
     case VoucherSaveResult::Withdrawn:
         break;
     }

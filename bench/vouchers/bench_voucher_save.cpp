@@ -58,7 +58,7 @@ qint64 nextNumber = 1;
 
 VoucherBoxes voucher()
 {
-    VoucherBoxes b = BenchReceipt(20001, 60001);
+    VoucherBoxes b = BenchReceipt(20002, 60001);   // the first customer the bench books hold
     b.number = QString::number(nextNumber++);
     return b;
 }
@@ -78,7 +78,7 @@ bool bareLines(Connection &db, bool withNotices, bool withMove = true)
     const qint64 number = nextNumber++;
     Transaction t(db);
     for (int line = 0; line < 2; ++line) {
-        if (!db.exec(kInsertLine, {QStringLiteral("2026/03/14"), number, 1, line ? 60001 : 20001, line ? 100.0 : 0.0,
+        if (!db.exec(kInsertLine, {QStringLiteral("2026/03/14"), number, 1, line ? 60001 : 20002, line ? 100.0 : 0.0,
                                    line ? 0.0 : 100.0, line ? 100.0 : 0.0, line ? 0.0 : 100.0, 1, 1.0, 0,
                                    QStringLiteral("_"), 1}))
             return false;

@@ -181,6 +181,71 @@ private slots:
         QVERIFY(prompts.unexpected.isEmpty());
     }
 
+    // A duplicate check that cannot run is a failed save, not data that exists.
+    void aCheckThatCannotRunSaysTheSaveFailed()
+    {
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        const QStringList before = b.accounts();
+        AccountsWindow w;
+        chooseType(w.Combo2, 3);
+        w.Text2->setText(QStringLiteral("شركة الأمل"));
+        b.books.db().setFailureHook([](const QString &sql) { return sql.startsWith("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ? OR"); });
+        w.Command8->click();
+        b.books.db().setFailureHook({});
+        QCOMPARE(prompts.messages(), QStringList{StoreFailed});
+        QCOMPARE(b.accounts(), before);
+        QVERIFY(b.queued().isEmpty());
+        QCOMPARE(w.Text2->text(), QStringLiteral("شركة الأمل"));
+    }
+
+    // The type or the loaded account is deleted elsewhere while the window
+    // stays open: the save stores nothing and says what is gone; a gone type
+    // is no longer offered.
+    void aSaveOnARowDeletedMeanwhileIsRefused_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::newRow("editor onto a type") << "editor";
+        QTest::newRow("sheet onto a type") << "sheet";
+        QTest::newRow("replacing an account") << "replace";
+    }
+    void aSaveOnARowDeletedMeanwhileIsRefused()
+    {
+        QFETCH(QString, save);
+        AccountsBooks b;
+        b.books.addAccount(20001, "أحمد", 2, "0501", "A1");
+        ScriptedPrompts prompts;
+        FixedChooser chooser;
+        chooser.answer = ChosenAccount{20001, "أحمد", 2, "العملاء", 1, "0501", "A1", 0};
+        AccountsWindow w;
+        if (save == "editor") {
+            chooseType(w.Combo2, 3);
+            w.Text2->setText(QStringLiteral("شركة الأمل"));
+        } else if (save == "sheet") {
+            chooseType(w.Combo1, 3);
+            w.MSFlexGrid2->sheet().setText(0, 1, "أ");
+        } else {
+            w.Image2->click();
+            w.Text2->setText(QStringLiteral("أحمد سالم"));
+            prompts.answer(vbYes);
+        }
+        if (save == "replace")
+            b.books.db().exec("DELETE FROM hesabat WHERE no_hesabat = 20001");
+        else
+            b.books.db().exec("DELETE FROM HesabatType WHERE no_HesabatType = 3");
+        const QStringList before = b.accounts();
+        (save == "sheet" ? w.Command2 : w.Command8)->click();
+        QCOMPARE(prompts.messages().size(), save == "replace" ? 2 : 1);
+        QVERIFY2(prompts.messages().last().contains("لم يعد موجودا"), qPrintable(prompts.messages().last()));
+        QCOMPARE(b.accounts(), before);
+        QVERIFY(b.queued().isEmpty());
+        if (save != "replace") {
+            QCOMPARE(w.Combo1->findData(3), -1);
+            QCOMPARE(w.Combo2->findData(3), -1);
+        }
+        QVERIFY(prompts.unexpected.isEmpty());
+    }
+
     void emptyMobileAndCodeTakeTheNumberEvenWhenTheSaveStops()
     {
         AccountsBooks b;

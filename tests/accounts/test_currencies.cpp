@@ -2,7 +2,9 @@
 #include "CurrenciesWindow.h"
 #include "Fonts.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "RecordSet.h"
+#include "HeldLock.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
 
@@ -215,6 +217,57 @@ private slots:
         QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|1|محلي"});
         QCOMPARE(w.CenterList->model()->rowCount(), 2);
         QCOMPARE(prompts.messages().size(), 1);
+    }
+
+    // Another copy holds the books past the wait and lets them go soon
+    // after: nothing is deleted, and the window says the books are busy;
+    // once they are free the delete goes through.
+    void deletingWhileTheBooksAreHeldDeletesNothing()
+    {
+        TestBooks books;
+        books.db().exec("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES ('دولار', 3.75, '$')");
+        ScriptedPrompts prompts;
+        CurrenciesWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.CenterList->setCurrentIndex(w.CenterList->model()->index(1, 1));
+        // The program waits seconds; the test makes the wait short and the
+        // lock a little longer than one wait, shorter than two.
+        books.db().setBusyTimeout(1000);
+        {
+            HeldLock held(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(held.taken());
+            QTest::keyClick(w.CenterList, Qt::Key_Delete);
+            QCOMPARE(prompts.messages(), QStringList{LockedOutSaveMessage()});
+        }
+        books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(currencies(books).size(), 2);
+        QCOMPARE(w.CenterList->model()->rowCount(), 3);
+
+        QTest::keyClick(w.CenterList, Qt::Key_Delete);
+        QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|1|محلي"});
+        QCOMPARE(w.CenterList->model()->rowCount(), 2);
+        QCOMPARE(prompts.messages().size(), 1);
+    }
+
+    // A rate typed into a currency that another window deleted meanwhile is
+    // not reported saved: the window says the currency is gone and drops its row.
+    void aRateForACurrencyDeletedMeanwhileSaysSo()
+    {
+        TestBooks books;
+        books.db().exec("INSERT INTO umlaat (name_umlat, sarf_umlat, rmz_umlat) VALUES ('دولار', 3.75, '$')");
+        ScriptedPrompts prompts;
+        CurrenciesWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        books.db().exec("DELETE FROM umlaat WHERE rmz_umlat = '$'");
+        typeInto(w.CenterList, 1, 2, "3.8");
+        w.CenterList->setCurrentIndex(w.CenterList->model()->index(0, 1));
+        QCOMPARE(prompts.messages().size(), 1);
+        QVERIFY(prompts.messages()[0].contains("لم تعد موجودة"));
+        QCOMPARE(currencies(books), QStringList{"1|العملة المحلية|1|محلي"});
+        QCOMPARE(w.CenterList->model()->rowCount(), 2);
+        QCOMPARE(cell(w.CenterList, 1, 3), QString());
     }
 
     void closingWritesTheRowStillBeingEdited()

@@ -407,6 +407,51 @@ private slots:
         QVERIFY(f.prompts.unexpected.isEmpty());
     }
 
+    // Another copy deletes a line's account or currency while the replace
+    // question stands: Yes stores nothing, and the stored entry stays whole.
+    void aRowGoneDuringTheReplaceQuestionRefusesTheEntry_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("deletion");
+        QTest::addColumn<int>("messageNo");
+        QTest::newRow("the account") << "صندوق الفرع" << "" << "DELETE FROM hesabat WHERE no_hesabat = 60002"
+                                     << int(EntrySave::GoneAccountMessage);
+        QTest::newRow("the currency") << "محمد علي" << "$" << "DELETE FROM umlaat WHERE id_umlat = 2"
+                                      << int(EntrySave::GoneCurrencyMessage);
+        QTest::newRow("the entry replaced") << "محمد علي" << "" << "DELETE FROM moneylst WHERE type_money = 3"
+                                            << int(EntrySave::GoneEntryMessage);
+    }
+    void aRowGoneDuringTheReplaceQuestionRefusesTheEntry()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, currency);
+        QFETCH(QString, deletion);
+        QFETCH(int, messageNo);
+        SaveFixture f;
+        QCOMPARE(f.save(document(balanced())).outcome, EntrySaveResult::Stored);
+        const QStringList before = f.stored();
+        const QStringList queuedBefore = f.queued();
+
+        QList<Row> changed = balanced();
+        changed[0].name = account;
+        if (!currency.isEmpty()) {
+            changed[0].currency = currency;
+            changed[0].rate = QStringLiteral("3.75");
+            changed[1].credit = QStringLiteral("375");
+        }
+        Program().EntryEditAllowed = 1;
+        f.prompts.answerAfter(vbYes, [&] { QVERIFY(f.db().exec(deletion)); });
+        const EntrySaveResult r = f.save(document(changed));
+        QCOMPARE(f.prompts.asked.first().prompt, EntrySave::message(EntrySave::ReplaceQuestion));
+        QCOMPARE(r.outcome, EntrySaveResult::Refused);
+        QCOMPARE(r.messageNo, messageNo);
+        QCOMPARE(r.message, EntrySave::message(messageNo, 1));
+        QCOMPARE(f.stored(), messageNo == EntrySave::GoneEntryMessage ? QStringList() : before);
+        QCOMPARE(f.queued(), queuedBefore);
+        QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
     void aFailedInsertLeavesNoLineAndNoNotice_data()
     {
         QTest::addColumn<QString>("insert");

@@ -21,6 +21,7 @@ private slots:
     void secondSaveAppends();
     void linesWithoutNameAreSkipped();
     void failedTemplateSaveStoresNothing();
+    void templateOnAnAccountDeletedMeanwhileIsRefused();
     void emptyFieldsStayAbsent();
 };
 
@@ -215,6 +216,23 @@ void TestStoredEntries::failedTemplateSaveStoresNothing()
     QVERIFY(!r);
     QCOMPARE(stored, 0);
     b.db().setFailureHook({});
+    QCOMPARE(b.books.count(QStringLiteral("moneylst000")), 0);
+}
+
+void TestStoredEntries::templateOnAnAccountDeletedMeanwhileIsRefused()
+{
+    StoredEntryBooks b;
+    b.db().exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = 30001"));
+    int stored = -1;
+    qint64 gone = 0;
+    const DbResult r = EntryTemplates::Save(
+        b.db(), QStringLiteral("نصف"),
+        {gridRow(QStringLiteral("20001"), QStringLiteral("محمد علي"), "1", {}),
+         gridRow(QStringLiteral("30001"), QStringLiteral("شركة النور"), {}, "1")},
+        2, &stored, &gone);
+    QVERIFY(!r);
+    QCOMPARE(gone, qint64(30001));
+    QCOMPARE(stored, 0);
     QCOMPARE(b.books.count(QStringLiteral("moneylst000")), 0);
 }
 

@@ -178,6 +178,38 @@ private slots:
         QCOMPARE(Program().EntryEditAllowed, 2);
     }
 
+    // Another copy saved while the window stayed open: what this window did
+    // not change is kept as stored now, and its own change is stored.
+    void changesMadeMeanwhileAreKept_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("columnName");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("backup folder") << 1001 << "name_stng" << QVariant("/elsewhere");
+        QTest::newRow("method") << 1003 << "s1" << QVariant(2);
+        QTest::newRow("entry editing") << 9002 << "s4" << QVariant(0);
+        QTest::newRow("user name") << 1102 << "s5" << QVariant("ليلى");
+        QTest::newRow("user password") << 1102 << "name_stng" << QVariant(Passwords::hash("other two"));
+        QTest::newRow("settings password") << 9009 << "name_stng" << QVariant(Passwords::hash("other gate"));
+    }
+    void changesMadeMeanwhileAreKept()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, columnName);
+        QFETCH(QVariant, value);
+        Books b;
+        SettingsChoices choices = b.read();
+        b.books.setSetting(code, columnName, value);
+        choices.userNames[2] = "عمر";
+        const SettingsSaveResult saved = b.save(choices);
+        QVERIFY(saved.stored);
+        QVERIFY(!saved.methodKept);
+        Connection &db = b.books.db();
+        QCOMPARE(column(db, code, qPrintable(columnName)), value.toString());
+        QCOMPARE(column(db, 1103, "s5"), QString("عمر"));
+        QVERIFY(Passwords::matches(column(db, 1101, "name_stng"), "first one"));
+    }
+
     void passwords_data()
     {
         QTest::addColumn<QVariant>("stored1101");

@@ -234,6 +234,40 @@ private slots:
         QVERIFY(Passwords::matches(column(db, 1102, "name_stng"), "سر سارة"));
     }
 
+    // Another copy changes a password and a user name while this window
+    // stays open: saving here with the password box empty keeps both, and
+    // stores what was changed here.
+    void aSaveKeepsWhatAnotherCopyChangedMeanwhile()
+    {
+        SettingsBooks s;
+        s.books.setSetting(1102, "s5", "سارة");
+        s.books.setSetting(1102, "name_stng", Passwords::hash("old two"));
+        s.open();
+        QCOMPARE(s.find<QLineEdit>("Text22")->text(), QString("سارة"));
+
+        Connection other;
+        QVERIFY(other.open(s.books.dbPath(), TestBooks::key()));
+        const QString newOne = Passwords::hash("new one");
+        QVERIFY(other.exec("UPDATE stng SET name_stng = ? WHERE no_stng IN (1101, 4001)", {newOne}));
+        QVERIFY(other.exec("UPDATE stng SET name_stng = ?, s5 = 'ليلى' WHERE no_stng = 1102", {Passwords::hash("new two")}));
+        other.close();
+
+        typeInto(s.find<QLineEdit>("Text23"), "عمر");
+        QVERIFY(s.find<QLineEdit>("Text11")->text().isEmpty());
+        s.click("cmdsave");
+        QVERIFY(s.prompts.messages().isEmpty());
+
+        Connection &db = s.books.db();
+        QCOMPARE(column(db, 1101, "name_stng"), newOne);
+        QCOMPARE(column(db, 4001, "name_stng"), newOne);
+        QVERIFY(Passwords::matches(column(db, 1102, "name_stng"), "new two"));
+        QCOMPARE(column(db, 1102, "s5"), QString("ليلى"));
+        QCOMPARE(column(db, 1103, "s5"), QString("عمر"));
+        QCOMPARE(SignIn(db, Program()).attempt("ليلى", "new two"), SignIn::SignedIn);
+        // The window shows what is stored now, so a later save keeps it too.
+        QCOMPARE(s.find<QLineEdit>("Text22")->text(), QString("ليلى"));
+    }
+
     void cancelledOrWrongPicksChangeNothing()
     {
         SettingsBooks s;

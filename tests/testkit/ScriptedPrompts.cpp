@@ -18,21 +18,31 @@ ScriptedPrompts::~ScriptedPrompts()
 void ScriptedPrompts::answer(int button)
 {
     m_answers.append(PromptAnswer{button, {}});
+    m_meanwhile.append(std::function<void()>());
 }
 
 void ScriptedPrompts::answerText(const QString &text)
 {
     m_answers.append(PromptAnswer{vbOK, text});
+    m_meanwhile.append(std::function<void()>());
 }
 
 void ScriptedPrompts::answerFile(const QString &path)
 {
     m_answers.append(PromptAnswer{vbOK, path});
+    m_meanwhile.append(std::function<void()>());
 }
 
 void ScriptedPrompts::cancelNext()
 {
     m_answers.append(PromptAnswer{vbCancel, {}});
+    m_meanwhile.append(std::function<void()>());
+}
+
+void ScriptedPrompts::answerAfter(int button, std::function<void()> meanwhile)
+{
+    m_answers.append(PromptAnswer{button, {}});
+    m_meanwhile.append(std::move(meanwhile));
 }
 
 PromptAnswer ScriptedPrompts::ask(QWidget *, const PromptRequest &request)
@@ -45,6 +55,8 @@ PromptAnswer ScriptedPrompts::ask(QWidget *, const PromptRequest &request)
         unexpected.append(request.prompt.isEmpty() ? QStringLiteral("(dialog %1)").arg(request.kind) : request.prompt);
         return {vbCancel, {}};
     }
+    if (const std::function<void()> meanwhile = m_meanwhile.takeFirst())
+        meanwhile();
     return m_answers.takeFirst();
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Answers the program's boxes in tests. Each box is recorded; OK-only
 // messages answer themselves, every other box takes the next queued answer,
 // and a box nobody queued an answer for is recorded as unexpected (the
@@ -19,6 +21,9 @@ public:
     void answerText(const QString &text);          // an input box
     void answerFile(const QString &path);          // a file dialog or folder browser
     void cancelNext();                             // the next dialog is cancelled
+    // The next box runs `meanwhile` while it is up (what another window or
+    // copy does before the user answers), then takes `button`.
+    void answerAfter(int button, std::function<void()> meanwhile);
 
     PromptAnswer ask(QWidget *owner, const PromptRequest &request) override;
 
@@ -27,8 +32,9 @@ public:
     int pending() const { return int(m_answers.size()); }
 
     QStringList messages() const;                  // the prompts of every message box, in order
-    void clear() { asked.clear(); unexpected.clear(); m_answers.clear(); }
+    void clear() { asked.clear(); unexpected.clear(); m_answers.clear(); m_meanwhile.clear(); }
 
 private:
     QList<PromptAnswer> m_answers;
+    QList<std::function<void()>> m_meanwhile;   // one per answer, most of them empty
 };

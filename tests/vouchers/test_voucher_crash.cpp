@@ -35,6 +35,15 @@ VoucherBoxes voucher(qint64 number)
     return b;
 }
 
+// The receipts' party, stored as the accounts window stores it, before any child runs.
+void addParty(const TestBooks &books)
+{
+    Connection db;
+    if (!db.open(books.dbPath(), TestBooks::key())
+        || !db.exec(QStringLiteral("INSERT INTO hesabat (no_hesabat, nam_hesabat, type_hesabat) VALUES (20001, 'محمد علي', 2)")))
+        qFatal("the party was not stored");
+}
+
 // The child: saves receipts from DAFTAR_CRASH_FIRST on (forever when
 // DAFTAR_CRASH_COUNT is 0) and kills itself at the n-th statement that
 // begins with DAFTAR_CRASH_AT, before it runs.
@@ -142,6 +151,7 @@ private slots:
         QFETCH(int, exported);
         TestBooks books(false);
         books.useExportTool();
+        addParty(books);
 
         std::unique_ptr<QProcess> child(startChild(books, 1, 2, at, nth));
         QVERIFY(child->waitForFinished(30000));
@@ -164,6 +174,7 @@ private slots:
     {
         TestBooks books(false);
         books.useExportTool();
+        addParty(books);
         Connection &db = Program().DbConnection;
         qint64 next = 1;
         for (int round = 0; round < 12; ++round) {

@@ -194,13 +194,14 @@ private slots:
         QCOMPARE(f.lines("type_money = ? AND no_money = 5", {savedType}), refused ? 1 : 2);
     }
 
-    void duplicateCheckThatCannotRunRefuses()
+    // A check that cannot run is a failed save, not a number that exists.
+    void duplicateCheckThatCannotRunSaysTheSaveFailed()
     {
         VoucherBooks f;
         f.books.db().setFailureHook([](const QString &sql) { return sql.startsWith("SELECT Count(*) FROM moneylst"); });
         const VoucherSaveResult r = VoucherSave(f.books.db(), ReceiptVoucher).save(goodVoucher(), {});
-        QCOMPARE(r.outcome, VoucherSaveResult::Refused);
-        QCOMPARE(r.message, QStringLiteral("رقم السند موجود من سابق يرجى تغييره !! "));
+        QCOMPARE(r.outcome, VoucherSaveResult::Failed);
+        QCOMPARE(r.message, VoucherSave::storeFailedMessage());
         f.books.db().setFailureHook({});
         QCOMPARE(f.lines(), 0);
     }

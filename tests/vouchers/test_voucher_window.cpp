@@ -562,6 +562,49 @@ private slots:
         QCOMPARE(f.lines(), 2);
     }
 
+    // The voucher's account or currency is deleted by another window while
+    // this one stays open: Save stores nothing and says which is gone, and
+    // the currency list then offers only what is stored.
+    void aVoucherOnARowDeletedMeanwhileIsRefused_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("deletion");
+        QTest::addColumn<QString>("message");
+        const QString party = "DELETE FROM hesabat WHERE no_hesabat = 20001";
+        const QString cash = "DELETE FROM hesabat WHERE no_hesabat = 60001";
+        const QString currency = "DELETE FROM umlaat WHERE id_umlat = 2";
+        QTest::newRow("receipt's party") << int(ReceiptVoucher) << party << VoucherSave::accountGoneMessage("20001");
+        QTest::newRow("receipt's cash box") << int(ReceiptVoucher) << cash << VoucherSave::accountGoneMessage("60001");
+        QTest::newRow("receipt's currency") << int(ReceiptVoucher) << currency << VoucherSave::currencyGoneMessage("$");
+        QTest::newRow("payment's party") << int(PaymentVoucher) << party << VoucherSave::accountGoneMessage("20001");
+        QTest::newRow("payment's currency") << int(PaymentVoucher) << currency << VoucherSave::currencyGoneMessage("$");
+    }
+    void aVoucherOnARowDeletedMeanwhileIsRefused()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, deletion);
+        QFETCH(QString, message);
+        WindowFixture f;
+        f.open(type);
+        f.fillIn();
+        QVERIFY(f.books.db().exec(deletion));
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), QStringList{message});
+        QCOMPARE(f.lines(), 0);
+        QCOMPARE(f.queued(), QStringList());
+        auto *currencies = f.box<QComboBox>("Combo1");
+        if (deletion.contains("umlaat")) {
+            QCOMPARE(currencies->count(), 1);
+            QCOMPARE(currencies->currentIndex(), -1);
+            f.chooseCurrency(0);
+            f.click("Command8");
+            QCOMPARE(f.lines("umlah_money = 1"), 2);
+        } else {
+            QCOMPARE(currencies->currentText(), QStringLiteral("$"));
+        }
+        QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
     // A full disk, books that cannot be changed and books another program
     // holds each say so, once, and the voucher stays to be saved later.
     void aRefusedSaveSaysWhyOnce_data() { RefusingBooks::addCauses(); }
