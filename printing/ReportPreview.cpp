@@ -174,6 +174,11 @@ QList<int> ReportPreview::PagesToPrint(const QPrinter &printer, int pages)
     return order;
 }
 
+QString ReportPreview::ReplaceQuestion(const QString &path)
+{
+    return isolated(QFileInfo(path).fileName()) + QStringLiteral(" موجود بالفعل.\nأتريد استبداله؟");
+}
+
 bool ReportPreview::saveReport()
 {
     const QString suggested = QDir::home().filePath((m_report.title.isEmpty() ? QStringLiteral("report") : m_report.title)
@@ -184,9 +189,7 @@ bool ReportPreview::saveReport()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     // The dialog asks nothing: the question is about the name written, which may have just gained ".pdf".
-    if (QFileInfo::exists(path)
-        && MsgBox(QStringLiteral("الملف موجود من سابق هل تريد استبداله ؟") + QStringLiteral("\n") + isolated(path), vbYesNo,
-                  vbQuestion, this) != vbYes)
+    if (QFileInfo::exists(path) && MsgBox(ReplaceQuestion(path), vbYesNo, vbExclamation, this) != vbYes)
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_pdf) != m_pdf.size() || !file.commit()) {

@@ -31,6 +31,8 @@ public:
     // The pages (from 0) to draw for what was chosen on the printer: its
     // page range or every page, repeated for copies the printer does not make.
     static QList<int> PagesToPrint(const QPrinter &printer, int pages);
+    // Asked before Save as PDF replaces a file, in the words of the file dialog.
+    static QString ReplaceQuestion(const QString &path);
 
     // Renders the report and opens its preview; nullptr (after a message)
     // when the report could not be rendered. The preview belongs to the

@@ -776,9 +776,9 @@ void TestReportEngine::saveAsksBeforeReplacing()
     QCOMPARE(prompts.asked.size(), 2);
     QCOMPARE(prompts.asked.at(1).kind, PromptRequest::Message);
     QCOMPARE(prompts.asked.at(1).buttons, int(vbYesNo));
-    QVERIFY2(prompts.asked.at(1).prompt.startsWith(QStringLiteral("الملف موجود من سابق هل تريد استبداله ؟")),
-             qPrintable(prompts.asked.at(1).prompt));
-    QVERIFY(prompts.asked.at(1).prompt.contains(march));
+    QCOMPARE(prompts.asked.at(1).prompt, ReportPreview::ReplaceQuestion(march));
+    QVERIFY(prompts.asked.at(1).prompt.contains(QStringLiteral("march.pdf")));
+    QVERIFY(prompts.asked.at(1).prompt.contains(QStringLiteral("موجود بالفعل")));
     QFile file(march);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), answer == vbYes ? preview->pdf() : QByteArray("earlier statement"));
