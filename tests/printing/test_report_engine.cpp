@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPdfDocument>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -145,6 +146,7 @@ private slots:
     void printDrawsTheSamePages();
     void printsTheChosenPages_data();
     void printsTheChosenPages();
+    void printDialogOffersTheReportsPages();
 };
 
 void TestReportEngine::code128Values_data()
@@ -869,6 +871,33 @@ void TestReportEngine::printsTheChosenPages()
                  qPrintable(QString::number(i + 1) + QLatin1Char(' ') + text));
     }
     QVERIFY(prompts.asked.isEmpty());
+}
+
+// The print dialog offers the pages from 1 to the report's last and copies.
+void TestReportEngine::printDialogOffersTheReportsPages()
+{
+    ReportPreview *preview = ReportPreview::Show(rowsReport(100), nullptr);
+    QVERIFY(preview);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QPrintDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())));
+        QCoreApplication::processEvents();
+        seen = true;
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+        QCOMPARE(dialog->minPage(), 1);
+        QCOMPARE(dialog->maxPage(), 3);
+        QCOMPARE(dialog->fromPage(), 1);
+        QCOMPARE(dialog->toPage(), 3);
+        QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            dialog->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + QStringLiteral("/PrintDialog.png"));
+        dialog->reject();
+    });
+    QVERIFY(!preview->printReport());
+    QVERIFY(seen);
 }
 
 QTEST_MAIN(TestReportEngine)
