@@ -32,10 +32,10 @@ bool platformPrintDialog(QPrinter &printer, int pages, QWidget *owner)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// A file path inside an Arabic message reads left to right as a whole.
-QString isolated(const QString &path)
+// A file name inside an Arabic message reads left to right as a whole.
+QString isolated(const QString &name)
 {
-    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+    return QChar(0x2066) + name + QChar(0x2069);
 }
 
 ReportPreview::PrinterChooser &printerChooser()

@@ -832,6 +832,7 @@ void TestReportEngine::printsTheChosenPages_data()
     QTest::newRow("two copies collated") << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
     QTest::newRow("two copies uncollated") << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
     QTest::newRow("a range past the last page") << 3 << 9 << 1 << true << QList<int>{3};
+    QTest::newRow("a range with no page of the report") << 5 << 9 << 1 << true << QList<int>{};
 }
 
 void TestReportEngine::printsTheChosenPages()
@@ -859,6 +860,12 @@ void TestReportEngine::printsTheChosenPages()
     });
     ReportPreview *preview = ReportPreview::Show(rowsReport(100), nullptr);
     QVERIFY(preview);
+    if (printed.isEmpty()) {
+        QVERIFY(!preview->printReport());
+        QCOMPARE(prompts.messages(), QStringList{QStringLiteral("لا توجد صفحات في المدى المختار للطباعة")});
+        QVERIFY(!QFile::exists(file));
+        return;
+    }
     QVERIFY(preview->printReport());
     QCOMPARE(offered, 3);
 
