@@ -56,7 +56,8 @@ QString inputBox(QWidget *owner, const QString &prompt, const QString &title,
 // Empty when cancelled.
 QString openFile(QWidget *owner, const QString &startAt = {}, const QString &filter = {});
 QString chooseFolder(QWidget *owner, const QString &title, const QString &startAt = {});
-// The file to write, empty when cancelled.
+// The file to write, empty when cancelled. The dialog does not ask about
+// an existing file: the caller asks, once it knows the name it will write.
 QString saveFile(QWidget *owner, const QString &title, const QString &startAt = {}, const QString &filter = {});
 
 } // namespace Prompts

@@ -21,11 +21,22 @@
 
 namespace {
 
-bool platformPrintDialog(QPrinter &printer, QWidget *owner)
+bool platformPrintDialog(QPrinter &printer, int pages, QWidget *owner)
 {
     QPrintDialog dialog(&printer, owner);
     dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// A file name inside an Arabic message reads left to right as a whole.
+QString isolated(const QString &name)
+{
+    return QChar(0x2066) + name + QChar(0x2069);
 }
 
 ReportPreview::PrinterChooser &printerChooser()
@@ -127,13 +138,46 @@ bool ReportPreview::printReport()
         QPageSize(QSizeF(m_report.pageWidth / 20.0, m_report.pageHeight / 20.0), QPageSize::Point, QString(),
                   QPageSize::FuzzyMatch),
         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    if (!printerChooser()(printer, this))
+    const int pages = ReportRenderer::PageCount(m_report);
+    if (!printerChooser()(printer, pages, this))
         return false;
-    if (!ReportRenderer::Paint(m_report, &printer)) {
+    const QList<int> chosen = PagesToPrint(printer, pages);
+    if (chosen.isEmpty()) {
+        MsgBox(QStringLiteral("لا توجد صفحات في المدى المختار للطباعة"), vbOKOnly, vbExclamation, this);
+        return false;
+    }
+    if (!ReportRenderer::Paint(m_report, &printer, chosen)) {
         MsgBox(QStringLiteral("تعذرت الطباعة، تأكد من الطابعة"), vbOKOnly, vbCritical, this);
         return false;
     }
     return true;
+}
+
+QList<int> ReportPreview::PagesToPrint(const QPrinter &printer, int pages)
+{
+    const QPageRanges ranges = printer.pageRanges();
+    const bool range = printer.printRange() == QPrinter::PageRange && !ranges.isEmpty();
+    QList<int> once;
+    for (int page = 1; page <= pages; ++page) {
+        if (!range || ranges.contains(page))
+            once.append(page - 1);
+    }
+    // A printer that makes the copies itself gets the pages once.
+    const int copies = printer.supportsMultipleCopies() ? 1 : qMax(1, printer.copyCount());
+    QList<int> order;
+    if (printer.collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy)
+            order += once;
+    } else {
+        for (const int page : once)
+            order += QList<int>(copies, page);
+    }
+    return order;
+}
+
+QString ReportPreview::ReplaceQuestion(const QString &path)
+{
+    return isolated(QFileInfo(path).fileName()) + QStringLiteral(" موجود بالفعل.\nأتريد استبداله؟");
 }
 
 bool ReportPreview::saveReport()
@@ -145,6 +189,9 @@ bool ReportPreview::saveReport()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
+    // The dialog asks nothing: the question is about the name written, which may have just gained ".pdf".
+    if (QFileInfo::exists(path) && MsgBox(ReplaceQuestion(path), vbYesNo, vbExclamation, this) != vbYes)
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_pdf) != m_pdf.size() || !file.commit()) {
         MsgBox(QStringLiteral("تعذر حفظ الملف") + QStringLiteral("\n") + LeftToRightIsolated(path), vbOKOnly, vbCritical, this);

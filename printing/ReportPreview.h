@@ -3,6 +3,7 @@
 #include "ReportDocument.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -22,9 +23,16 @@ class ReportPreview : public QWidget
 
 public:
     // Shows how the printer is chosen: true to print. The program asks with
-    // the platform's print dialog; tests put their own here (nullptr restores).
-    using PrinterChooser = std::function<bool(QPrinter &printer, QWidget *owner)>;
+    // the platform's print dialog, which offers the pages from 1 to `pages`
+    // and the copies; tests put their own here (nullptr restores).
+    using PrinterChooser = std::function<bool(QPrinter &printer, int pages, QWidget *owner)>;
     static void setPrinterChooser(PrinterChooser chooser);
+
+    // The pages (from 0) to draw for what was chosen on the printer: its
+    // page range or every page, repeated for copies the printer does not make.
+    static QList<int> PagesToPrint(const QPrinter &printer, int pages);
+    // Asked before Save as PDF replaces a file, in the words of the file dialog.
+    static QString ReplaceQuestion(const QString &path);
 
     // Renders the report and opens its preview; nullptr (after a message)
     // when the report could not be rendered. The preview belongs to the

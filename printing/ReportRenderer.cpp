@@ -18,7 +18,9 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -135,9 +137,10 @@ QTextOption textOption(const ReportControl &c, const QString &text)
 class FittedText
 {
 public:
-    FittedText(const ReportControl &c, const QString &text, double width, double room)
+    FittedText(const ReportControl &c, const QString &typed, double width, double room)
         : m_control(c), m_width(width), m_room(room)
     {
+        const QString text = ReportRenderer::PrintedText(typed, c.wordWrap);
         m_layout.setText(text);
         m_layout.setTextOption(textOption(c, text));
         const int designed = pixelsOf(c.fontSize);
@@ -171,10 +174,33 @@ public:
     int lineCount() const { return m_layout.lineCount(); }
     double pitch() const { return m_pitch; }
     double above() const { return m_above; }
+    double below() const { return m_below; }
     // From the top of the first line's letters to the foot of the last one's.
     double blockHeight() const { return (qMax(1, lineCount()) - 1) * m_pitch + m_above + m_below; }
 
-    void draw(QPainter &painter, const QPointF &firstBaseline) const { m_layout.draw(&painter, firstBaseline); }
+    // The middle of a line's letters, from the first line's baseline.
+    double lineMiddle(int line) const { return line * m_pitch + (m_below - m_above) / 2; }
+
+    // Only the lines whose middle stands between `from` and `to`: a row
+    // printed in parts prints each line on one page.
+    void draw(QPainter &painter, const QPointF &firstBaseline, double from, double to) const
+    {
+        auto shown = [&](int line) {
+            const double middle = firstBaseline.y() + lineMiddle(line);
+            return middle >= from && middle < to;
+        };
+        bool all = true;
+        for (int line = 0; line < lineCount() && all; ++line)
+            all = shown(line);
+        if (all) {
+            m_layout.draw(&painter, firstBaseline);
+            return;
+        }
+        for (int line = 0; line < lineCount(); ++line) {
+            if (shown(line))
+                m_layout.lineAt(line).draw(&painter, firstBaseline);
+        }
+    }
 
 private:
     bool layOut(int pixels)
@@ -218,14 +244,15 @@ double roomOf(const ReportSection &section, const ReportControl &c)
     return qMin<double>(c.place.height(), section.height - c.place.y());
 }
 
-// Text is drawn inside its box: `shown` is the part of the box its band
-// prints, where the lines stand; `room` is the height they were fitted to.
-void drawText(QPainter &painter, const QRectF &shown, double room, const QString &text, const ReportControl &c)
+// The part of a box inside which its text lines stand.
+QRectF textArea(const QRectF &shown)
 {
-    const QRectF area = shown.adjusted(TextPadding, TextMargin, -TextPadding, -TextMargin);
-    if (text.isEmpty() || area.width() <= 0 || area.height() <= 0)
-        return;
-    const FittedText fitted(c, text, area.width(), room);
+    return shown.adjusted(TextPadding, TextMargin, -TextPadding, -TextMargin);
+}
+
+// Where the first line's baseline stands in the text's area.
+double firstBaseline(const FittedText &fitted, const QRectF &area, const ReportControl &c)
+{
     double top = area.top();
     // Lines that fit no size (a box too small for any) start with the first
     // one where a single line would stand, and are cut at the box.
@@ -235,16 +262,30 @@ void drawText(QPainter &painter, const QRectF &shown, double room, const QString
         top += (area.height() - block) / 2;
     else if (c.alignment & Qt::AlignBottom && fitted.fits())
         top += area.height() - block;
+    return top + fitted.above();
+}
+
+// Text is drawn inside its box: `shown` is the part of the box its band
+// prints, where the lines stand; `room` is the height they were fitted to.
+// Only the lines whose middle lies between `from` and `to` are drawn.
+void drawText(QPainter &painter, const QRectF &shown, double room, const QString &text, const ReportControl &c,
+              double from, double to)
+{
+    const QRectF area = textArea(shown);
+    if (text.isEmpty() || area.width() <= 0 || area.height() <= 0)
+        return;
+    const FittedText fitted(c, text, area.width(), room);
+    const QPointF baseline(area.left(), firstBaseline(fitted, area, c));
     painter.setPen(c.foreColor);
     // Fitted lines stay inside the box by themselves; only a mark over a
     // letter may reach past its top, as far as the band goes.
     if (fitted.fits()) {
-        fitted.draw(painter, QPointF(area.left(), top + fitted.above()));
+        fitted.draw(painter, baseline, from, to);
         return;
     }
     painter.save();
     painter.setClipRect(shown, Qt::IntersectClip);
-    fitted.draw(painter, QPointF(area.left(), top + fitted.above()));
+    fitted.draw(painter, baseline, from, to);
     painter.restore();
 }
 
@@ -286,7 +327,34 @@ QString controlText(const ReportDocument &report, const ReportControl &c, int ro
     return c.kind == ReportControl::Field && row >= 0 ? report.fieldText(row, c.dataField) : c.caption;
 }
 
+bool isLineBreak(QChar ch)
+{
+    switch (ch.unicode()) {
+    case '\n': case '\r': case '\v': case '\f': case 0x85: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+QString ReportRenderer::PrintedText(const QString &text, bool wraps)
+{
+    if (std::none_of(text.begin(), text.end(), isLineBreak))
+        return text;
+    QString printed = text;
+    printed.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    while (!printed.isEmpty() && isLineBreak(printed.back()))
+        printed.chop(1);
+    // A layout draws nothing for a line feed; its own line separator breaks the line.
+    const QChar breakAs = wraps ? QChar(QChar::LineSeparator) : QChar(QLatin1Char(' '));
+    for (QChar &ch : printed) {
+        if (isLineBreak(ch))
+            ch = breakAs;
+    }
+    return printed;
+}
 
 QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
 {
@@ -310,7 +378,7 @@ QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
     auto place = [&](S::Kind kind, int row) {
         const int h = bandHeight(kind, row);
         if (h > 0)
-            bands.append({kind, row, page, y, h});
+            bands.append({kind, row, page, y, h, 0, h});
         y += h;
     };
     auto newPage = [&]() {
@@ -323,6 +391,28 @@ QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
     };
     // A band taller than a whole page still goes on a page of its own.
     auto fits = [&](int h) { return y + h <= pageFooterTop || y == bodyTop; };
+    // A detail row taller than a page's body starts where it is and goes on
+    // over the pages after, cut between lines of its text.
+    const int body = pageFooterTop - report.topMargin - bandHeight(S::PageHeader, -1);
+    const ReportSection &detail = report.section(S::Detail);
+    auto placeInParts = [&](int row, int whole) {
+        int offset = 0;
+        while (whole - offset > pageFooterTop - y) {
+            int cut = cutAbove(report, detail, row, whole, offset + pageFooterTop - y);
+            if (cut <= offset || (offset == 0 && cut < detail.height)) {
+                if (y != bodyTop) {
+                    newPage();
+                    continue;
+                }
+                cut = offset + pageFooterTop - y;
+            }
+            bands.append({S::Detail, row, page, y, cut - offset, offset, whole});
+            offset = cut;
+            newPage();
+        }
+        bands.append({S::Detail, row, page, y, whole - offset, offset, whole});
+        y += whole - offset;
+    };
 
     place(S::ReportHeader, -1);
     place(S::PageHeader, -1);
@@ -331,7 +421,12 @@ QList<ReportRenderer::Band> ReportRenderer::Layout(const ReportDocument &report)
     const int rows = report.hasRows() ? report.rowCount() : 1;
     for (int r = 0; r < rows; ++r) {
         const int row = report.hasRows() ? r : -1;
-        if (!fits(bandHeight(S::Detail, row)))
+        const int h = bandHeight(S::Detail, row);
+        if (h > body && body > 0) {
+            placeInParts(row, h);
+            continue;
+        }
+        if (!fits(h))
             newPage();
         place(S::Detail, row);
     }
@@ -368,6 +463,40 @@ double ReportRenderer::ControlHeight(const ReportDocument &report, const ReportS
         return c.place.height();
     const FittedText fitted(c, shown, c.place.width() - 2 * TextPadding, roomOf(section, c));
     return c.place.height() + (fitted.lineCount() - 1) * fitted.pitch();
+}
+
+int ReportRenderer::cutAbove(const ReportDocument &report, const ReportSection &section, int row, int whole, int limit)
+{
+    // Each line of text stands in a cell as tall as its pitch; a cut inside
+    // a cell moves up to the cell's top, until no cell holds it.
+    QList<QPair<double, double>> cells;
+    for (const ReportControl &c : section.controls) {
+        if (c.kind != ReportControl::Label && c.kind != ReportControl::Field && c.kind != ReportControl::PageNumber)
+            continue;
+        const QString text = controlText(report, c, row);
+        const QRectF box(0, c.place.y(), c.place.width(), ControlHeight(report, section, c, row));
+        const QRectF area = textArea(box.intersected(QRectF(0, 0, box.width(), whole)));
+        if (text.isEmpty() || area.width() <= 0 || area.height() <= 0)
+            continue;
+        const FittedText fitted(c, text, area.width(), roomOf(section, c));
+        const double baseline = firstBaseline(fitted, area, c);
+        const double gap = fitted.pitch() - fitted.above() - fitted.below();
+        for (int line = 0; line < fitted.lineCount(); ++line) {
+            const double top = baseline + line * fitted.pitch() - fitted.above() - gap / 2;
+            cells.append({top, top + fitted.pitch()});
+        }
+    }
+    double cut = limit;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto &[top, bottom] : cells) {
+            if (top < cut && cut < bottom) {
+                cut = top;
+                moved = true;
+            }
+        }
+    }
+    return qMax(0, int(std::floor(cut)));
 }
 
 int ReportRenderer::PageCount(const ReportDocument &report)
@@ -408,7 +537,7 @@ bool ReportRenderer::RenderPdf(const ReportDocument &report, const QString &path
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
-bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *device)
+bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *device, const QList<int> &chosen)
 {
     QPainter painter;
     if (!painter.begin(device))
@@ -424,21 +553,35 @@ bool ReportRenderer::Paint(const ReportDocument &report, QPagedPaintDevice *devi
     for (const Band &band : bands)
         pages = qMax(pages, band.page + 1);
 
-    int page = 0;
-    for (const Band &band : bands) {
-        while (page < band.page) {
-            if (!device->newPage())
-                return false;
-            ++page;
+    QList<int> order = chosen;
+    if (order.isEmpty()) {
+        for (int page = 0; page < pages; ++page)
+            order.append(page);
+    }
+    // The bands come page by page: the first band of each page.
+    QList<int> starts(pages + 1, int(bands.size()));
+    for (int i = int(bands.size()) - 1; i >= 0; --i)
+        starts[bands.at(i).page] = i;
+    for (int page = pages - 1; page >= 0; --page)
+        starts[page] = qMin(starts[page], starts[page + 1]);
+    bool first = true;
+    for (const int page : order) {
+        if (page < 0 || page >= pages)
+            continue;
+        if (!first && !device->newPage())
+            return false;
+        first = false;
+        for (int i = starts[page]; i < starts[page + 1]; ++i) {
+            const Band &band = bands.at(i);
+            painter.resetTransform();
+            painter.scale(scale, scaleY);
+            const ReportSection &section = report.section(band.section);
+            painter.save();
+            painter.setClipRect(QRectF(0, band.top, report.pageWidth, band.height));
+            for (const ReportControl &control : section.controls)
+                drawControl(painter, report, section, control, band, pages);
+            painter.restore();
         }
-        painter.resetTransform();
-        painter.scale(scale, scaleY);
-        const ReportSection &section = report.section(band.section);
-        painter.save();
-        painter.setClipRect(QRectF(0, band.top, report.pageWidth, band.height));
-        for (const ReportControl &control : section.controls)
-            drawControl(painter, report, section, control, band, pages);
-        painter.restore();
     }
     return painter.end();
 }
@@ -447,7 +590,11 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
                                  const ReportControl &c, const Band &band, int pages)
 {
     const int row = band.row;
-    const int sectionTop = band.top;
+    // A part of a row is drawn as the whole row would be, moved up by what
+    // the pages before printed of it, and cut to the part.
+    const int sectionTop = band.top - band.offset;
+    const int whole = qMax(band.whole, band.height);
+    const bool inParts = whole != band.height;
     const QRectF box(report.leftMargin + c.place.x(), sectionTop + c.place.y(), c.place.width(),
                      ControlHeight(report, section, c, row));
     QPen thin(c.foreColor.isValid() ? c.foreColor : QColor(Qt::black));
@@ -464,8 +611,10 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
             text.replace(QStringLiteral("{page}"), QString::number(band.page + 1));
             text.replace(QStringLiteral("{pages}"), QString::number(pages));
         }
-        const QRectF shown = box.intersected(QRectF(box.left(), band.top, box.width(), band.height));
-        drawText(painter, shown, roomOf(section, c), text, c);
+        const QRectF shown = box.intersected(QRectF(box.left(), sectionTop, box.width(), whole));
+        constexpr double everywhere = std::numeric_limits<double>::max();
+        drawText(painter, shown, roomOf(section, c), text, c, inParts ? band.top : -everywhere,
+                 inParts ? band.top + band.height : everywhere);
         if (c.border) {
             QPen pen(Qt::black);
             pen.setWidthF(c.lineWidth);
@@ -490,7 +639,7 @@ void ReportRenderer::drawControl(QPainter &painter, const ReportDocument &report
         // A rule down to the section's foot reaches the foot of a band that grew.
         const bool toFoot = c.place.height() > 0 && c.place.y() + c.place.height() == section.height;
         painter.setPen(thin);
-        painter.drawLine(box.topLeft(), box.bottomRight() + QPointF(0, toFoot ? band.height - section.height : 0));
+        painter.drawLine(box.topLeft(), box.bottomRight() + QPointF(0, toFoot ? whole - section.height : 0));
         break;
     }
     case ReportControl::Box:

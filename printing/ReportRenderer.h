@@ -22,6 +22,10 @@ public:
         int page;
         int top;
         int height;             // the section's, or more where a control grew
+        // A detail row taller than a page's body prints in parts, one a page:
+        // `offset` twips of it went on the pages before, `whole` is all of it.
+        int offset = 0;
+        int whole = 0;
     };
 
     static QList<Band> Layout(const ReportDocument &report);
@@ -31,9 +35,10 @@ public:
     static QByteArray RenderPdf(const ReportDocument &report);
     static bool RenderPdf(const ReportDocument &report, const QString &path);
 
-    // Draws every page on a device whose page size is the report's and whose
-    // painter origin is the paper's corner (a printer in full-page mode).
-    static bool Paint(const ReportDocument &report, QPagedPaintDevice *device);
+    // Draws the pages on a device whose page size is the report's and whose
+    // painter origin is the paper's corner (a printer in full-page mode):
+    // `pages` (from 0) in the order given, or every page once when empty.
+    static bool Paint(const ReportDocument &report, QPagedPaintDevice *device, const QList<int> &pages = {});
 
     // The height a band of the section takes for a detail row (-1 otherwise).
     static int BandHeight(const ReportDocument &report, const ReportSection &section, int row);
@@ -41,7 +46,14 @@ public:
     static double ControlHeight(const ReportDocument &report, const ReportSection &section,
                                 const ReportControl &control, int row);
 
+    // A typed text as it prints: a line break starts a new line in a box
+    // that wraps and is a blank in a box of one line.
+    static QString PrintedText(const QString &text, bool wraps);
+
 private:
+    // The deepest place, at most `limit` twips into a band of the detail row
+    // `whole` twips high, where the band can be cut with no line of its text cut.
+    static int cutAbove(const ReportDocument &report, const ReportSection &section, int row, int whole, int limit);
     static void drawControl(QPainter &painter, const ReportDocument &report, const ReportSection &section,
                             const ReportControl &control, const Band &band, int pages);
 };

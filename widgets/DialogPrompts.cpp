@@ -166,6 +166,9 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
     dialog.setFileMode(files);
     if (files == QFileDialog::Directory)
         dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Whoever saves asks before replacing a file, about the very name it writes.
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     for (const char *name : {"lookInCombo", "fileNameEdit"}) {
         if (auto *path = dialog.findChild<QWidget *>(QLatin1String(name)))
             path->setLayoutDirection(Qt::LeftToRight);

@@ -8,7 +8,11 @@
 #include "StoredEntryBooks.h"
 
 #include <QApplication>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QPushButton>
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 #include <QtTest>
 
@@ -21,6 +25,7 @@ private slots:
     void cleanup()
     {
         PdfTools::closePreviews();
+        ReportPreview::setPrinterChooser(nullptr);
         Clock::clearFixed();
     }
 
@@ -31,6 +36,9 @@ private slots:
     void textStaysInItsColumns();
     void totalsStandUnderTheirColumns();
     void namesPrintWhole();
+    void longDescriptionPrintsWhole();
+    void lineBreakInDescription();
+    void printsTheChosenPages();
 };
 
 namespace {
@@ -313,6 +321,82 @@ void TestEntryNotice::namesPrintWhole()
         ++checked;
     }
     QCOMPARE(checked, 3);
+}
+
+// A description taller than the page goes on over the next page: every
+// word once and in order, the lines after it each once, the totals at the end.
+void TestEntryNotice::longDescriptionPrintsWhole()
+{
+    ReportDocument report = EntryNotice::ActiveReport005();
+    EntryNotice::Fill(report, noticeOf({{QStringLiteral("محمد علي"), QStringLiteral("$"), QStringLiteral("1"),
+                                         QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("سطر اول")},
+                                        {QStringLiteral("الصندوق الرئيسي"), QStringLiteral("$"), QStringLiteral("1"),
+                                         QStringLiteral("0"), QStringLiteral("60"), PdfTools::numberedText(160)},
+                                        {QStringLiteral("شركة النور"), QStringLiteral("$"), QStringLiteral("1"),
+                                         QStringLiteral("0"), QStringLiteral("40"), QStringLiteral("سطر ثالث")}}));
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    const int pages = ReportRenderer::PageCount(report);
+    QVERIFY(pages >= 2);
+    if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR")) {
+        for (int page = 1; page <= pages; ++page)
+            PdfTools::page(pdf, page, qEnvironmentVariable("DAFTAR_SHOT_DIR") + QStringLiteral("/entry-notice-tall-%1.png").arg(page), 100);
+    }
+    const QString text = PdfTools::text(pdf);
+    QList<int> all(160);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(PdfTools::numberedWords(text), all);
+    QCOMPARE(text.count(QStringLiteral("سطر اول")), 1);
+    QCOMPARE(text.count(QStringLiteral("سطر ثالث")), 1);
+    QVERIFY(text.indexOf(QStringLiteral("سطر اول")) < text.indexOf(PdfTools::numberedText(1)));
+    QVERIFY(text.indexOf(QStringLiteral("سطر ثالث")) > text.lastIndexOf(PdfTools::numberedText(160).section(QLatin1Char(' '), -1)));
+    QCOMPARE(text.count(QStringLiteral("الاجماليات بالعملة الاساسية")), 1);
+    QVERIFY(PdfTools::text(pdf, pages).contains(QStringLiteral("الاجماليات بالعملة الاساسية")));
+    for (const ReportRenderer::Band &band : ReportRenderer::Layout(report))
+        QVERIFY(band.top + band.height <= report.pageHeight - report.bottomMargin);
+}
+
+// A description of two lines prints on two lines, its words apart.
+void TestEntryNotice::lineBreakInDescription()
+{
+    ReportDocument report = EntryNotice::ActiveReport005();
+    EntryNotice::Fill(report, noticeOf({{QStringLiteral("محمد علي"), QStringLiteral("$"), QStringLiteral("1"),
+                                         QStringLiteral("100"), QStringLiteral("0"),
+                                         QStringLiteral("دفعة ايجار\nشهر آذار")}}));
+    const QString text = PdfTools::text(ReportRenderer::RenderPdf(report));
+    QVERIFY2(!text.contains(QStringLiteral("ايجارشهر")), qPrintable(text));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QStringLiteral("دفعة ايجار")); });
+    const auto second = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QStringLiteral("شهر آذار")); });
+    QVERIFY2(first != lines.end() && second != lines.end() && first < second, qPrintable(text));
+}
+
+// Pages 2 to 2 of a long notice print one page: the preview's second.
+void TestEntryNotice::printsTheChosenPages()
+{
+    TestBooks books;
+    ScriptedPrompts prompts;
+    QList<EntryNoticeRow> rows;
+    for (int i = 1; i <= 240; ++i)
+        rows.append({QStringLiteral("حساب %1").arg(i), QStringLiteral("$"), QStringLiteral("1"), QString::number(i),
+                     QStringLiteral("0"), QStringLiteral("بيان")});
+    const QString file = books.path(QStringLiteral("printed.pdf"));
+    ReportPreview::setPrinterChooser([&](QPrinter &printer, int, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
+        return true;
+    });
+    auto *preview = qobject_cast<ReportPreview *>(EntryNotice::Show(noticeOf(rows), nullptr));
+    QVERIFY(preview);
+    QVERIFY(preview->pageCount() >= 15);
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdPrint")), Qt::LeftButton);
+
+    QPdfDocument printed;
+    QCOMPARE(printed.load(file), QPdfDocument::Error::None);
+    QCOMPARE(printed.pageCount(), 1);
+    QCOMPARE(PdfTools::fileText(file).simplified(), PdfTools::text(preview->pdf(), 2).simplified());
+    QVERIFY(prompts.asked.isEmpty());
 }
 
 QTEST_MAIN(TestEntryNotice)

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 namespace {
@@ -398,6 +399,60 @@ private slots:
             const auto [left, right] = edges(*field);
             QVERIFY2(qAbs(word->box.center().x() - (left + right) / 2) < 1, shown);
         }
+    }
+
+    // A description taller than the page goes on over the next page: every
+    // word once and in order, the lines after it each once, the totals at the end.
+    void longDescriptionPrintsWhole()
+    {
+        TestBooks books;
+        const StatementPrintData data = statementData(
+            "100", "100",
+            {{"2026/12/01", "سند قبض", "17", "100", "0", "100", "دفعة اولى"},
+             {"2026/12/02", "قيد يومية", "4", "0", "60", "40", PdfTools::numberedText(160)},
+             {"2026/12/03", "سند صرف", "5", "0", "40", "0", "دفعة ثالثة"}});
+        ReportDocument report = ActiveReport006();
+        FillStatementReport(report, data);
+        const QByteArray pdf = ReportRenderer::RenderPdf(report);
+        const int pages = ReportRenderer::PageCount(report);
+        QVERIFY(pages >= 2);
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR")) {
+            for (int page = 1; page <= pages; ++page)
+                PdfTools::page(pdf, page, qEnvironmentVariable("DAFTAR_SHOT_DIR") + QString("/statement-print-tall-%1.png").arg(page), 100);
+        }
+        const QString text = PdfTools::text(pdf);
+        QList<int> all(160);
+        std::iota(all.begin(), all.end(), 1);
+        QCOMPARE(PdfTools::numberedWords(text), all);
+        for (const char *date : {"2026/12/01", "2026/12/02", "2026/12/03", "دفعة اولى", "دفعة ثالثة"})
+            QCOMPARE(text.count(QString::fromUtf8(date)), 1);
+        QVERIFY(text.indexOf("2026/12/01") < text.indexOf("2026/12/02"));
+        QVERIFY(text.indexOf("دفعة ثالثة") > text.lastIndexOf(PdfTools::numberedText(160).section(' ', -1)));
+        QCOMPARE(text.count("الاجماليات"), 1);
+        QVERIFY(PdfTools::text(pdf, pages).contains("الاجماليات"));
+        const int footerTop = report.pageHeight - report.bottomMargin - report.section(ReportSection::PageFooter).height;
+        for (const ReportRenderer::Band &band : ReportRenderer::Layout(report)) {
+            if (band.section == ReportSection::PageFooter)
+                QCOMPARE(band.top, footerTop);
+            else
+                QVERIFY(band.top + band.height <= footerTop);
+        }
+    }
+
+    // A description of two lines prints on two lines, its words apart.
+    void lineBreakInDescription()
+    {
+        TestBooks books;
+        const StatementPrintData data = statementData(
+            "100", "0", {{"2026/12/01", "سند قبض", "17", "100", "0", "100", "دفعة ايجار\r\nشهر آذار"}});
+        ReportDocument report = ActiveReport006();
+        FillStatementReport(report, data);
+        const QString text = PdfTools::text(ReportRenderer::RenderPdf(report));
+        QVERIFY2(!text.contains("ايجارشهر"), qPrintable(text));
+        const QStringList lines = text.split('\n');
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains("دفعة ايجار"); });
+        const auto second = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains("شهر آذار"); });
+        QVERIFY2(first != lines.end() && second != lines.end() && first < second, qPrintable(text));
     }
 
     void printedStatementWithoutLines()

@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QPdfDocument>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <numeric>
 
 namespace {
 
@@ -123,6 +126,9 @@ private slots:
     void textReadsInItsOwnDirection_data();
     void textReadsInItsOwnDirection();
     void longTextGrowsItsRow();
+    void tallRowGoesOnOverPages();
+    void lineBreaksPrint_data();
+    void lineBreaksPrint();
     void textStaysInsideItsBox_data();
     void textStaysInsideItsBox();
     void linesAndBoxes();
@@ -135,7 +141,12 @@ private slots:
 
     void previewsAreOwnWindows();
     void saveAsPdf();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
     void printDrawsTheSamePages();
+    void printsTheChosenPages_data();
+    void printsTheChosenPages();
+    void printDialogOffersTheReportsPages();
 };
 
 void TestReportEngine::code128Values_data()
@@ -391,6 +402,109 @@ void TestReportEngine::longTextGrowsItsRow()
     QVERIFY(text.contains(QStringLiteral("كلمة1")));
 }
 
+// A row taller than a page's body starts where it stands and goes on over
+// the next pages, cut between lines; every word prints once, in order, and
+// the rows after it follow; the page header, footer and numbers stay.
+void TestReportEngine::tallRowGoesOnOverPages()
+{
+    ReportDocument report = rowsReport(-1);
+    ReportControl &field = *report.control(QStringLiteral("Detail"), QStringLiteral("Field1"));
+    field.place = QRect(6000, 0, 3000, 400);
+    field.canGrow = true;
+    QList<QVariantList> rows{{QStringLiteral("سطر 1")}, {PdfTools::numberedText(400)}};
+    for (int r = 2; r <= 40; ++r)
+        rows.append({QStringLiteral("سطر %1").arg(r)});
+    report.setRows({QStringLiteral("name")}, rows);
+
+    const int footerTop = report.pageHeight - report.bottomMargin - 300;
+    QList<ReportRenderer::Band> parts;
+    int lastRow = -1;
+    for (const ReportRenderer::Band &band : ReportRenderer::Layout(report)) {
+        if (band.section != ReportSection::Detail)
+            continue;
+        QVERIFY2(band.top + band.height <= footerTop, qPrintable(QString::number(band.row)));
+        QVERIFY(band.row == lastRow || band.row == lastRow + 1);
+        lastRow = band.row;
+        if (band.row == 1)
+            parts.append(band);
+    }
+    QCOMPARE(lastRow, 40);
+    QVERIFY(parts.size() >= 3);
+    for (int i = 0; i < parts.size(); ++i) {
+        QCOMPARE(parts[i].whole, parts.first().whole);
+        QCOMPARE(parts[i].offset, i == 0 ? 0 : parts[i - 1].offset + parts[i - 1].height);
+        if (i > 0) {
+            QCOMPARE(parts[i].page, parts[i - 1].page + 1);
+            QCOMPARE(parts[i].top, report.topMargin + 1000);
+        }
+    }
+    QCOMPARE(parts.last().offset + parts.last().height, parts.last().whole);
+    // It starts right under the row before it.
+    QCOMPARE(parts.first().page, 0);
+    QCOMPARE(parts.first().top, report.topMargin + 1000 + 400);
+
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    const int pages = ReportRenderer::PageCount(report);
+    QList<int> all(400);
+    std::iota(all.begin(), all.end(), 1);
+    QCOMPARE(PdfTools::numberedWords(PdfTools::text(pdf)), all);
+    QList<int> shortRows;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfTools::text(pdf, page);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("صفحة\\s*%1\\s*من\\s*%2").arg(page).arg(pages))),
+                 qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("كشف حساب")), 1);
+        QCOMPARE(text.count(QStringLiteral("نهاية الكشف")), page == pages ? 1 : 0);
+        for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("سطر (\\d+)")).globalMatch(text))
+            shortRows << m.captured(1).toInt();
+    }
+    QList<int> expected(40);
+    std::iota(expected.begin(), expected.end(), 1);
+    QCOMPARE(shortRows, expected);
+}
+
+// A line break typed in a text starts a new line in a box that grows and
+// is a blank in a box of one line; the two words around it never join.
+void TestReportEngine::lineBreaksPrint_data()
+{
+    QTest::addColumn<QString>("lineBreak");
+    QTest::addColumn<bool>("grows");
+    const QList<QPair<const char *, QString>> breaks{{"LF", QStringLiteral("\n")},
+                                                     {"CR", QStringLiteral("\r")},
+                                                     {"CR LF", QStringLiteral("\r\n")},
+                                                     {"U+2028", QString(QChar(0x2028))}};
+    for (const auto &[name, lineBreak] : breaks) {
+        QTest::addRow("%s in a growing box", name) << lineBreak << true;
+        QTest::addRow("%s on one line", name) << lineBreak << false;
+    }
+}
+
+void TestReportEngine::lineBreaksPrint()
+{
+    QFETCH(QString, lineBreak);
+    QFETCH(bool, grows);
+    ReportDocument report = rowsReport(-1);
+    ReportControl &field = *report.control(QStringLiteral("Detail"), QStringLiteral("Field1"));
+    field.place = QRect(3000, 0, 6000, 400);
+    field.wordWrap = field.canGrow = grows;
+    report.setRows({QStringLiteral("name")}, {{QStringLiteral("دفعة ايجار") + lineBreak + QStringLiteral("شهر آذار")}});
+
+    const QString text = PdfTools::text(ReportRenderer::RenderPdf(report));
+    QVERIFY2(!text.contains(QStringLiteral("ايجارشهر")), qPrintable(text));
+    const ReportRenderer::Band detail = ReportRenderer::Layout(report).at(1);
+    QCOMPARE(detail.section, ReportSection::Detail);
+    if (grows) {
+        QVERIFY(detail.height > 400);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const auto first = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QStringLiteral("دفعة ايجار")); });
+        const auto second = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QStringLiteral("شهر آذار")); });
+        QVERIFY2(first != lines.end() && second != lines.end() && first < second, qPrintable(text));
+    } else {
+        QCOMPARE(detail.height, 400);
+        QVERIFY2(text.simplified().contains(QStringLiteral("دفعة ايجار شهر آذار")), qPrintable(text));
+    }
+}
+
 // Text never leaves its box: a line too long for it, more wrapped lines than
 // it holds and a figure wider than a wrapping box are drawn smaller, whole.
 void TestReportEngine::textStaysInsideItsBox_data()
@@ -632,6 +746,49 @@ void TestReportEngine::saveAsPdf()
     QVERIFY(prompts.unexpected.isEmpty());
 }
 
+// The name checked for an existing file is the one written: "march" that
+// becomes "march.pdf" asks first, as "march.pdf" does, and No writes nothing.
+void TestReportEngine::saveAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("march, No") << "march" << int(vbNo);
+    QTest::newRow("march, Yes") << "march" << int(vbYes);
+    QTest::newRow("march.pdf, No") << "march.pdf" << int(vbNo);
+    QTest::newRow("march.pdf, Yes") << "march.pdf" << int(vbYes);
+}
+
+void TestReportEngine::saveAsksBeforeReplacing()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    TestBooks books;
+    ScriptedPrompts prompts;
+    const QString march = books.path(QStringLiteral("march.pdf"));
+    {
+        QFile earlier(march);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier statement");
+    }
+    ReportPreview *preview = ReportPreview::Show(rowsReport(3), nullptr);
+    QVERIFY(preview);
+    prompts.answerFile(books.path(typed));
+    prompts.answer(answer);
+    QTest::mouseClick(preview->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+
+    QCOMPARE(prompts.asked.size(), 2);
+    QCOMPARE(prompts.asked.at(1).kind, PromptRequest::Message);
+    QCOMPARE(prompts.asked.at(1).buttons, int(vbYesNo));
+    QCOMPARE(prompts.asked.at(1).prompt, ReportPreview::ReplaceQuestion(march));
+    QVERIFY(prompts.asked.at(1).prompt.contains(QStringLiteral("march.pdf")));
+    QVERIFY(prompts.asked.at(1).prompt.contains(QStringLiteral("موجود بالفعل")));
+    QFile file(march);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), answer == vbYes ? preview->pdf() : QByteArray("earlier statement"));
+    QVERIFY(!QFile::exists(books.path(QStringLiteral("march"))));
+    QVERIFY(prompts.unexpected.isEmpty());
+}
+
 void TestReportEngine::printDrawsTheSamePages()
 {
     TestBooks books;
@@ -639,7 +796,7 @@ void TestReportEngine::printDrawsTheSamePages()
     const QString printed = books.path(QStringLiteral("printed.pdf"));
     int asked = 0;
     bool accept = false;
-    ReportPreview::setPrinterChooser([&](QPrinter &printer, QWidget *) {
+    ReportPreview::setPrinterChooser([&](QPrinter &printer, int, QWidget *) {
         ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
@@ -660,6 +817,95 @@ void TestReportEngine::printDrawsTheSamePages()
     QCOMPARE(PdfTools::fileText(printed, 3).simplified(), PdfTools::text(preview->pdf(), 3).simplified());
     QVERIFY(PdfTools::fileText(printed, 3).contains(QStringLiteral("نهاية الكشف")));
     QVERIFY(prompts.asked.isEmpty());
+}
+
+// The printer gets the pages chosen in its dialog, each copy of them.
+void TestReportEngine::printsTheChosenPages_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QList<int>>("printed");
+    QTest::newRow("every page") << 0 << 0 << 1 << true << QList<int>{1, 2, 3};
+    QTest::newRow("pages 2 to 2") << 2 << 2 << 1 << true << QList<int>{2};
+    QTest::newRow("pages 1 to 2") << 1 << 2 << 1 << true << QList<int>{1, 2};
+    QTest::newRow("two copies collated") << 2 << 3 << 2 << true << QList<int>{2, 3, 2, 3};
+    QTest::newRow("two copies uncollated") << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
+    QTest::newRow("a range past the last page") << 3 << 9 << 1 << true << QList<int>{3};
+    QTest::newRow("a range with no page of the report") << 5 << 9 << 1 << true << QList<int>{};
+}
+
+void TestReportEngine::printsTheChosenPages()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(QList<int>, printed);
+    TestBooks books;
+    ScriptedPrompts prompts;
+    const QString file = books.path(QStringLiteral("printed.pdf"));
+    int offered = 0;
+    ReportPreview::setPrinterChooser([&](QPrinter &printer, int pages, QWidget *) {
+        offered = pages;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        return true;
+    });
+    ReportPreview *preview = ReportPreview::Show(rowsReport(100), nullptr);
+    QVERIFY(preview);
+    if (printed.isEmpty()) {
+        QVERIFY(!preview->printReport());
+        QCOMPARE(prompts.messages(), QStringList{QStringLiteral("لا توجد صفحات في المدى المختار للطباعة")});
+        QVERIFY(!QFile::exists(file));
+        return;
+    }
+    QVERIFY(preview->printReport());
+    QCOMPARE(offered, 3);
+
+    QPdfDocument document;
+    QCOMPARE(document.load(file), QPdfDocument::Error::None);
+    QCOMPARE(document.pageCount(), int(printed.size()));
+    for (int i = 0; i < printed.size(); ++i) {
+        const QString text = PdfTools::fileText(file, i + 1);
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("صفحة\\s*%1\\s*من\\s*3").arg(printed[i]))),
+                 qPrintable(QString::number(i + 1) + QLatin1Char(' ') + text));
+    }
+    QVERIFY(prompts.asked.isEmpty());
+}
+
+// The print dialog offers the pages from 1 to the report's last and copies.
+void TestReportEngine::printDialogOffersTheReportsPages()
+{
+    ReportPreview *preview = ReportPreview::Show(rowsReport(100), nullptr);
+    QVERIFY(preview);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QPrintDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())));
+        QCoreApplication::processEvents();
+        seen = true;
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
+        QCOMPARE(dialog->minPage(), 1);
+        QCOMPARE(dialog->maxPage(), 3);
+        QCOMPARE(dialog->fromPage(), 1);
+        QCOMPARE(dialog->toPage(), 3);
+        QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+        if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+            dialog->grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + QStringLiteral("/PrintDialog.png"));
+        dialog->reject();
+    });
+    QVERIFY(!preview->printReport());
+    QVERIFY(seen);
 }
 
 QTEST_MAIN(TestReportEngine)

@@ -152,6 +152,33 @@ bool writePicture(const QString &path, const QColor &colour, const char *format)
     return image.save(path, format);
 }
 
+namespace {
+const QString placeLetters = QStringLiteral("ابتثجحخدذر");
+}
+
+QString numberedText(int count)
+{
+    QStringList words;
+    for (int n = 1; n <= count; ++n) {
+        words << QStringLiteral("ك") + placeLetters.at(n / 100 % 10) + placeLetters.at(n / 10 % 10)
+                + placeLetters.at(n % 10) + QStringLiteral("مة");
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+QList<int> numberedWords(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("ك([%1])([%1])([%1])مة").arg(placeLetters));
+    QList<int> places;
+    for (const QRegularExpressionMatch &m : word.globalMatch(text)) {
+        int n = 0;
+        for (int i = 1; i <= 3; ++i)
+            n = n * 10 + int(placeLetters.indexOf(m.captured(i)));
+        places << n;
+    }
+    return places;
+}
+
 void closePreviews()
 {
     const auto windows = QApplication::topLevelWidgets();

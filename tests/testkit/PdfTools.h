@@ -41,6 +41,13 @@ bool near(const QColor &a, const QColor &b);
 // A solid-colour picture, written in the given format whatever the file's name.
 bool writePicture(const QString &path, const QColor &colour, const char *format = "PNG");
 
+// A description of `count` short Arabic words, each naming its place in
+// letters (digits would read back in their own direction), about seven
+// characters a word; numberedWords() gives back the places in the order
+// a text holds them.
+QString numberedText(int count);
+QList<int> numberedWords(const QString &text);
+
 // Closes every report preview a test case left open.
 void closePreviews();
 

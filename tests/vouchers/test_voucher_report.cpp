@@ -4,6 +4,7 @@
 #include "ProgramState.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
+#include "ReportRenderer.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
 #include "VoucherPrint.h"
@@ -55,6 +56,7 @@ private slots:
     void layoutFitsThePage();
     void footerCaptionsUseTheFooterFace();
     void previewFitsTheScreen();
+    void notesKeepTheirLineBreak();
 };
 
 void TestVoucherReport::printedVoucher_data()
@@ -208,6 +210,26 @@ void TestVoucherReport::previewFitsTheScreen()
         .arg(preview->frameGeometry().width()).arg(preview->frameGeometry().height())
         .arg(preview->frameGeometry().x()).arg(preview->frameGeometry().y()).arg(room.width()).arg(room.height())));
     delete preview;
+}
+
+// Notes typed on two lines print on two lines of their box, never joined
+// into one word.
+void TestVoucherReport::notesKeepTheirLineBreak()
+{
+    VoucherPrintData data = receipt12();
+    data.notes = QStringLiteral("دفعة ايجار\nشهر آذار");
+    ReportDocument report = ActiveReport004();
+    FillVoucherReport(report, data);
+    const QByteArray pdf = ReportRenderer::RenderPdf(report);
+    if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
+        PdfTools::page(pdf, 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + QStringLiteral("/voucher-two-line-notes.png"));
+    const QString text = PdfTools::text(pdf);
+    QVERIFY2(!text.contains(QStringLiteral("ايجارشهر")), qPrintable(text));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QStringLiteral("دفعة ايجار")); });
+    const auto second = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(QStringLiteral("شهر آذار")); });
+    QVERIFY2(first != lines.end() && second != lines.end() && first < second, qPrintable(text));
+    QCOMPARE(ReportRenderer::PageCount(report), 1);
 }
 
 QTEST_MAIN(TestVoucherReport)

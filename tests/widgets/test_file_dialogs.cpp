@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +154,38 @@ private slots:
         QVERIFY(Prompts::openFile(nullptr, folder.path(), filter).isEmpty());
         QCOMPARE(seen.filters, filter.split(QStringLiteral(";;")));
         QCOMPARE(seen.folder, QFileInfo(folder.path()).absoluteFilePath());
+    }
+
+    // The save dialog hands back an existing file without a question of its
+    // own: the program asks, through the prompts, about the name it writes.
+    void saveDialogLeavesTheReplaceQuestionToTheProgram()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("march.pdf"));
+        QVERIFY(QFile(pdf).open(QIODevice::WriteOnly));
+        QStringList boxes;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                if (QAbstractButton *yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    box->reject();
+            }
+        });
+        watch.start(10);
+        QTimer::singleShot(0, [&] {
+            QFileDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("march.pdf"));
+            QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const QString answer = Prompts::saveFile(nullptr, QStringLiteral("حفظ التقرير"), folder.path(), QStringLiteral("PDF (*.pdf)"));
+        QCOMPARE(QFileInfo(answer).absoluteFilePath(), QFileInfo(pdf).absoluteFilePath());
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('\n'))));
     }
 };
 
