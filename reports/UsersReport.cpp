@@ -59,7 +59,7 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
         lines = Lines();
         lines.userNo = userNo;
     } else {
-        rows->sortNewestFirst();
+        rows->sortByAge();
         lines.rows = std::move(rows);
     }
     lines.result = result;

@@ -70,10 +70,11 @@ void UsersReportLines::append(const RowReader &row, const Columns &columns)
     m_lines.push_back(line);
 }
 
-void UsersReportLines::sortNewestFirst()
+void UsersReportLines::sortByAge()
 {
     // Read in document order, the lines come as a few runs of rising ids
-    // (one per document type, mostly): merging the runs costs less than a sort.
+    // (one per document type, mostly): merging the runs costs less than a
+    // sort. Pages are taken from the end.
     const auto older = [](const Line &a, const Line &b) { return a.id < b.id; };
     std::vector<size_t> runs{0};
     for (size_t i = 1; i < m_lines.size(); ++i) {
@@ -96,7 +97,6 @@ void UsersReportLines::sortNewestFirst()
             runs = std::move(merged);
         }
     }
-    std::reverse(m_lines.begin(), m_lines.end());
 }
 
 RecordSet UsersReportLines::page(int offset, int limit) const
@@ -105,7 +105,7 @@ RecordSet UsersReportLines::page(int offset, int limit) const
                     QStringLiteral("Summaden_money"), QStringLiteral("Sumdaen_money")});
     const int end = std::min<qint64>(count(), qint64(std::max(offset, 0)) + std::max(limit, 0));
     for (int i = std::max(offset, 0); i < end; ++i) {
-        const Line &line = m_lines[size_t(i)];
+        const Line &line = m_lines[m_lines.size() - 1 - size_t(i)];
         const QString &name = m_typeNames[size_t(line.type)];
         if (line.stored >= 0) {
             const auto &stored = m_stored[size_t(line.stored)];

@@ -30,12 +30,12 @@ public:
     };
 
     void append(const RowReader &row, const Columns &columns);
-    // The line stored last comes first.
-    void sortNewestFirst();
+    // Puts the lines in the order they were stored, once all are read.
+    void sortByAge();
     int count() const { return int(m_lines.size()); }
-    // Up to `limit` lines from `offset` on, with the fields name_moneyType,
-    // no_money, date1_money, Summaden_money and Sumdaen_money, valued as a
-    // query of them would.
+    // Up to `limit` lines from `offset` on, the line stored last first, with
+    // the fields name_moneyType, no_money, date1_money, Summaden_money and
+    // Sumdaen_money, valued as a query of them would.
     RecordSet page(int offset, int limit) const;
 
 private:
@@ -54,7 +54,7 @@ private:
 
     qint32 typeIndex(const RowReader &row, const Columns &columns);
 
-    std::vector<Line> m_lines;
+    std::vector<Line> m_lines;   // oldest first
     // A document type's name is the same on every line of one reading.
     std::vector<qint64> m_typeIds;
     std::vector<QString> m_typeNames;
