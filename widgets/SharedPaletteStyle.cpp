@@ -15,6 +15,8 @@ public:
         if (m_option) {
             m_own = m_option->palette;
             m_option->palette = style.shared(m_own);
+            // The group a control is drawn in (disabled, inactive) is the option's own.
+            m_option->palette.setCurrentColorGroup(m_own.currentColorGroup());
         }
     }
     ~SharedOption()
