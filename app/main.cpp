@@ -14,6 +14,7 @@
 #include "RemindersWindow.h"
 #include "SettingsHooks.h"
 #include "SettingsWindow.h"
+#include "SharedPaletteStyle.h"
 #include "SingleWindow.h"
 #include "StatementOutputsAttachment.h"
 #include "UsersReportWindow.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    SharedPaletteStyle::Install();
     LoadQtArabicTranslations();
     MapProgramFonts();
     UseProgramFontInQtDialogs();

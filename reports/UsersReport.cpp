@@ -17,21 +17,12 @@ QString UsersReport::userName(Connection &db, int userNo)
 
 QString UsersReport::userLinesSql()
 {
-    // Every line is read, so that its amounts are added exactly.
+    // Every line is read, so that its amounts are added exactly and it is
+    // listed as it was when the totals were made.
     return QStringLiteral(
-        "SELECT m.id_money, m.maden_money, m.daen_money "
+        "SELECT m.id_money, m.maden_money, m.daen_money, m.type_money, t.name_moneyType, m.no_money, m.date1_money "
         "FROM moneylst m INNER JOIN moneyType t ON m.type_money = t.id_moneyType "
         "WHERE m.user_money = ?");
-}
-
-QString UsersReport::linesPageSql()
-{
-    return QStringLiteral(
-        "SELECT t.name_moneyType AS name_moneyType, m.no_money AS no_money, m.date1_money AS date1_money, "
-        "m.maden_money AS Summaden_money, m.daen_money AS Sumdaen_money "
-        "FROM moneylst m INNER JOIN moneyType t ON m.type_money = t.id_moneyType "
-        "WHERE m.user_money = ? AND m.id_money <= ? "
-        "ORDER BY m.id_money DESC LIMIT ? OFFSET ?");
 }
 
 QString UsersReport::unbalancedDocumentsSql()
@@ -53,9 +44,11 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
 {
     Lines lines;
     lines.userNo = userNo;
+    auto rows = std::make_shared<UsersReportLines>();
+    const UsersReportLines::Columns columns{0, 1, 2, 3, 4, 5, 6};
     const DbResult result = db.forEachRow(userLinesSql(), {userNo}, [&](const RowReader &row) {
         ++lines.count;
-        lines.newestId = std::max(lines.newestId, row.integer(0));
+        rows->append(row, columns);
         // A null amount reads as 0 and adds nothing.
         lines.debitTotal.add(row.real(1));
         lines.creditTotal.add(row.real(2));
@@ -65,14 +58,17 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
     if (!result) {
         lines = Lines();
         lines.userNo = userNo;
+    } else {
+        rows->sortByAge();
+        lines.rows = std::move(rows);
     }
     lines.result = result;
     return lines;
 }
 
-DbResult UsersReport::linesPage(Connection &db, const Lines &lines, int offset, int limit, RecordSet &out)
+RecordSet UsersReport::linesPage(const Lines &lines, int offset, int limit)
 {
-    return db.query(linesPageSql(), {lines.userNo, lines.newestId, limit, offset}, out);
+    return lines.rows ? lines.rows->page(offset, limit) : RecordSet();
 }
 
 UsersReport::Documents UsersReport::unbalancedDocuments(Connection &db, int userNo)

@@ -3,8 +3,11 @@
 #include "DbResult.h"
 #include "ExactSum.h"
 #include "RecordSet.h"
+#include "UsersReportLines.h"
 
 #include <QString>
+
+#include <memory>
 
 class Connection;
 
@@ -16,13 +19,13 @@ class Connection;
 class UsersReport
 {
 public:
-    // The user's lines as listed: how many, their totals, and the newest
-    // line's id, so that later pages are read from the same listing.
+    // The user's lines as listed and their totals, all read by one query,
+    // so the pages shown later list exactly the lines the totals add up.
     struct Lines
     {
         int userNo = 0;
         int count = 0;
-        qint64 newestId = 0;
+        std::shared_ptr<const UsersReportLines> rows;
         ExactSum debitTotal;
         ExactSum creditTotal;
         DbResult result;
@@ -38,12 +41,11 @@ public:
     static QString userName(Connection &db, int userNo);
     static Lines userLines(Connection &db, int userNo);
     // `limit` lines of the listing from `offset` on, newest first.
-    static DbResult linesPage(Connection &db, const Lines &lines, int offset, int limit, RecordSet &out);
+    static RecordSet linesPage(const Lines &lines, int offset, int limit);
     // A document is unbalanced when its debits less its credits, rounded half
     // up to four decimals, are not 0.
     static Documents unbalancedDocuments(Connection &db, int userNo);
 
     static QString userLinesSql();
-    static QString linesPageSql();
     static QString unbalancedDocumentsSql();
 };

@@ -151,7 +151,8 @@ void UsersReportWindow::ShowUserLines()
     const UsersReport::Lines lines = UsersReport::userLines(db, ReportUserNo);
     if (lines.result) {
         m_lines->setPages(lines.count, [lines](int offset, int limit, RecordSet &out) {
-            return UsersReport::linesPage(Program().DbConnection, lines, offset, limit, out).ok;
+            out = UsersReport::linesPage(lines, offset, limit);
+            return true;
         });
         showTotals(lines.debitTotal, lines.creditTotal);
     } else {

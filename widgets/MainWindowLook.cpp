@@ -124,7 +124,15 @@ void Reset()
 QPixmap picture(Picture which)
 {
     const auto found = loaded().constFind(which);
-    return found != loaded().constEnd() ? *found : builtIn(which);
+    if (found != loaded().constEnd())
+        return *found;
+    // Drawn once: a pixmap new at each call would be cached anew by every
+    // window that shows it.
+    static QHash<int, QPixmap> standIns;
+    auto standIn = standIns.constFind(which);
+    if (standIn == standIns.constEnd())
+        standIn = standIns.insert(which, builtIn(which));
+    return *standIn;
 }
 
 QIcon icon()

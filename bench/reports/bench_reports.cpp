@@ -125,7 +125,6 @@ int main(int argc, char **argv)
     printPlan(db, "the income statement", IncomeStatement::querySql());
     printPlan(db, "the balance sheet", BalanceSheet::querySql());
     printPlan(db, "the user's lines counted and totalled", UsersReport::userLinesSql(), {1});
-    printPlan(db, "a page of the user's lines", UsersReport::linesPageSql(), {1, 1, 200, 0});
     printPlan(db, "the user's unbalanced documents", UsersReport::unbalancedDocumentsSql(), {1});
     std::fflush(stdout);
 
@@ -151,8 +150,7 @@ int main(int argc, char **argv)
     const int userLines = rows.recordCount();
     const Figures lines = timeIt([&] {
         const UsersReport::Lines listing = UsersReport::userLines(db, 1);
-        RecordSet page;
-        UsersReport::linesPage(db, listing, 0, UsersReportModel::PageSize, page);
+        const RecordSet page = UsersReport::linesPage(listing, 0, UsersReportModel::PageSize);
     });
     const Figures bareUnbalanced = timeIt([&] { db.query(bareDocuments, {1}, rows); });
     const Figures documents = timeIt([&] { UsersReport::unbalancedDocuments(db, 1); });

@@ -2,6 +2,7 @@
 #include "ExactSum.h"
 #include "GridTools.h"
 #include "JournalFixture.h"
+#include "NumberText.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Transaction.h"
@@ -254,6 +255,90 @@ private slots:
         QCOMPARE(w.Text10->text(), "50000");
         QCOMPARE(w.Text11->text(), "0");
         QCOMPARE(w.documentsModel()->listedCount(), 0);
+    }
+
+    // 225 receipts of user 1 (450 lines); while the report is open receipt
+    // 200 is deleted, an entry is replaced and another receipt stored. The
+    // listing scrolled to its end still shows every line of the click's
+    // moment once, in order, and nothing else, and the totals are theirs.
+    void aListingStaysTheMomentOfTheClick()
+    {
+        TestBooks books;
+        {
+            Transaction t(books.db());
+            for (int n = 1; n <= 225; ++n) {
+                const double amount = n + n / 100.0;
+                addLine(books, 60001, amount, 0, 1, n, 1, QStringLiteral("2026/%1/01").arg(1 + n % 12, 2, 10, QChar('0')));
+                addLine(books, 60002, 0, amount, 1, n, 1, QStringLiteral("2026/%1/01").arg(1 + n % 12, 2, 10, QChar('0')));
+            }
+            addLine(books, 60001, 40, 0, 3, 1, 1);
+            addLine(books, 60002, 0, 40, 3, 1, 1);
+            QVERIFY(t.commit().ok);
+        }
+        RecordSet stored;
+        QVERIFY(books.db().query("SELECT t.name_moneyType, m.no_money, m.date1_money, m.maden_money, m.daen_money "
+                                 "FROM moneylst m JOIN moneyType t ON t.id_moneyType = m.type_money "
+                                 "WHERE m.user_money = 1 ORDER BY m.id_money DESC", {}, stored).ok);
+        QCOMPARE(stored.recordCount(), 452);
+
+        ScriptedPrompts prompts;
+        UsersReportWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.linesModel()->cellText(0, 2), "1");
+
+        QVERIFY(books.db().exec("DELETE FROM moneylst WHERE type_money = 1 AND no_money = 200").ok);
+        QVERIFY(books.db().exec("DELETE FROM moneylst WHERE type_money = 3 AND no_money = 1").ok);
+        addLine(books, 60001, 55, 0, 3, 1, 1);
+        addLine(books, 60002, 0, 55, 3, 1, 1);
+        addLine(books, 60001, 7, 0, 1, 226, 1);
+        addLine(books, 60002, 0, 7, 1, 226, 1);
+
+        w.MSFlexGrid1->scrollToBottom();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.linesModel()->listedCount(), stored.recordCount());
+        QCOMPARE(w.linesModel()->rowCount(), stored.recordCount() + 2);
+        ExactSum debit, credit;
+        for (int i = 0; i < stored.recordCount(); ++i) {
+            const RecordSet::Row &line = stored.row(i);
+            QCOMPARE(rowOf(w.linesModel(), i),
+                     (QStringList{QString::number(i + 1), line[0].toString(), line[1].toString(),
+                                  UsersReportModel::dateText(line[2]), PlainNumber(line[3].toDouble()),
+                                  PlainNumber(line[4].toDouble())}));
+            debit.add(line[3].toDouble());
+            credit.add(line[4].toDouble());
+        }
+        QCOMPARE(rowOf(w.linesModel(), stored.recordCount()), QStringList(6, QString()));
+        QCOMPARE(rowOf(w.linesModel(), stored.recordCount() + 1), QStringList(6, QString()));
+        QCOMPARE(w.Text8->text(), debit.plainText(4));
+        QCOMPARE(w.Text10->text(), credit.plainText(4));
+        QCOMPARE(w.Text11->text(), "0");
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
+    // Books written elsewhere: a missing amount, a number or date that is
+    // not one, lines stored out of their numbers' order. Each cell shows what
+    // is stored, newest line first.
+    void cellsShowWhatIsStored()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        for (int n = 1; n <= 100; ++n)
+            addLine(books, 60001, n, 0, 1 + n % 3, 1000 - n, 1);
+        addLine(books, 60001, QVariant(), 5, 1, 7, 1, "2026/03/05");
+        QVERIFY(books.db().exec("INSERT INTO moneylst (date1_money, no_money, type_money, maden_money, daen_money, user_money) "
+                                "VALUES ('5-3-2026', '12/ب', 2, 'غير مقروء', 1.5, 1), (NULL, NULL, 3, 2, NULL, 1)").ok);
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.linesModel()->listedCount(), 103);
+        QCOMPARE(rowOf(w.linesModel(), 0), (QStringList{"1", "قيد يومية", "", "", "2", ""}));
+        QCOMPARE(rowOf(w.linesModel(), 1), (QStringList{"2", "سند صرف", "12/ب", "5-3-2026", "غير مقروء", "1.5"}));
+        QCOMPARE(rowOf(w.linesModel(), 2), (QStringList{"3", "سند قبض", "7", "05/03/2026", "", "5"}));
+        for (int i = 3; i < 103; ++i)
+            QCOMPARE(w.linesModel()->cellText(i, UsersReportModel::DocumentColumn), QString::number(900 + i - 3));
+        QVERIFY(prompts.asked.isEmpty());
     }
 
     // Lines of up to 10^10 with four decimals, totals past 10^13: the three
