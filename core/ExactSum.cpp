@@ -126,10 +126,10 @@ ExactSum ExactSum::fromCompensated(double total, double compensation)
     return sum;
 }
 
-ExactSum ExactSum::fromTenThousandths(qint64 count)
+ExactSum ExactSum::fromCounts(qint64 whole, qint64 tenThousandths)
 {
     ExactSum sum;
-    sum.m_units = Units(count) * kPowers[kDecimals - 4];
+    sum.m_units = Units(whole) * kPowers[kDecimals] + Units(tenThousandths) * kPowers[kDecimals - 4];
     return sum;
 }
 
