@@ -139,7 +139,8 @@ int main(int argc, char **argv)
         window.Text11->repaint();
     };
     showBusiest();
-    const double statement = medianMs(runs, showBusiest);
+    const BenchTiming::Figures statementRuns = BenchTiming::timeRuns(runs, showBusiest);
+    const double statement = statementRuns.median;
     qint64 stepped = 0;
     const QString statementSql = AccountStatement::query(request, &params);
     const auto stepStatement = [&] {
@@ -149,11 +150,15 @@ int main(int argc, char **argv)
             return true;
         });
     };
-    const double statementBare = medianMs(runs, stepStatement);
+    const BenchTiming::Figures statementBareRuns = BenchTiming::timeRuns(runs, stepStatement);
+    const double statementBare = statementBareRuns.median;
     const qint64 statementLines = window.statement().lines.size();
     std::printf("statement lines: %lld (bare %lld), balance %s\n", statementLines, stepped,
                 qPrintable(window.Text11->text()));
     ok &= report("statement of the busiest account", statement, statementBare, 300);
+    // Other work on the machine only adds time: the fastest runs judge a change best.
+    std::printf("  fastest of %d runs: %.1f ms, bare SQL %.1f ms, ratio %.2f\n", runs, statementRuns.min,
+                statementBareRuns.min, statementRuns.min / statementBareRuns.min);
     // Built again into the same statement, as the window does.
     Statement rebuilt;
     const double built = medianMs(runs, [&] { AccountStatement::build(db, request, rebuilt); });
