@@ -80,10 +80,16 @@ BEGIN
             THEN (total - (total + excluded.total)) + excluded.total
             ELSE (excluded.total - (total + excluded.total)) + total END;
 END;
+-- The whole parts are summed in two pieces, which SUM holds however many
+-- lines there are; put together, a sum past 64 bits turns into a
+-- floating-point number, as in the triggers, and is then read from the lines.
 INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, total, compensation, whole, fraction)
-SELECT IFNULL(hesab_money, 0), IFNULL(umlah_money, 0), COUNT(*), SUM(debit - credit), 0,
-    SUM(CAST(debit AS INTEGER) - CAST(credit AS INTEGER)),
-    SUM(CAST(ROUND((debit - CAST(debit AS INTEGER)) * 10000) AS INTEGER)
-        - CAST(ROUND((credit - CAST(credit AS INTEGER)) * 10000) AS INTEGER))
-FROM (SELECT hesab_money, umlah_money, IFNULL(maden_money, 0) AS debit, IFNULL(daen_money, 0) AS credit FROM moneylst)
-GROUP BY IFNULL(hesab_money, 0), IFNULL(umlah_money, 0);
+SELECT account, currency, COUNT(*), SUM(amount), 0,
+    SUM(whole / 1000000000) * 1000000000 + SUM(whole % 1000000000), SUM(fraction)
+FROM (SELECT IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency, debit - credit AS amount,
+        CAST(debit AS INTEGER) - CAST(credit AS INTEGER) AS whole,
+        CAST(ROUND((debit - CAST(debit AS INTEGER)) * 10000) AS INTEGER)
+            - CAST(ROUND((credit - CAST(credit AS INTEGER)) * 10000) AS INTEGER) AS fraction
+    FROM (SELECT hesab_money, umlah_money, IFNULL(maden_money, 0) AS debit, IFNULL(daen_money, 0) AS credit
+        FROM moneylst))
+GROUP BY account, currency;

@@ -492,8 +492,15 @@ private slots:
         for (int form = 0; form < 3; ++form) {
             for (const char *books : {"an entry of 999,999,999,999,999 against two credits",
                                       "two receipts of 999,999,999,999,999",
-                                      "ten receipts of 99,999,999,999,999 into one cash box"})
+                                      "ten receipts of 99,999,999,999,999 into one cash box",
+                                      "9,300 lines of 999,999,999,999,999, past what 64 bits count"}) {
+                // Summed over the lines (without kept totals, or counted again
+                // from them) such balances are floating-point sums: only the
+                // counts that judge the warning stay exact.
+                if (form == int(KeptTotals::Earlier) && books[0] == '9')
+                    continue;
                 QTest::addRow("%s, totals %s", books, keptTotalsNames[form]) << form << QString::fromLatin1(books);
+            }
         }
     }
     void fifteenDigitAmountsBalance()
@@ -508,6 +515,14 @@ private slots:
             h.line(60001, 999999999999999, 0);
             h.line(20001, 0, 500000000000000);
             h.line(20002, 0, 499999999999999);
+        } else if (books.startsWith("9,300")) {
+            // The kept counts of each account outgrow 64 bits: the lines tell.
+            Transaction t(db);
+            for (int n = 1; n <= 9300; ++n) {
+                h.line(60001, 999999999999999, 0, 1, 1, QStringLiteral("2026/03/14"), n, 1);
+                h.line(n % 2 ? 20001 : 20002, 0, 999999999999999, 1, 1, QStringLiteral("2026/03/14"), n, 1);
+            }
+            HomeBooks::check(t.commit());
         } else {
             const bool ten = books.startsWith("ten");
             for (int n = 1; n <= (ten ? 10 : 2); ++n) {
@@ -528,6 +543,8 @@ private slots:
         ExactSum journal(1);
         QVERIFY(AccountBalances::journalTotal(db, journal));
         QCOMPARE(journal.plainText(4), QStringLiteral("0"));
+        if (books.startsWith("9,300") && KeptTotals(form) == KeptTotals::Recounted)
+            return;
         checkBalancesAgree(h, false);
         // A line of that size moved to another account, and stored again under a new id.
         HomeBooks::check(db.exec(QStringLiteral("UPDATE moneylst SET hesab_money = 20002 WHERE id_money = "
