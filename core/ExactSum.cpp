@@ -1,6 +1,7 @@
 #include "ExactSum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -27,13 +28,17 @@ Units binaryUnits(double x)
         return 0;
     const bool negative = x < 0;
     const double a = std::min(std::fabs(x), kLimit);
-    int exponent = 0;
-    const double fraction = std::frexp(a, &exponent);   // a = fraction * 2^exponent
-    // a = mantissa * 2^shift, and 10^10 = 5^10 * 2^10, so a * 10^10 =
-    // mantissa * 5^10 * 2^(shift + 10).
-    const Units mantissa = Units(std::ldexp(fraction, 53));
-    const int shift = exponent - 53 + kDecimals;
-    Units scaled = mantissa * 9765625;   // 5^10
+    // a = mantissa * 2^exponent, read from its bits (a statement adds one
+    // amount a line, and frexp and a conversion to 128 bits cost more than
+    // the rest of it).
+    const auto bits = std::bit_cast<quint64>(a);
+    const int biased = int(bits >> 52);
+    const quint64 fraction = bits & ((quint64(1) << 52) - 1);
+    const qint64 mantissa = qint64(biased ? fraction | (quint64(1) << 52) : fraction);
+    const int exponent = (biased ? biased : 1) - 1075;
+    // 10^10 = 5^10 * 2^10, so a * 10^10 = mantissa * 5^10 * 2^(exponent + 10).
+    const int shift = exponent + kDecimals;
+    Units scaled = Units(mantissa) * 9765625;   // 5^10
     Units units = 0;
     if (shift >= 0) {
         units = scaled << shift;
@@ -53,7 +58,9 @@ Units roundUnits(Units units, int decimals)
     const Units step = kPowers[kDecimals - decimals];
     const bool negative = units < 0;
     const Units a = negative ? -units : units;
-    const Units r = (a + step / 2) / step * step;
+    // Figures below 4 * 10^8 fit in 64 bits, where a division is one instruction.
+    const Units r = a < (Units(1) << 62) ? Units((quint64(a) + quint64(step / 2)) / quint64(step) * quint64(step))
+                                         : (a + step / 2) / step * step;
     return negative ? -r : r;
 }
 
@@ -126,10 +133,10 @@ ExactSum ExactSum::fromCompensated(double total, double compensation)
     return sum;
 }
 
-ExactSum ExactSum::fromTenThousandths(qint64 count)
+ExactSum ExactSum::fromCounts(qint64 whole, qint64 tenThousandths)
 {
     ExactSum sum;
-    sum.m_units = Units(count) * kPowers[kDecimals - 4];
+    sum.m_units = Units(whole) * kPowers[kDecimals] + Units(tenThousandths) * kPowers[kDecimals - 4];
     return sum;
 }
 

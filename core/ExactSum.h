@@ -26,8 +26,8 @@ public:
     // The sum a compensated running total (total + compensation, as the
     // books keep per account) stands for, read by the same rule as one amount.
     static ExactSum fromCompensated(double total, double compensation);
-    // A whole number of ten-thousandths, as the books count each account's lines.
-    static ExactSum fromTenThousandths(qint64 count);
+    // Whole units and ten-thousandths, as the books count each account's lines.
+    static ExactSum fromCounts(qint64 whole, qint64 tenThousandths);
 
     ExactSum &operator+=(const ExactSum &other) { m_units += other.m_units; return *this; }
     ExactSum &operator-=(const ExactSum &other) { m_units -= other.m_units; return *this; }

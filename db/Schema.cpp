@@ -25,8 +25,19 @@ namespace Schema {
 
 DbResult createMainTables(Connection &connection)
 {
-    const DbResult made = connection.execScript(script(QStringLiteral("schema.sql")));
+    DbResult made = connection.execScript(script(QStringLiteral("schema.sql")));
+    if (made)
+        made = connection.execScript(script(QStringLiteral("journal-totals.sql")));
     return made ? addPendingTable(connection) : made;
+}
+
+DbResult recountJournalTotals(Connection &connection)
+{
+    // The totals are made from the lines alone: nothing is lost with them.
+    const DbResult dropped = connection.execScript(QStringLiteral(
+        "DROP TRIGGER IF EXISTS moneylst_totals_add; DROP TRIGGER IF EXISTS moneylst_totals_remove; "
+        "DROP TRIGGER IF EXISTS moneylst_totals_change; DROP TABLE IF EXISTS moneylst_totals;"));
+    return dropped ? connection.execScript(script(QStringLiteral("journal-totals.sql"))) : dropped;
 }
 
 DbResult addPendingTable(Connection &connection)

@@ -14,6 +14,10 @@ namespace Schema {
 DbResult createMainTables(Connection &connection);
 // The export notices' pending table, for books made before it existed too.
 DbResult addPendingTable(Connection &connection);
+// The totals kept beside the journal made anew in this version's form, with
+// their triggers, and counted from the lines stored: for books whose totals
+// are of an earlier form. Run it inside a transaction.
+DbResult recountJournalTotals(Connection &connection);
 DbResult addReferenceRows(Connection &connection);
 DbResult createExportTables(Connection &connection);
 

@@ -89,12 +89,24 @@ DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
     // Every balanced document leaves the journal at exactly 0 ten-thousandths.
     // Summed in binary instead, lines of some 10^10 drift past the fourth
     // decimal over a few thousand of them.
-    if (JournalTotals::keepsTenThousandths(db)) {
-        DbResult read;
-        const QVariant units = db.scalar(QStringLiteral("SELECT SUM(units) FROM moneylst_totals"), {}, &read);
-        if (read)
-            total = ExactSum::fromTenThousandths(units.toLongLong());
-        return read;
+    if (JournalTotals::areCurrent(db)) {
+        ExactSum kept;
+        bool exact = true;
+        const DbResult read = db.forEachRow(
+            QStringLiteral("SELECT whole, fraction, lines FROM moneylst_totals"), {}, [&](const RowReader &row) {
+                // A count that outgrew 64 bits has turned into a floating-point
+                // number, and a line past them left a fraction no line has:
+                // then the lines tell.
+                exact = row.value(0).typeId() == QMetaType::LongLong && row.value(1).typeId() == QMetaType::LongLong
+                    && qAbs(row.integer(1)) <= 20000 * row.integer(2);
+                kept += ExactSum::fromCounts(row.integer(0), row.integer(1));
+                return exact;
+            });
+        if (!read || exact) {
+            if (read)
+                total = kept;
+            return read;
+        }
     }
     ExactSum sum;
     const DbResult result = db.forEachRow(QStringLiteral("SELECT maden_money, daen_money FROM moneylst"), {},

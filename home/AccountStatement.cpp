@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "HomeValues.h"
+#include "JournalTotals.h"
 #include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
@@ -132,9 +133,12 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
 
     QVariantList params;
     const QString sql = query(request, &params);
-    // The account's lines are counted on the index first, so the lines are placed once.
-    const qint64 expected = db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE hesab_money = ?"),
-                                      {params.value(0)}).toLongLong();
+    // The account's lines are counted first, so the lines are placed once:
+    // the kept totals know their number without reading the index.
+    const QString count = JournalTotals::areCurrent(db)
+        ? QStringLiteral("SELECT SUM(lines) FROM moneylst_totals WHERE hesab_money = ?")
+        : QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE hesab_money = ?");
+    const qint64 expected = db.scalar(count, {params.value(0)}).toLongLong();
     statement.lines.reserve(qsizetype(std::min<qint64>(expected, 50000000)));
     RepeatedText date(statement.texts), notes(statement.texts);
     // Consecutive lines mostly share their type and currency.
@@ -143,43 +147,40 @@ DbResult AccountStatement::build(Connection &db, const StatementRequest &request
     ExactSum running;
     result = db.forEachRow(sql, params, [&](const RowReader &row) {
         StatementLine &line = statement.lines.emplaceBack();
-        const auto null = [&](int column, StatementLine::Field field) {
-            if (row.isNull(column))
+        // A stored null reads as 0, so only a 0 is asked whether it was null:
+        // most numbers of a line are not 0, and asking costs a call per column.
+        const auto number = [&](int column, StatementLine::Field field) {
+            const double value = row.real(column);
+            if (value == 0 && row.isNull(column))
                 line.nulls |= field;
+            return value;
         };
         line.id = row.integer(0);
         line.date = date.read(row, 1);
-        line.number = row.real(2);
-        null(2, StatementLine::NumberNull);
+        line.number = number(2, StatementLine::NumberNull);
         line.type = int(row.integer(3));
         if (lastTypeName < 0 || line.type != lastType) {
             lastType = line.type;
             lastTypeName = typeNames.value(lastType, 0);
         }
         line.typeName = lastTypeName;
-        line.account = row.real(4);
-        null(4, StatementLine::AccountNull);
-        line.debit = row.real(5);
-        null(5, StatementLine::DebitNull);
-        line.credit = row.real(6);
-        null(6, StatementLine::CreditNull);
-        line.debit2 = row.real(7);
-        null(7, StatementLine::Debit2Null);
-        line.credit2 = row.real(8);
-        null(8, StatementLine::Credit2Null);
-        line.rate = row.real(9);
-        null(9, StatementLine::RateNull);
+        line.account = number(4, StatementLine::AccountNull);
+        line.debit = number(5, StatementLine::DebitNull);
+        line.credit = number(6, StatementLine::CreditNull);
+        line.debit2 = number(7, StatementLine::Debit2Null);
+        line.credit2 = number(8, StatementLine::Credit2Null);
+        line.rate = number(9, StatementLine::RateNull);
         line.currencyId = row.integer(10);
-        null(10, StatementLine::CurrencyNull);
-        if (!row.isNull(10)) {
+        if (line.currencyId == 0 && row.isNull(10)) {
+            line.nulls |= StatementLine::CurrencyNull;
+        } else {
             if (lastSymbol < 0 || line.currencyId != lastCurrency) {
                 lastCurrency = line.currencyId;
                 lastSymbol = symbols.value(lastCurrency, 0);
             }
             line.symbol = lastSymbol;
         }
-        line.reference = row.real(11);
-        null(11, StatementLine::ReferenceNull);
+        line.reference = number(11, StatementLine::ReferenceNull);
         line.notes = notes.read(row, 12);
         // Without a currency the lines' own amounts are of different
         // currencies: the running balance follows the base amounts, as the totals do.

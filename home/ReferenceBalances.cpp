@@ -9,7 +9,7 @@ namespace {
 
 const char *const Query =
     "SELECT h.no_hesabat, h.nam_hesabat, t.name_HesabatType, h.type_hesabat, h.tel_hesabat, h.code_hesabat,"
-    " SUM(m.maden_money - m.daen_money) AS tttoottl"
+    " SUM(COALESCE(m.maden_money, 0) - COALESCE(m.daen_money, 0)) AS tttoottl"
     " FROM HesabatType t"
     " INNER JOIN hesabat h ON t.no_HesabatType = h.type_hesabat"
     " INNER JOIN moneylst m ON h.no_hesabat = m.hesab_money"

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "InstallSettings.h"
+#include "JournalTotals.h"
 #include "Passwords.h"
 #include "Schema.h"
 #include "Transaction.h"
@@ -61,14 +62,21 @@ QString booksPath(const QString &programFolder)
 }
 
 // Checks that the key opens the books. Books made before the pending
-// notices were kept in them get that table (read-only books go without:
-// the program says at start-up that they cannot be changed).
+// notices were kept in them get that table, and books whose kept totals are
+// of an earlier form get them anew, counted from their lines, in one step
+// (read-only books go without: the program says at start-up that they
+// cannot be changed, and reads their balances from the lines).
 DbResult openAndComplete(const QString &path, const QByteArray &key)
 {
     Connection books;
     const DbResult opened = books.open(path, key);
     if (opened && !books.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'export_pending'")).toInt())
         Schema::addPendingTable(books);
+    if (opened && !JournalTotals::areCurrent(books)) {
+        Transaction transaction(books);
+        if (transaction.begun() && Schema::recountJournalTotals(books))
+            transaction.commit();
+    }
     return opened;
 }
 

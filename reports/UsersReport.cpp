@@ -29,14 +29,16 @@ QString UsersReport::unbalancedDocumentsSql()
 {
     // The bounds sit just inside where a half-up rounding to four decimals
     // leaves 0; the groups past them are judged again by their exact sum.
+    // An empty side counts as no amount.
     return QStringLiteral(
         "SELECT g.type_money AS type_money, t.name_moneyType AS name_moneyType, g.no_money AS no_money, g.date1_money AS date1_money, "
         "g.Summaden_money AS Summaden_money, g.Sumdaen_money AS Sumdaen_money, g.difference AS difference "
         "FROM (SELECT type_money, no_money, date1_money, SUM(maden_money) AS Summaden_money, "
-        "      SUM(daen_money) AS Sumdaen_money, SUM(maden_money - daen_money) AS difference "
+        "      SUM(daen_money) AS Sumdaen_money, SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)) AS difference "
         "      FROM moneylst WHERE user_money = ? "
         "      GROUP BY type_money, no_money, date1_money "
-        "      HAVING SUM(maden_money - daen_money) >= 0.00004 OR SUM(maden_money - daen_money) <= -0.00004) g "
+        "      HAVING SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)) >= 0.00004 "
+        "          OR SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)) <= -0.00004) g "
         "INNER JOIN moneyType t ON g.type_money = t.id_moneyType");
 }
 

@@ -20,7 +20,8 @@ AccountStanding StandingOf(Connection &db, qint64 account)
         s.nature = rs.value(QStringLiteral("no01_HesabatType")).toInt();
     }
     const QVariant total = db.scalar(QStringLiteral(
-        "SELECT Sum(maden_money) - Sum(daen_money) FROM moneylst WHERE hesab_money = ?"), {account});
+        "SELECT COALESCE(Sum(maden_money), 0) - COALESCE(Sum(daen_money), 0) FROM moneylst WHERE hesab_money = ?"),
+        {account});
     s.balance = total.isNull() ? 0 : total.toDouble();
     return s;
 }

@@ -27,6 +27,7 @@
 #include <QThread>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,6 +51,22 @@ long minorFaults()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
+}
+
+// The least processor time of this thread over `runs` calls.
+template<typename F>
+double leastCpuMs(int runs, F &&f)
+{
+    double least = 0;
+    for (int i = 0; i < runs; ++i) {
+        timespec begin{}, end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &begin);
+        f();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        const double ms = (end.tv_sec - begin.tv_sec) * 1e3 + (end.tv_nsec - begin.tv_nsec) / 1e6;
+        least = i == 0 ? ms : std::min(least, ms);
+    }
+    return least;
 }
 
 bool report(const char *what, double ours, double bare, double limit)
@@ -139,7 +156,8 @@ int main(int argc, char **argv)
         window.Text11->repaint();
     };
     showBusiest();
-    const double statement = medianMs(runs, showBusiest);
+    const BenchTiming::Figures statementRuns = BenchTiming::timeRuns(runs, showBusiest);
+    const double statement = statementRuns.median;
     qint64 stepped = 0;
     const QString statementSql = AccountStatement::query(request, &params);
     const auto stepStatement = [&] {
@@ -149,11 +167,20 @@ int main(int argc, char **argv)
             return true;
         });
     };
-    const double statementBare = medianMs(runs, stepStatement);
+    const BenchTiming::Figures statementBareRuns = BenchTiming::timeRuns(runs, stepStatement);
+    const double statementBare = statementBareRuns.median;
     const qint64 statementLines = window.statement().lines.size();
     std::printf("statement lines: %lld (bare %lld), balance %s\n", statementLines, stepped,
                 qPrintable(window.Text11->text()));
     ok &= report("statement of the busiest account", statement, statementBare, 300);
+    // Other work on the machine only adds time: the fastest runs, and the
+    // time on the processor, judge a change best when it is busy.
+    std::printf("  fastest of %d runs: %.1f ms, bare SQL %.1f ms, ratio %.2f\n", runs, statementRuns.min,
+                statementBareRuns.min, statementRuns.min / statementBareRuns.min);
+    const double statementCpu = leastCpuMs(15, showBusiest);
+    const double statementBareCpu = leastCpuMs(15, stepStatement);
+    std::printf("  processor time, least of 15 runs: %.1f ms, bare SQL %.1f ms, ratio %.2f\n", statementCpu,
+                statementBareCpu, statementCpu / statementBareCpu);
     // Built again into the same statement, as the window does.
     Statement rebuilt;
     const double built = medianMs(runs, [&] { AccountStatement::build(db, request, rebuilt); });

@@ -4,11 +4,13 @@
 
 #include "AccountBalances.h"
 #include "AccountStatement.h"
+#include "EarlierJournalTotals.h"
 #include "ExactSum.h"
 #include "HomeFixture.h"
 #include "HomeScreenLayout.h"
 #include "NumberText.h"
 #include "RecordSet.h"
+#include "Schema.h"
 #include "VoucherSave.h"
 #include "WrongSideBalances.h"
 
@@ -71,6 +73,54 @@ QString awkwardAmount(QRandomGenerator &random)
     if (places > 1)
         text += QLatin1Char('.') + QString::number(random.bounded(steps[places])).rightJustified(places, QLatin1Char('0'));
     return text;
+}
+
+
+// How the books keep their journal totals: as this version makes them, as
+// the previous release left them, or brought from that form by the installer.
+enum class KeptTotals { Current, Earlier, Recounted };
+
+void keepTotals(HomeBooks &h, KeptTotals form)
+{
+    if (form == KeptTotals::Current)
+        return;
+    HomeBooks::check(UseEarlierJournalTotals(h.db()));
+    if (form == KeptTotals::Recounted) {
+        Transaction t(h.db());
+        HomeBooks::check(Schema::recountJournalTotals(h.db()));
+        HomeBooks::check(t.commit());
+    }
+}
+
+const char *const keptTotalsNames[] = {"made now", "made before", "made before, recounted"};
+
+// Each overview row's balance is its account's statement balance in that
+// currency, the wrong-side list shows the same figures, and the warning is
+// up exactly when the listed balances do not come to 0.
+void checkBalancesAgree(HomeBooks &h, bool warning)
+{
+    QVector<BalanceRow> rows;
+    QVERIFY(AccountBalances::list(h.db(), {}, rows));
+    QVERIFY(!rows.isEmpty());
+    ExactSum listed;
+    QHash<qint64, QString> balances;
+    for (const BalanceRow &row : rows) {
+        const QString account = AccountBalances::cellText(row, AccountBalances::Number);
+        Statement s;
+        QVERIFY(AccountStatement::build(h.db(), StatementRequest::fromBoxes(account, row.symbol, {}), s));
+        QCOMPARE(AccountBalances::cellText(row, AccountBalances::Balance), s.balance().formatted());
+        QVERIFY(row.total == s.balance());
+        balances.insert(account.toLongLong(), s.balance().formatted());
+        listed += row.total;
+    }
+    ExactSum journal;
+    QVERIFY(AccountBalances::journalTotal(h.db(), journal));
+    QCOMPARE(journal.plainText(4), listed.plainText(4));
+    QCOMPARE(!AccountBalances::isBalanced(journal), warning);
+    QVector<WrongSideRow> wrong;
+    QVERIFY(WrongSideBalances::list(h.db(), wrong));
+    for (const WrongSideRow &row : wrong)
+        QCOMPARE(WrongSideBalances::cellText(row, WrongSideBalances::Balance), balances.value(row.number.toLongLong()));
 }
 
 } // namespace
@@ -381,6 +431,134 @@ private slots:
         QVERIFY(AccountBalances::isBalanced(ExactSum(-0.00004)));
     }
 
+    // Books written by another program may leave one side of a line empty:
+    // it counts as no amount in the overview and its kept totals as in the
+    // statement, the wrong-side list and the warning, however the books
+    // keep their totals.
+    void anEmptySideCountsAsNoAmountEverywhere_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QVariantList>("lines");   // account, debit, credit; a null side is empty
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QStringList>("wrongSide");
+        const QVariant none;
+        for (int form = 0; form < 3; ++form) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s, totals %s", name, keptTotalsNames[form]) << form;
+            };
+            row("a credit whose debit is empty")
+                << QVariantList{20001, none, 987654.32, 60001, 987654.32, 0} << false << QStringList{"20001"};
+            row("a debit whose credit is empty")
+                << QVariantList{30001, 250.5, none, 60001, 0, 250.5} << false << QStringList{"30001", "60001"};
+            row("an empty debit beside a whole line")
+                << QVariantList{60001, 2, none, 20001, 0, 2} << false << QStringList{"20001"};
+            row("a document left off by its empty side")
+                << QVariantList{20001, none, 2, 60001, 0, 0} << true << QStringList{"20001"};
+            row("both sides empty") << QVariantList{20001, none, none, 20001, 5, 0, 60001, 0, 5} << false
+                                    << QStringList{"60001"};
+        }
+    }
+    void anEmptySideCountsAsNoAmountEverywhere()
+    {
+        QFETCH(int, form);
+        QFETCH(QVariantList, lines);
+        QFETCH(bool, warning);
+        QFETCH(QStringList, wrongSide);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.books.addAccount(30001, "مورد", 3);
+        const QString insert = QStringLiteral(
+            "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+            "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
+            "VALUES ('2026/02/01', 1, 3, ?, ?, ?, ?, ?, 1, 1, 0, '', 1)");
+        for (int i = 0; i + 2 < lines.size(); i += 3)
+            HomeBooks::check(h.db().exec(insert, {lines[i], lines[i + 1], lines[i + 2], lines[i + 1], lines[i + 2]}));
+        keepTotals(h, KeptTotals(form));
+        checkBalancesAgree(h, warning);
+        QVector<WrongSideRow> wrong;
+        QVERIFY(WrongSideBalances::list(h.db(), wrong));
+        QStringList listed;
+        for (const WrongSideRow &row : wrong)
+            listed.append(WrongSideBalances::cellText(row, WrongSideBalances::Number));
+        QCOMPARE(listed, wrongSide);
+    }
+
+    // The saves take amounts of 15 digits; the kept totals count them, and
+    // sums of them, exactly, so balanced books never raise the warning.
+    void fifteenDigitAmountsBalance_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("books");
+        for (int form = 0; form < 3; ++form) {
+            for (const char *books : {"an entry of 999,999,999,999,999 against two credits",
+                                      "two receipts of 999,999,999,999,999",
+                                      "ten receipts of 99,999,999,999,999 into one cash box",
+                                      "9,300 lines of 999,999,999,999,999, past what 64 bits count"}) {
+                // Summed over the lines (without kept totals, or counted again
+                // from them) such balances are floating-point sums: only the
+                // counts that judge the warning stay exact.
+                if (form == int(KeptTotals::Earlier) && books[0] == '9')
+                    continue;
+                QTest::addRow("%s, totals %s", books, keptTotalsNames[form]) << form << QString::fromLatin1(books);
+            }
+        }
+    }
+    void fifteenDigitAmountsBalance()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, books);
+        HomeBooks h;
+        Connection &db = h.db();
+        h.books.addAccount(20001, "عميل", 2);
+        h.books.addAccount(20002, "عميل آخر", 2);
+        if (books.startsWith("an entry")) {
+            h.line(60001, 999999999999999, 0);
+            h.line(20001, 0, 500000000000000);
+            h.line(20002, 0, 499999999999999);
+        } else if (books.startsWith("9,300")) {
+            // The kept counts of each account outgrow 64 bits: the lines tell.
+            Transaction t(db);
+            for (int n = 1; n <= 9300; ++n) {
+                h.line(60001, 999999999999999, 0, 1, 1, QStringLiteral("2026/03/14"), n, 1);
+                h.line(n % 2 ? 20001 : 20002, 0, 999999999999999, 1, 1, QStringLiteral("2026/03/14"), n, 1);
+            }
+            HomeBooks::check(t.commit());
+        } else {
+            const bool ten = books.startsWith("ten");
+            for (int n = 1; n <= (ten ? 10 : 2); ++n) {
+                VoucherBoxes b;
+                b.number = QString::number(n);
+                b.date = QStringLiteral("2026/03/14");
+                b.partyAccount = n % 2 ? QStringLiteral("20001") : QStringLiteral("20002");
+                b.cashAccount = QStringLiteral("60001");
+                b.currencyId = QStringLiteral("1");
+                b.currencySymbol = QStringLiteral("محلي");
+                b.rate = QStringLiteral("1");
+                b.amount = b.baseAmount = ten ? QStringLiteral("99999999999999") : QStringLiteral("999999999999999");
+                const VoucherSaveResult saved = VoucherSave(db, 1).save(b, [](const QString &) { return false; });
+                QVERIFY2(saved.outcome == VoucherSaveResult::Stored, qPrintable(saved.message));
+            }
+        }
+        keepTotals(h, KeptTotals(form));
+        ExactSum journal(1);
+        QVERIFY(AccountBalances::journalTotal(db, journal));
+        QCOMPARE(journal.plainText(4), QStringLiteral("0"));
+        if (books.startsWith("9,300") && KeptTotals(form) == KeptTotals::Recounted)
+            return;
+        checkBalancesAgree(h, false);
+        // A line of that size moved to another account, and stored again under a new id.
+        HomeBooks::check(db.exec(QStringLiteral("UPDATE moneylst SET hesab_money = 20002 WHERE id_money = "
+                                                "(SELECT MIN(id_money) FROM moneylst WHERE hesab_money = 20001)")));
+        const qint64 first = db.scalar(QStringLiteral("SELECT MIN(id_money) FROM moneylst")).toLongLong();
+        HomeBooks::check(db.exec(QStringLiteral(
+            "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, maden2_money, "
+            "daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
+            "SELECT date1_money, no_money, type_money, hesab_money, maden_money, daen_money, maden2_money, daen2_money, "
+            "umlah_money, sarf_money, hoaleh_money, notes_money, user_money FROM moneylst WHERE id_money = ?"), {first}));
+        HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE id_money = ?"), {first}));
+        checkBalancesAgree(h, false);
+    }
+
     void wrongSideGroups()
     {
         HomeBooks h;
@@ -450,10 +628,15 @@ private slots:
         HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE id_money % 5 = 0")));
         HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE hesab_money = 60001")));
         HomeBooks::check(db.exec(QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (NULL, 5, NULL, NULL)")));
+        HomeBooks::check(db.exec(QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (20001, NULL, 2.5, 1)")));
         RecordSet kept, full;
-        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total + compensation, lines FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
+        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total + compensation, lines, whole * 10000 + fraction "
+                                        "FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
         QVERIFY(db.query(QStringLiteral("SELECT COALESCE(hesab_money, 0), COALESCE(umlah_money, 0), "
-                                        "SUM(maden_money - daen_money), COUNT(*) FROM moneylst GROUP BY 1, 2 ORDER BY 1, 2"),
+                                        "SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)), COUNT(*), "
+                                        "SUM(CAST(ROUND(COALESCE(maden_money, 0) * 10000) AS INTEGER) "
+                                        "  - CAST(ROUND(COALESCE(daen_money, 0) * 10000) AS INTEGER)) "
+                                        "FROM moneylst GROUP BY 1, 2 ORDER BY 1, 2"),
                          {}, full));
         QCOMPARE(kept.recordCount(), full.recordCount());
         for (int i = 0; i < full.recordCount(); ++i) {
@@ -461,6 +644,7 @@ private slots:
             QCOMPARE(kept.row(i)[1].toLongLong(), full.row(i)[1].toLongLong());
             QCOMPARE(RoundHalfUp(kept.row(i)[2].toDouble(), 4), RoundHalfUp(full.row(i)[2].toDouble(), 4));
             QCOMPARE(kept.row(i)[3].toLongLong(), full.row(i)[3].toLongLong());
+            QCOMPARE(kept.row(i)[4].toLongLong(), full.row(i)[4].toLongLong());
         }
         QCOMPARE(kept.text(0, "hesab_money"), QStringLiteral("0"));   // the line without an account
         QCOMPARE(h.books.count("moneylst_totals", "hesab_money = 60001"), 0);

@@ -277,6 +277,24 @@ private slots:
         QCOMPARE(r.net, 0.1);
     }
 
+    // A side another program left empty counts as no amount, as in the statement.
+    void referenceBalancesCountAnEmptySideAsNoAmount()
+    {
+        JournalBooks books;
+        books.addAccount(20001, "عميل", 2);
+        const QString insert = QStringLiteral(
+            "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
+            "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money) "
+            "VALUES ('2026/12/01', 1, 3, ?, ?, ?, ?, ?, 1, 1, 5, '', 1)");
+        QVERIFY(books.db().exec(insert, {20001, QVariant(), 75.5, QVariant(), 75.5}).ok);
+        QVERIFY(books.db().exec(insert, {60001, 75.5, QVariant(), 75.5, QVariant()}).ok);
+        const ReferenceBalances r = RunReferenceReport(books.db(), 5, true);
+        QCOMPARE(r.rows.size(), 2);
+        QCOMPARE(r.rows[0].balance, -75.5);
+        QCOMPARE(r.rows[1].balance, 75.5);
+        QCOMPARE(r.net, 0.0);
+    }
+
     // The printed statement: the account row, one line per statement row,
     // the plain totals and the user's line.
     void printedStatement()

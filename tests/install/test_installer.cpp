@@ -1,9 +1,12 @@
 #include "Connection.h"
+#include "EarlierJournalTotals.h"
 #include "ExitBackup.h"
 #include "HeldLock.h"
 #include "InstallSettings.h"
 #include "Installer.h"
+#include "JournalTotals.h"
 #include "Passwords.h"
+#include "RecordSet.h"
 #include "UserSettingsStore.h"
 
 #include <QCryptographicHash>
@@ -276,6 +279,46 @@ private slots:
         QVERIFY(books.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
         QCOMPARE(books.scalar("SELECT COUNT(*) FROM export_pending", {}).toInt(), 0);
         QVERIFY(books.exec("INSERT INTO export_pending (program_no, record) VALUES (101, 'x')").ok);
+    }
+
+    // Books whose kept totals are of the previous release's form (a line
+    // with an empty side left out, one 64-bit count) get them anew: counted
+    // from their lines, and kept so by the new triggers from then on.
+    void booksWithEarlierKeptTotalsAreRecounted()
+    {
+        QTemporaryDir dir;
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        InstallSettings settings;
+        QVERIFY(InstallSettings::load(dir.path(), settings));
+        const QString insert = QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (?, ?, ?, 1)");
+        {
+            Connection books;
+            QVERIFY(books.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+            QVERIFY(books.exec(insert, {60001, 999999999999999.0, 0}).ok);
+            QVERIFY(books.exec(insert, {20001, QVariant(), 987654.32}).ok);
+            QVERIFY(books.exec(insert, {20001, 0.5, QVariant()}).ok);
+            QVERIFY(UseEarlierJournalTotals(books).ok);
+            QVERIFY(!JournalTotals::areCurrent(books));
+        }
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        Connection books;
+        QVERIFY(books.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+        QVERIFY(JournalTotals::areCurrent(books));
+        const auto kept = [&] {
+            RecordSet rows;
+            books.query("SELECT hesab_money, lines, printf('%.2f', total + compensation), whole, fraction FROM moneylst_totals ORDER BY 1", {}, rows);
+            QStringList out;
+            for (int i = 0; i < rows.recordCount(); ++i) {
+                QStringList cells;
+                for (const QVariant &v : rows.row(i))
+                    cells.append(v.toString());
+                out.append(cells.join('|'));
+            }
+            return out;
+        };
+        QCOMPARE(kept(), (QStringList{"20001|2|-987653.82|-987654|1800", "60001|1|999999999999999.00|999999999999999|0"}));
+        QVERIFY(books.exec(insert, {20001, QVariant(), 3}).ok);
+        QCOMPARE(kept(), (QStringList{"20001|3|-987656.82|-987657|1800", "60001|1|999999999999999.00|999999999999999|0"}));
     }
 
     // The command itself: its exit status and what it tells, once.

@@ -206,6 +206,9 @@ private slots:
         QTest::newRow("0.0001 more debit") << QVariantList{100.0001, 0.0, 0.0, 100.0} << true;
         QTest::newRow("0.0001 more credit") << QVariantList{100.0, 0.0, 0.0, 100.0001} << true;
         QTest::newRow("one side only") << QVariantList{75.0, 0.0} << true;
+        // Written by another program: an empty side counts as no amount.
+        QTest::newRow("a debit whose credit is empty, against a credit") << QVariantList{75.0, QVariant(), 0.0, 75.0} << false;
+        QTest::newRow("a debit whose credit is empty, beside a line of 0") << QVariantList{75.0, QVariant(), 0.0, 0.0} << true;
         // Balanced to the ten-thousandth; the doubles that hold these lines
         // differ by 0.000061.
         QTest::newRow("lines near 10^12 that balance")

@@ -565,6 +565,17 @@ private slots:
         QCOMPARE(r.amount, QStringLiteral("40"));
     }
 
+    // The balance beside a party: a side another program left empty counts as no amount.
+    void aBalanceCountsAnEmptySideAsNoAmount()
+    {
+        VoucherBooks f;
+        const QString insert = QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money) VALUES (20001, ?, ?)");
+        QVERIFY(f.books.db().exec(insert, {QVariant(), 30}).ok);
+        QCOMPARE(VoucherLookup::StandingOf(f.books.db(), 20001).balance, -30.0);
+        QVERIFY(f.books.db().exec(insert, {50, QVariant()}).ok);
+        QCOMPARE(VoucherLookup::StandingOf(f.books.db(), 20001).balance, 20.0);
+    }
+
     void referenceFindsOneCustomerOrSupplier_data()
     {
         QTest::addColumn<QString>("reference");
