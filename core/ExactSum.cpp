@@ -1,6 +1,7 @@
 #include "ExactSum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -27,12 +28,13 @@ Units binaryUnits(double x)
         return 0;
     const bool negative = x < 0;
     const double a = std::min(std::fabs(x), kLimit);
-    int exponent = 0;
-    const double fraction = std::frexp(a, &exponent);   // a = fraction * 2^exponent
-    // a = mantissa * 2^shift, and 10^10 = 5^10 * 2^10, so a * 10^10 =
-    // mantissa * 5^10 * 2^(shift + 10).
-    const Units mantissa = Units(std::ldexp(fraction, 53));
-    const int shift = exponent - 53 + kDecimals;
+    // a = mantissa * 2^(exponent - 1075), read from its bits, and 10^10 =
+    // 5^10 * 2^10, so a * 10^10 = mantissa * 5^10 * 2^(exponent - 1075 + 10).
+    const quint64 bits = std::bit_cast<quint64>(a);
+    const int exponent = int(bits >> 52);
+    const quint64 fraction = bits & ((quint64(1) << 52) - 1);
+    const Units mantissa = Units(exponent == 0 ? fraction : fraction | (quint64(1) << 52));
+    const int shift = (exponent == 0 ? 1 : exponent) - 1075 + kDecimals;
     Units scaled = mantissa * 9765625;   // 5^10
     Units units = 0;
     if (shift >= 0) {
@@ -53,7 +55,15 @@ Units roundUnits(Units units, int decimals)
     const Units step = kPowers[kDecimals - decimals];
     const bool negative = units < 0;
     const Units a = negative ? -units : units;
-    const Units r = (a + step / 2) / step * step;
+    Units r;
+    if (a < Units(1) << 62) {
+        // Most amounts: the same in 64 bits, at a fraction of the cost.
+        const quint64 small = quint64(a);
+        const quint64 smallStep = quint64(step);
+        r = Units((small + smallStep / 2) / smallStep * smallStep);
+    } else {
+        r = (a + step / 2) / step * step;
+    }
     return negative ? -r : r;
 }
 

@@ -250,31 +250,29 @@ RecordSet UsersReportLines::unbalancedDocuments() const
 
 void UsersReportLines::sortByAge()
 {
-    // Read in document order, the lines come as a few runs of rising ids
-    // (one per document type, mostly): merging the runs costs less than a
-    // sort. Pages are taken from the end.
-    const auto older = [](const Line &a, const Line &b) { return a.id < b.id; };
-    std::vector<size_t> runs{0};
-    for (size_t i = 1; i < m_lines.size(); ++i) {
-        if (m_lines[i].id < m_lines[i - 1].id)
-            runs.push_back(i);
+    // Read in document order, and a document's lines by amount, the ids
+    // come scrambled at every step; but they are unique and most often
+    // dense, so each line's place follows from its id.
+    if (m_lines.empty())
+        return;
+    const auto [oldest, newest] = std::minmax_element(m_lines.begin(), m_lines.end(),
+                                                      [](const Line &a, const Line &b) { return a.id < b.id; });
+    const quint64 span = quint64(newest->id) - quint64(oldest->id) + 1;
+    if (span > 4 * quint64(m_lines.size())) {
+        std::sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) { return a.id < b.id; });
+        return;
     }
-    if (runs.size() > 64) {
-        std::sort(m_lines.begin(), m_lines.end(), older);
-    } else {
-        runs.push_back(m_lines.size());
-        while (runs.size() > 2) {
-            std::vector<size_t> merged{0};
-            for (size_t r = 2; r < runs.size(); r += 2) {
-                std::inplace_merge(m_lines.begin() + qsizetype(runs[r - 2]), m_lines.begin() + qsizetype(runs[r - 1]),
-                                   m_lines.begin() + qsizetype(runs[r]), older);
-                merged.push_back(runs[r]);
-            }
-            if (runs.size() % 2 == 0)
-                merged.push_back(runs.back());
-            runs = std::move(merged);
-        }
+    const qint64 first = oldest->id;
+    std::vector<qint32> places(span, -1);
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        places[size_t(m_lines[i].id - first)] = qint32(i);
+    std::vector<Line> sorted;
+    sorted.reserve(m_lines.size());
+    for (const qint32 i : places) {
+        if (i >= 0)
+            sorted.push_back(m_lines[size_t(i)]);
     }
+    m_lines = std::move(sorted);
 }
 
 RecordSet UsersReportLines::page(int offset, int limit) const
