@@ -32,11 +32,7 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
     auto rows = std::make_shared<UsersReportLines>();
     const UsersReportLines::Columns columns{0, 1, 2, 3, 4, 5, 6};
     const DbResult result = db.forEachRow(userLinesSql(), {userNo}, [&](const RowReader &row) {
-        ++lines.count;
         rows->append(row, columns);
-        // A null amount reads as 0 and adds nothing.
-        lines.debitTotal.add(row.real(1));
-        lines.creditTotal.add(row.real(2));
         return true;
     });
     // A reading cut short lists nothing rather than part of the lines.
@@ -45,6 +41,9 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
         lines.userNo = userNo;
     } else {
         rows->sortByAge();
+        lines.count = rows->count();
+        lines.debitTotal = rows->debitTotal();
+        lines.creditTotal = rows->creditTotal();
         lines.rows = std::move(rows);
     }
     lines.result = result;

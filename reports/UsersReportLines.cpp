@@ -144,14 +144,18 @@ void UsersReportLines::append(const RowReader &row, const Columns &columns)
     }
     const DocumentKey key = keyOf(line);
     if (m_inRun && key != m_run) {
-        if (m_runDifference.sign() != 0)
+        if (m_runDebit != m_runCredit)
             m_suspects.push_back(m_run);
-        m_runDifference = ExactSum();
+        m_debitTotal += m_runDebit;
+        m_creditTotal += m_runCredit;
+        m_runDebit = ExactSum();
+        m_runCredit = ExactSum();
     }
     m_run = key;
     m_inRun = true;
-    m_runDifference.add(line.debit);
-    m_runDifference.subtract(line.credit);
+    // An empty side reads as 0 and adds nothing.
+    m_runDebit.add(line.debit);
+    m_runCredit.add(line.credit);
     m_lines.push_back(line);
 }
 
@@ -181,7 +185,7 @@ RecordSet UsersReportLines::unbalancedDocuments() const
     RecordSet rows({QStringLiteral("type_money"), QStringLiteral("name_moneyType"), QStringLiteral("no_money"),
                     QStringLiteral("date1_money"), QStringLiteral("Summaden_money"), QStringLiteral("Sumdaen_money")});
     std::vector<DocumentKey> suspects = m_suspects;
-    if (m_inRun && m_runDifference.sign() != 0)
+    if (m_inRun && m_runDebit != m_runCredit)
         suspects.push_back(m_run);
     std::sort(suspects.begin(), suspects.end());
     suspects.erase(std::unique(suspects.begin(), suspects.end()), suspects.end());

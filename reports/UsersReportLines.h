@@ -40,6 +40,9 @@ public:
     // date1_money, Summaden_money and Sumdaen_money.
     RecordSet unbalancedDocuments() const;
     int count() const { return int(m_lines.size()); }
+    // The exact sums of the lines' sides.
+    ExactSum debitTotal() const { return m_debitTotal + m_runDebit; }
+    ExactSum creditTotal() const { return m_creditTotal + m_runCredit; }
     // Up to `limit` lines from `offset` on, the line stored last first, with
     // the fields name_moneyType, no_money, date1_money, Summaden_money and
     // Sumdaen_money, valued as a query of them would.
@@ -90,6 +93,9 @@ private:
     // lines are then gathered wherever they are.
     DocumentKey m_run{};
     bool m_inRun = false;
-    ExactSum m_runDifference;
+    ExactSum m_runDebit;
+    ExactSum m_runCredit;
+    ExactSum m_debitTotal;   // of the runs before
+    ExactSum m_creditTotal;
     std::vector<DocumentKey> m_suspects;
 };
