@@ -25,23 +25,6 @@ QString UsersReport::userLinesSql()
         "WHERE m.user_money = ?");
 }
 
-QString UsersReport::unbalancedDocumentsSql()
-{
-    // The bounds sit just inside where a half-up rounding to four decimals
-    // leaves 0; the groups past them are judged again by their exact sum.
-    // An empty side counts as no amount.
-    return QStringLiteral(
-        "SELECT g.type_money AS type_money, t.name_moneyType AS name_moneyType, g.no_money AS no_money, g.date1_money AS date1_money, "
-        "g.Summaden_money AS Summaden_money, g.Sumdaen_money AS Sumdaen_money, g.difference AS difference "
-        "FROM (SELECT type_money, no_money, date1_money, SUM(maden_money) AS Summaden_money, "
-        "      SUM(daen_money) AS Sumdaen_money, SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)) AS difference "
-        "      FROM moneylst WHERE user_money = ? "
-        "      GROUP BY type_money, no_money, date1_money "
-        "      HAVING SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)) >= 0.00004 "
-        "          OR SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)) <= -0.00004) g "
-        "INNER JOIN moneyType t ON g.type_money = t.id_moneyType");
-}
-
 UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
 {
     Lines lines;
@@ -49,11 +32,7 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
     auto rows = std::make_shared<UsersReportLines>();
     const UsersReportLines::Columns columns{0, 1, 2, 3, 4, 5, 6};
     const DbResult result = db.forEachRow(userLinesSql(), {userNo}, [&](const RowReader &row) {
-        ++lines.count;
         rows->append(row, columns);
-        // A null amount reads as 0 and adds nothing.
-        lines.debitTotal.add(row.real(1));
-        lines.creditTotal.add(row.real(2));
         return true;
     });
     // A reading cut short lists nothing rather than part of the lines.
@@ -62,6 +41,9 @@ UsersReport::Lines UsersReport::userLines(Connection &db, int userNo)
         lines.userNo = userNo;
     } else {
         rows->sortByAge();
+        lines.count = rows->count();
+        lines.debitTotal = rows->debitTotal();
+        lines.creditTotal = rows->creditTotal();
         lines.rows = std::move(rows);
     }
     lines.result = result;
@@ -73,32 +55,16 @@ RecordSet UsersReport::linesPage(const Lines &lines, int offset, int limit)
     return lines.rows ? lines.rows->page(offset, limit) : RecordSet();
 }
 
-UsersReport::Documents UsersReport::unbalancedDocuments(Connection &db, int userNo)
+UsersReport::Documents UsersReport::unbalancedDocuments(const Lines &lines)
 {
     Documents documents;
-    RecordSet groups;
-    documents.result = db.query(unbalancedDocumentsSql(), {userNo}, groups);
-    if (!documents.result)
-        return documents;
-    documents.rows = RecordSet(groups.fields());
-    // A document of lines near 10^12 sums in binary to some ten-thousandths
-    // even when its lines balance to the last decimal.
-    const QString linesSql = QStringLiteral(
-        "SELECT maden_money, daen_money FROM moneylst "
-        "WHERE user_money = ? AND type_money = ? AND no_money = ? AND date1_money = ?");
-    for (int i = 0; i < groups.recordCount(); ++i) {
-        ExactSum difference;
-        const DbResult read = db.forEachRow(linesSql, {userNo, groups.value(i, QStringLiteral("type_money")),
-                                                       groups.value(i, QStringLiteral("no_money")),
-                                                       groups.value(i, QStringLiteral("date1_money"))},
-                                            [&](const RowReader &row) {
-                                                difference.add(row.real(0));
-                                                difference.subtract(row.real(1));
-                                                return true;
-                                            });
-        if (!read || difference.signAt(4) != 0)
-            documents.rows.appendRow(groups.row(i));
-    }
-    documents.rows.moveFirst();
+    documents.result = lines.result;
+    if (lines.result && lines.rows)
+        documents.rows = lines.rows->unbalancedDocuments();
     return documents;
+}
+
+UsersReport::Documents UsersReport::unbalancedDocuments(Connection &db, int userNo)
+{
+    return unbalancedDocuments(userLines(db, userNo));
 }

@@ -43,9 +43,10 @@ public:
     // `limit` lines of the listing from `offset` on, newest first.
     static RecordSet linesPage(const Lines &lines, int offset, int limit);
     // A document is unbalanced when its debits less its credits, rounded half
-    // up to four decimals, are not 0.
+    // up to four decimals, are not 0. Taken from the lines read, it describes
+    // the same moment as they do.
+    static Documents unbalancedDocuments(const Lines &lines);
     static Documents unbalancedDocuments(Connection &db, int userNo);
 
     static QString userLinesSql();
-    static QString unbalancedDocumentsSql();
 };

@@ -3,6 +3,7 @@
 #include "Connection.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +32,72 @@ qint32 packedDate(QByteArrayView text)
 QString dateText(qint32 packed)
 {
     return QString::asprintf("%04d/%02d/%02d", packed / 10000, packed / 100 % 100, packed % 100);
+}
+
+// A number with no fraction, as SQL groups it alongside the integers.
+bool wholeNumber(const QVariant &value, qint64 &whole)
+{
+    if (value.typeId() == QMetaType::LongLong) {
+        whole = value.toLongLong();
+        return true;
+    }
+    if (value.typeId() != QMetaType::Double)
+        return false;
+    const double d = value.toDouble();
+    if (d != std::trunc(d) || std::fabs(d) >= 9e18)
+        return false;
+    whole = qint64(d);
+    return true;
+}
+
+// Values SQL groups together give the same text, others differ.
+QString groupingText(const QVariant &value)
+{
+    qint64 whole = 0;
+    if (wholeNumber(value, whole))
+        return QLatin1Char('i') + QString::number(whole);
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return QLatin1Char('r') + QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::QString:
+        return QLatin1Char('t') + value.toString();
+    case QMetaType::QByteArray:
+        return QLatin1Char('b') + QString::fromLatin1(value.toByteArray().toHex());
+    default:
+        return QStringLiteral("n");
+    }
+}
+
+// SQL's order of values: null, numbers, texts, blobs.
+int sqlCompare(const QVariant &a, const QVariant &b)
+{
+    const auto rank = [](const QVariant &v) {
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return 1;
+        case QMetaType::QString:
+            return 2;
+        case QMetaType::QByteArray:
+            return 3;
+        default:
+            return 0;
+        }
+    };
+    const int ra = rank(a);
+    const int rb = rank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    if (ra == 1) {
+        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong)
+            return a.toLongLong() < b.toLongLong() ? -1 : a.toLongLong() > b.toLongLong() ? 1 : 0;
+        return a.toDouble() < b.toDouble() ? -1 : a.toDouble() > b.toDouble() ? 1 : 0;
+    }
+    if (ra == 2)
+        return a.toString().toUtf8().compare(b.toString().toUtf8());
+    if (ra == 3)
+        return a.toByteArray().compare(b.toByteArray());
+    return 0;
 }
 
 } // namespace
@@ -64,39 +131,152 @@ void UsersReportLines::append(const RowReader &row, const Columns &columns)
         line.debit = debit.toDouble();
         line.credit = credit.toDouble();
     } else {
+        const QVariant date = row.value(columns.date);
         line.stored = qint32(m_stored.size());
-        m_stored.push_back({number, row.value(columns.date), debit, credit});
+        m_stored.push_back({number, date, debit, credit});
+        line.debit = row.real(columns.debit);
+        line.credit = row.real(columns.credit);
+        if (!wholeNumber(number, line.number) || line.date < 0) {
+            line.number = 0;
+            line.date = 0;
+            line.odd = oddKey(number, date);
+        }
     }
+    const DocumentKey key = keyOf(line);
+    if (m_inRun && key != m_run) {
+        if (m_runDebit != m_runCredit)
+            m_suspects.push_back(m_run);
+        m_debitTotal += m_runDebit;
+        m_creditTotal += m_runCredit;
+        m_runDebit = ExactSum();
+        m_runCredit = ExactSum();
+    }
+    m_run = key;
+    m_inRun = true;
+    // An empty side reads as 0 and adds nothing.
+    m_runDebit.add(line.debit);
+    m_runCredit.add(line.credit);
     m_lines.push_back(line);
+}
+
+qint32 UsersReportLines::oddKey(const QVariant &number, const QVariant &date)
+{
+    const QString text = groupingText(number) + QChar(0x1f) + groupingText(date);
+    const auto found = m_oddKeys.constFind(text);
+    if (found != m_oddKeys.cend())
+        return found.value();
+    const qint32 index = qint32(m_oddKeys.size());
+    m_oddKeys.insert(text, index);
+    return index;
+}
+
+QVariant UsersReportLines::numberOf(const Line &line) const
+{
+    return line.stored >= 0 ? m_stored[size_t(line.stored)][0] : QVariant(qlonglong(line.number));
+}
+
+QVariant UsersReportLines::dateOf(const Line &line) const
+{
+    return line.stored >= 0 ? m_stored[size_t(line.stored)][1] : QVariant(dateText(line.date));
+}
+
+RecordSet UsersReportLines::unbalancedDocuments() const
+{
+    RecordSet rows({QStringLiteral("type_money"), QStringLiteral("name_moneyType"), QStringLiteral("no_money"),
+                    QStringLiteral("date1_money"), QStringLiteral("Summaden_money"), QStringLiteral("Sumdaen_money")});
+    std::vector<DocumentKey> suspects = m_suspects;
+    if (m_inRun && m_runDebit != m_runCredit)
+        suspects.push_back(m_run);
+    std::sort(suspects.begin(), suspects.end());
+    suspects.erase(std::unique(suspects.begin(), suspects.end()), suspects.end());
+
+    struct Document
+    {
+        ExactSum difference;
+        double debit = 0;
+        double credit = 0;
+        bool hasDebit = false;
+        bool hasCredit = false;
+        const Line *first = nullptr;
+    };
+    std::vector<Document> documents(suspects.size());
+    DocumentKey last{};
+    qsizetype at = -1;
+    for (size_t i = 0; !suspects.empty() && i < m_lines.size(); ++i) {
+        const Line &line = m_lines[i];
+        const DocumentKey key = keyOf(line);
+        if (i == 0 || key != last) {
+            last = key;
+            const auto found = std::lower_bound(suspects.begin(), suspects.end(), key);
+            at = found != suspects.end() && *found == key ? found - suspects.begin() : -1;
+        }
+        if (at < 0)
+            continue;
+        Document &document = documents[size_t(at)];
+        if (!document.first)
+            document.first = &line;
+        document.difference.add(line.debit);
+        document.difference.subtract(line.credit);
+        // SQL's sum of a side leaves out the empty ones, and is empty when all are.
+        if (line.stored < 0 || !m_stored[size_t(line.stored)][2].isNull()) {
+            document.debit += line.debit;
+            document.hasDebit = true;
+        }
+        if (line.stored < 0 || !m_stored[size_t(line.stored)][3].isNull()) {
+            document.credit += line.credit;
+            document.hasCredit = true;
+        }
+    }
+
+    std::vector<const Document *> listed;
+    for (const Document &document : documents) {
+        if (document.first && document.difference.signAt(4) != 0)
+            listed.push_back(&document);
+    }
+    std::sort(listed.begin(), listed.end(), [this](const Document *a, const Document *b) {
+        const qint64 typeA = m_typeIds[size_t(a->first->type)];
+        const qint64 typeB = m_typeIds[size_t(b->first->type)];
+        if (typeA != typeB)
+            return typeA < typeB;
+        if (const int c = sqlCompare(numberOf(*a->first), numberOf(*b->first)))
+            return c < 0;
+        return sqlCompare(dateOf(*a->first), dateOf(*b->first)) < 0;
+    });
+    for (const Document *document : listed) {
+        const Line &line = *document->first;
+        rows.appendRow({QVariant(qlonglong(m_typeIds[size_t(line.type)])), m_typeNames[size_t(line.type)], numberOf(line),
+                        dateOf(line), document->hasDebit ? QVariant(document->debit) : QVariant(),
+                        document->hasCredit ? QVariant(document->credit) : QVariant()});
+    }
+    rows.moveFirst();
+    return rows;
 }
 
 void UsersReportLines::sortByAge()
 {
-    // Read in document order, the lines come as a few runs of rising ids
-    // (one per document type, mostly): merging the runs costs less than a
-    // sort. Pages are taken from the end.
-    const auto older = [](const Line &a, const Line &b) { return a.id < b.id; };
-    std::vector<size_t> runs{0};
-    for (size_t i = 1; i < m_lines.size(); ++i) {
-        if (m_lines[i].id < m_lines[i - 1].id)
-            runs.push_back(i);
+    // Read in document order, and a document's lines by amount, the ids
+    // come scrambled at every step; but they are unique and most often
+    // dense, so each line's place follows from its id.
+    if (m_lines.empty())
+        return;
+    const auto [oldest, newest] = std::minmax_element(m_lines.begin(), m_lines.end(),
+                                                      [](const Line &a, const Line &b) { return a.id < b.id; });
+    const quint64 span = quint64(newest->id) - quint64(oldest->id) + 1;
+    if (span > 4 * quint64(m_lines.size())) {
+        std::sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) { return a.id < b.id; });
+        return;
     }
-    if (runs.size() > 64) {
-        std::sort(m_lines.begin(), m_lines.end(), older);
-    } else {
-        runs.push_back(m_lines.size());
-        while (runs.size() > 2) {
-            std::vector<size_t> merged{0};
-            for (size_t r = 2; r < runs.size(); r += 2) {
-                std::inplace_merge(m_lines.begin() + qsizetype(runs[r - 2]), m_lines.begin() + qsizetype(runs[r - 1]),
-                                   m_lines.begin() + qsizetype(runs[r]), older);
-                merged.push_back(runs[r]);
-            }
-            if (runs.size() % 2 == 0)
-                merged.push_back(runs.back());
-            runs = std::move(merged);
-        }
+    const qint64 first = oldest->id;
+    std::vector<qint32> places(span, -1);
+    for (size_t i = 0; i < m_lines.size(); ++i)
+        places[size_t(m_lines[i].id - first)] = qint32(i);
+    std::vector<Line> sorted;
+    sorted.reserve(m_lines.size());
+    for (const qint32 i : places) {
+        if (i >= 0)
+            sorted.push_back(m_lines[size_t(i)]);
     }
+    m_lines = std::move(sorted);
 }
 
 RecordSet UsersReportLines::page(int offset, int limit) const

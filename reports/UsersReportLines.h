@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ExactSum.h"
 #include "RecordSet.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -32,7 +34,15 @@ public:
     void append(const RowReader &row, const Columns &columns);
     // Puts the lines in the order they were stored, once all are read.
     void sortByAge();
+    // The documents (type, number, date) whose debits less credits, rounded
+    // half up to four decimals, are not 0, in the order of their type, number
+    // and date, with the fields type_money, name_moneyType, no_money,
+    // date1_money, Summaden_money and Sumdaen_money.
+    RecordSet unbalancedDocuments() const;
     int count() const { return int(m_lines.size()); }
+    // The exact sums of the lines' sides.
+    ExactSum debitTotal() const { return m_debitTotal + m_runDebit; }
+    ExactSum creditTotal() const { return m_creditTotal + m_runCredit; }
     // Up to `limit` lines from `offset` on, the line stored last first, with
     // the fields name_moneyType, no_money, date1_money, Summaden_money and
     // Sumdaen_money, valued as a query of them would.
@@ -50,9 +60,26 @@ private:
         qint32 date = 0;       // yyyymmdd
         qint32 stored = -1;    // index into m_stored, or -1
         qint32 type = 0;       // index into m_typeNames
+        // With a number that is no integer or a date that is no such text,
+        // the document is told by its stored values: an index into m_oddKeys.
+        qint32 odd = -1;
     };
 
+    struct DocumentKey
+    {
+        qint64 number;
+        qint32 date;
+        qint32 type;
+        qint32 odd;
+        friend bool operator==(const DocumentKey &, const DocumentKey &) = default;
+        friend auto operator<=>(const DocumentKey &, const DocumentKey &) = default;
+    };
+    static DocumentKey keyOf(const Line &line) { return {line.number, line.date, line.type, line.odd}; }
+
     qint32 typeIndex(const RowReader &row, const Columns &columns);
+    qint32 oddKey(const QVariant &number, const QVariant &date);
+    QVariant numberOf(const Line &line) const;
+    QVariant dateOf(const Line &line) const;
 
     std::vector<Line> m_lines;   // oldest first
     // A document type's name is the same on every line of one reading.
@@ -60,4 +87,15 @@ private:
     std::vector<QString> m_typeNames;
     qint32 m_lastType = -1;
     std::vector<std::array<QVariant, 4>> m_stored;
+    QHash<QString, qint32> m_oddKeys;
+    // The lines come grouped by document as the index holds them: a run of
+    // one document's lines that does not balance marks the document, whose
+    // lines are then gathered wherever they are.
+    DocumentKey m_run{};
+    bool m_inRun = false;
+    ExactSum m_runDebit;
+    ExactSum m_runCredit;
+    ExactSum m_debitTotal;   // of the runs before
+    ExactSum m_creditTotal;
+    std::vector<DocumentKey> m_suspects;
 };

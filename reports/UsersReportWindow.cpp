@@ -159,13 +159,13 @@ void UsersReportWindow::ShowUserLines()
         MsgBox(QStringLiteral("تعذر عرض قيود المستخدم: لم تُقرأ من قاعدة البيانات، فالمجاميع الظاهرة ليست مجاميعه."),
                vbOKOnly, vbExclamation, this);
     }
-    ShowUnbalancedDocuments();
+    ShowUnbalancedDocuments(lines);
 }
 
-void UsersReportWindow::ShowUnbalancedDocuments()
+void UsersReportWindow::ShowUnbalancedDocuments(const UsersReport::Lines &lines)
 {
     m_documents->clear();
-    UsersReport::Documents documents = UsersReport::unbalancedDocuments(Program().DbConnection, ReportUserNo);
+    UsersReport::Documents documents = UsersReport::unbalancedDocuments(lines);
     if (documents.result)
         m_documents->setRows(std::move(documents.rows));
     else

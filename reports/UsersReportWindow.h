@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UsersReport.h"
+
 #include <QWidget>
 
 class ExactSum;
@@ -44,7 +46,7 @@ private:
     // The three boxes from the exact totals, each rounded once.
     void showTotals(const ExactSum &debit, const ExactSum &credit);
     void ShowUserLines();
-    void ShowUnbalancedDocuments();
+    void ShowUnbalancedDocuments(const UsersReport::Lines &lines);
 
     int ReportUserNo = 0;
     UsersReportModel *m_lines = nullptr;

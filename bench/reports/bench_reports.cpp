@@ -125,7 +125,6 @@ int main(int argc, char **argv)
     printPlan(db, "the income statement", IncomeStatement::querySql());
     printPlan(db, "the balance sheet", BalanceSheet::querySql());
     printPlan(db, "the user's lines counted and totalled", UsersReport::userLinesSql(), {1});
-    printPlan(db, "the user's unbalanced documents", UsersReport::unbalancedDocumentsSql(), {1});
     std::fflush(stdout);
 
     RecordSet rows;
@@ -153,7 +152,8 @@ int main(int argc, char **argv)
         const RecordSet page = UsersReport::linesPage(listing, 0, UsersReportModel::PageSize);
     });
     const Figures bareUnbalanced = timeIt([&] { db.query(bareDocuments, {1}, rows); });
-    const Figures documents = timeIt([&] { UsersReport::unbalancedDocuments(db, 1); });
+    const UsersReport::Lines read = UsersReport::userLines(db, 1);
+    const Figures documents = timeIt([&] { UsersReport::unbalancedDocuments(read); });
 
     UsersReportWindow window;
     window.show();
@@ -177,7 +177,7 @@ int main(int argc, char **argv)
     print("bare query of the busiest user's lines:", bareLines);
     print("the user's lines counted, totalled, first page read:", lines);
     print("bare query of the user's unbalanced documents:", bareUnbalanced);
-    print("the user's unbalanced documents:", documents);
+    print("the user's unbalanced documents from its lines read:", documents);
     print("  of which the button's listing:", clicked);
     print("  and the two grids painted:", painted);
     print("users report of the busiest user on screen:", onScreen);

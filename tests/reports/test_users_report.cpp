@@ -321,6 +321,33 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
+    // A document stored while the click reads the books is in neither grid:
+    // the unbalanced documents are those of the lines listed.
+    void theUnbalancedDocumentsAreThoseOfTheListedLines()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        postDay(books);
+        int reads = 0;
+        bool storing = false;
+        books.db().setFailureHook([&](const QString &sql) {
+            if (!storing && sql.contains("moneylst") && ++reads == 2) {
+                storing = true;
+                addLine(books, 60001, 80, 0, 2, 9, 1, "2026/03/08");
+                storing = false;
+            }
+            return false;
+        });
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        books.db().setFailureHook({});
+        QCOMPARE(w.linesModel()->listedCount(), 4);
+        QCOMPARE(w.Text8->text(), "1750");
+        QCOMPARE(w.documentsModel()->listedCount(), 1);
+        QCOMPARE(rowOf(w.documentsModel(), 0), (QStringList{"1", "قيد يومية", "4", "07/03/2026", "250", "249.5"}));
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
     // Books written elsewhere: a missing amount, a number or date that is
     // not one, lines stored out of their numbers' order. Each cell shows what
     // is stored, newest line first.
@@ -341,6 +368,13 @@ private slots:
         QCOMPARE(rowOf(w.linesModel(), 2), (QStringList{"3", "سند قبض", "7", "05/03/2026", "", "5"}));
         for (int i = 3; i < 103; ++i)
             QCOMPARE(w.linesModel()->cellText(i, UsersReportModel::DocumentColumn), QString::number(900 + i - 3));
+        // Every document is one-sided; by type, then number, a text after
+        // the numbers and none before them.
+        QCOMPARE(w.documentsModel()->listedCount(), 103);
+        QCOMPARE(rowOf(w.documentsModel(), 0), (QStringList{"1", "سند قبض", "7", "05/03/2026", "", "5"}));
+        QCOMPARE(rowOf(w.documentsModel(), 1), (QStringList{"2", "سند قبض", "901", "16/12/2026", "99", "0"}));
+        QCOMPARE(rowOf(w.documentsModel(), 68), (QStringList{"69", "سند صرف", "12/ب", "5-3-2026", "0", "1.5"}));
+        QCOMPARE(rowOf(w.documentsModel(), 69), (QStringList{"70", "قيد يومية", "", "", "2", ""}));
         QVERIFY(prompts.asked.isEmpty());
     }
 
