@@ -1,6 +1,7 @@
 #include "AccountNumbering.h"
 
 #include "Connection.h"
+#include "StoredRows.h"
 
 AccountNumbering::Next AccountNumbering::next(Connection &db, int type, DbResult *result)
 {
@@ -22,8 +23,8 @@ AccountNumbering::Next AccountNumbering::next(Connection &db, int type, DbResult
 bool AccountNumbering::taken(Connection &db, qint64 number, DbResult *result)
 {
     DbResult r;
-    const QVariant n = db.scalar(QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ?"), {number}, &r);
+    const bool stored = StoredRows::account(db, number, r);
     if (result)
         *result = r;
-    return !r || n.toInt() > 0;
+    return !r || stored;
 }

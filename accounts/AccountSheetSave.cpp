@@ -3,6 +3,7 @@
 #include "AccountNumbering.h"
 #include "Connection.h"
 #include "ExportQueue.h"
+#include "StoredRows.h"
 #include "Transaction.h"
 
 namespace {
@@ -25,7 +26,7 @@ AccountSheetSave::Result AccountSheetSave::save(Connection &db, int type, const 
     // Proposed again here: the editor may have stored accounts of this type
     // since the type was picked.
     DbResult r;
-    if (!AccountStore::typeStored(db, type, r))
+    if (!StoredRows::accountType(db, type, r))
         return refused(r ? AccountStore::TypeGone : AccountStore::Failed, r);
     qint64 number = AccountNumbering::next(db, type, &r).number;
     if (!r)

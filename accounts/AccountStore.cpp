@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "ExportQueue.h"
 #include "NumberText.h"
+#include "StoredRows.h"
 #include "Transaction.h"
 
 namespace {
@@ -24,12 +25,6 @@ DbResult AccountStore::insert(Connection &db, const AccountRecord &account)
                    {account.number, account.name, account.type, account.mobile, account.code});
 }
 
-bool AccountStore::typeStored(Connection &db, int type, DbResult &read)
-{
-    const QVariant count = db.scalar(QStringLiteral("SELECT COUNT(*) FROM HesabatType WHERE no_HesabatType = ?"), {type}, &read);
-    return read && count.toLongLong() > 0;
-}
-
 QStringList AccountStore::noticeValues(const AccountRecord &account)
 {
     QStringList values{PlainNumber(double(account.number)), account.name, PlainNumber(account.type), account.mobile,
@@ -45,7 +40,7 @@ AccountStore::Outcome AccountStore::addNew(Connection &db, const AccountRecord &
     if (!t.begun())
         return fail(t.begun(), failure);
     DbResult r;
-    if (!typeStored(db, account.type, r))
+    if (!StoredRows::accountType(db, account.type, r))
         return r ? TypeGone : fail(r, failure);
     const AccountNumbering::Next next = AccountNumbering::next(db, account.type);
     if (next.full && account.number == next.number)
@@ -72,7 +67,7 @@ AccountStore::Outcome AccountStore::replace(Connection &db, const AccountRecord 
     if (!t.begun())
         return fail(t.begun(), failure);
     DbResult r;
-    if (!typeStored(db, account.type, r))
+    if (!StoredRows::accountType(db, account.type, r))
         return r ? TypeGone : fail(r, failure);
     ExportNotices notices(db);
     if (!(r = db.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ?"), {account.number})))

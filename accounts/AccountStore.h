@@ -39,8 +39,6 @@ public:
     static Outcome replace(Connection &db, const AccountRecord &account, DbResult *failure = nullptr);
 
     static DbResult insert(Connection &db, const AccountRecord &account);
-    // Inside a save's transaction: whether the type is still stored.
-    static bool typeStored(Connection &db, int type, DbResult &read);
     // The twenty values of an account's export notice.
     static QStringList noticeValues(const AccountRecord &account);
 };

@@ -9,6 +9,7 @@
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
 #include "RecordSet.h"
+#include "StoredRows.h"
 #include "Transaction.h"
 
 #include <QDate>
@@ -222,19 +223,17 @@ Refusal goneRows(Connection &db, const EntryLines &lines, const Resolved &resolv
 {
     for (int k = 0; k < lines.named.size(); ++k) {
         const Line &s = lines.named[k];
-        for (const auto &[sql, key, messageNo] :
-             {std::tuple{QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ?"), s.account,
-                         int(EntrySave::GoneAccountMessage)},
-              std::tuple{QStringLiteral("SELECT COUNT(*) FROM umlaat WHERE id_umlat = ?"), s.currency,
-                         int(EntrySave::GoneCurrencyMessage)}}) {
+        for (const auto &[isStored, key, messageNo] :
+             {std::tuple{&StoredRows::account, s.account, int(EntrySave::GoneAccountMessage)},
+              std::tuple{&StoredRows::currency, s.currency, int(EntrySave::GoneCurrencyMessage)}}) {
             DbResult read;
-            const QVariant count = db.scalar(sql, {key}, &read);
+            const bool stored = isStored(db, key, read);
             if (!read) {
                 EntrySaveResult r = refused(EntrySave::StoreFailedMessage, resolved);
                 r.message = SaveFailureMessage(db, read, r.message);
                 return r;
             }
-            if (count.toLongLong() == 0) {
+            if (!stored) {
                 EntrySaveResult r = refused(messageNo, resolved);
                 r.message = EntrySave::message(messageNo, lines.rows[k]);
                 return r;

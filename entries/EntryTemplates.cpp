@@ -5,6 +5,7 @@
 #include "NumberParameter.h"
 #include "NumberText.h"
 #include "RecordSet.h"
+#include "StoredRows.h"
 #include "Transaction.h"
 
 namespace EntryTemplates {
@@ -43,11 +44,10 @@ DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gri
         // A typed name carries no number; a picked one must still be stored.
         if (const double account = LeadingNumber(cell(row, 1)); account > 0) {
             DbResult read;
-            const QVariant found = db.scalar(QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ?"),
-                                             {NumberParameter(account)}, &read);
+            const bool stored = StoredRows::account(db, NumberParameter(account), read);
             if (!read)
                 return read;
-            if (found.toLongLong() == 0) {
+            if (!stored) {
                 if (goneAccount)
                     *goneAccount = qint64(account);
                 return DbResult::failure(0, QString(), QStringLiteral("the account is no longer stored"));

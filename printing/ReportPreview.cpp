@@ -33,12 +33,6 @@ bool platformPrintDialog(QPrinter &printer, int pages, QWidget *owner)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// A file name inside an Arabic message reads left to right as a whole.
-QString isolated(const QString &name)
-{
-    return QChar(0x2066) + name + QChar(0x2069);
-}
-
 ReportPreview::PrinterChooser &printerChooser()
 {
     static ReportPreview::PrinterChooser chooser = platformPrintDialog;
@@ -177,7 +171,7 @@ QList<int> ReportPreview::PagesToPrint(const QPrinter &printer, int pages)
 
 QString ReportPreview::ReplaceQuestion(const QString &path)
 {
-    return isolated(QFileInfo(path).fileName()) + QStringLiteral(" موجود بالفعل.\nأتريد استبداله؟");
+    return LeftToRightIsolated(QFileInfo(path).fileName()) + QStringLiteral(" موجود بالفعل.\nأتريد استبداله؟");
 }
 
 bool ReportPreview::saveReport()

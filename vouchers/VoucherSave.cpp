@@ -5,6 +5,7 @@
 #include "ExportQueue.h"
 #include "NumberParameter.h"
 #include "NumberText.h"
+#include "StoredRows.h"
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
 #include "Transaction.h"
@@ -151,18 +152,14 @@ VoucherSaveResult VoucherSave::failed(const DbResult &failure) const
 
 std::optional<VoucherSaveResult> VoucherSave::goneRows(const VoucherBoxes &b) const
 {
-    const auto stored = [this](const QString &sql, double key, DbResult &read) {
-        const QVariant count = m_db.scalar(sql, {NumberParameter(key)}, &read);
-        return read && count.toLongLong() > 0;
-    };
     DbResult read;
     for (const QString &account : {b.partyAccount, b.cashAccount}) {
         const double number = LeadingNumber(account);
-        if (!stored(QStringLiteral("SELECT COUNT(*) FROM hesabat WHERE no_hesabat = ?"), number, read))
+        if (!StoredRows::account(m_db, NumberParameter(number), read))
             return read ? VoucherSaveResult{VoucherSaveResult::Refused, accountGoneMessage(PlainNumber(number))}
                         : failed(read);
     }
-    if (!stored(QStringLiteral("SELECT COUNT(*) FROM umlaat WHERE id_umlat = ?"), LeadingNumber(b.currencyId), read))
+    if (!StoredRows::currency(m_db, NumberParameter(LeadingNumber(b.currencyId)), read))
         return read ? VoucherSaveResult{VoucherSaveResult::CurrencyGone, currencyGoneMessage(b.currencySymbol)}
                     : failed(read);
     return std::nullopt;
