@@ -1,14 +1,12 @@
 #include "ExactSum.h"
 
+#include "StoredAmount.h"
+
 #include <algorithm>
-#include <bit>
-#include <cmath>
 
 namespace {
 
 using Units = __int128;
-constexpr int kDecimals = 10;   // ExactSum counts in 10^-kDecimals
-constexpr double kLimit = 1e20;
 
 Units power10(int n)
 {
@@ -18,68 +16,17 @@ Units power10(int n)
     return p;
 }
 
-const Units kPowers[] = {power10(0), power10(1), power10(2), power10(3), power10(4), power10(5),
-                         power10(6), power10(7), power10(8), power10(9), power10(10)};
-
-// The exact binary value of x, rounded half away from zero to 10^-10.
-Units binaryUnits(double x)
-{
-    if (!(x == x) || x == 0)
-        return 0;
-    const bool negative = x < 0;
-    const double a = std::min(std::fabs(x), kLimit);
-    // a = mantissa * 2^exponent, read from its bits (a statement adds one
-    // amount a line, and frexp and a conversion to 128 bits cost more than
-    // the rest of it).
-    const auto bits = std::bit_cast<quint64>(a);
-    const int biased = int(bits >> 52);
-    const quint64 fraction = bits & ((quint64(1) << 52) - 1);
-    const qint64 mantissa = qint64(biased ? fraction | (quint64(1) << 52) : fraction);
-    const int exponent = (biased ? biased : 1) - 1075;
-    // 10^10 = 5^10 * 2^10, so a * 10^10 = mantissa * 5^10 * 2^(exponent + 10).
-    const int shift = exponent + kDecimals;
-    Units scaled = Units(mantissa) * 9765625;   // 5^10
-    Units units = 0;
-    if (shift >= 0) {
-        units = scaled << shift;
-    } else if (shift > -120) {
-        const Units half = Units(1) << (-shift - 1);
-        units = (scaled + half) >> -shift;
-    }
-    return negative ? -units : units;
-}
-
-// A count of 10^-10 rounded half away from zero to `decimals` decimals,
-// still in 10^-10.
+// Ten-thousandths rounded half away from zero to `decimals` (0 to 4)
+// decimals, still in ten-thousandths.
 Units roundUnits(Units units, int decimals)
 {
-    if (decimals >= kDecimals)
+    if (decimals >= 4)
         return units;
-    const Units step = kPowers[kDecimals - decimals];
+    const Units step = power10(4 - decimals);
     const bool negative = units < 0;
     const Units a = negative ? -units : units;
-    // Figures below 4 * 10^8 fit in 64 bits, where a division is one instruction.
-    const Units r = a < (Units(1) << 62) ? Units((quint64(a) + quint64(step / 2)) / quint64(step) * quint64(step))
-                                         : (a + step / 2) / step * step;
+    const Units r = (a + step / 2) / step * step;
     return negative ? -r : r;
-}
-
-int integerDigits(double a)
-{
-    static const double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-                                    1e11, 1e12, 1e13, 1e14, 1e15};
-    int digits = 0;
-    while (digits < 16 && a >= powers[digits])
-        ++digits;
-    return digits;
-}
-
-// What an amount stands for: its first 15 significant digits, between 4 and 10 decimals.
-Units meaningUnits(double x)
-{
-    const Units units = binaryUnits(x);
-    const int decimals = std::clamp(15 - integerDigits(std::fabs(x)), 4, kDecimals);
-    return roundUnits(units, decimals);
 }
 
 QString digitsOf(Units a)
@@ -95,18 +42,14 @@ QString digitsOf(Units a)
     return QString::fromLatin1(buffer + begin, 48 - begin);
 }
 
-// |units| at `decimals` decimals as whole part and decimals, trailing zeros dropped.
-void split(Units units, int decimals, QString &whole, QString &fraction)
+// |units| as whole part and decimals, trailing zeros dropped.
+void split(Units units, QString &whole, QString &fraction)
 {
     const Units a = units < 0 ? -units : units;
-    const Units count = a / kPowers[kDecimals - decimals];
-    whole = digitsOf(count / kPowers[decimals]);
-    fraction.clear();
-    if (decimals > 0) {
-        fraction = digitsOf(count % kPowers[decimals]).rightJustified(decimals, QLatin1Char('0'));
-        while (fraction.endsWith(QLatin1Char('0')))
-            fraction.chop(1);
-    }
+    whole = digitsOf(a / 10000);
+    fraction = digitsOf(a % 10000).rightJustified(4, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
 }
 
 } // namespace
@@ -115,43 +58,40 @@ void split(Units units, int decimals, QString &whole, QString &fraction)
 void ExactSum::add(double amount)
 {
     if (amount != 0)
-        m_units += meaningUnits(amount);
+        m_units += StoredAmount::tenThousandths(amount);
 }
 
 void ExactSum::subtract(double amount)
 {
     if (amount != 0)
-        m_units -= meaningUnits(amount);
-}
-
-ExactSum ExactSum::fromCompensated(double total, double compensation)
-{
-    const double near = total + compensation;
-    const Units units = binaryUnits(total) + binaryUnits(compensation);
-    ExactSum sum;
-    sum.m_units = roundUnits(units, std::clamp(15 - integerDigits(std::fabs(near)), 4, kDecimals));
-    return sum;
+        m_units -= StoredAmount::tenThousandths(amount);
 }
 
 ExactSum ExactSum::fromCounts(qint64 whole, qint64 tenThousandths)
 {
     ExactSum sum;
-    sum.m_units = Units(whole) * kPowers[kDecimals] + Units(tenThousandths) * kPowers[kDecimals - 4];
+    sum.m_units = Units(whole) * 10000 + tenThousandths;
+    return sum;
+}
+
+ExactSum ExactSum::fromParts(qint64 billions, qint64 whole, qint64 tenThousandths)
+{
+    ExactSum sum;
+    sum.m_units = (Units(billions) * 1000000000 + whole) * 10000 + tenThousandths;
     return sum;
 }
 
 int ExactSum::signAt(int decimals) const
 {
-    const Units r = roundUnits(m_units, std::clamp(decimals, 0, kDecimals));
+    const Units r = roundUnits(m_units, std::clamp(decimals, 0, 4));
     return r > 0 ? 1 : r < 0 ? -1 : 0;
 }
 
 QString ExactSum::plainText(int decimals) const
 {
-    decimals = std::clamp(decimals, 0, kDecimals);
-    const Units r = roundUnits(m_units, decimals);
+    const Units r = roundUnits(m_units, std::clamp(decimals, 0, 4));
     QString whole, fraction;
-    split(r, decimals, whole, fraction);
+    split(r, whole, fraction);
     QString text = whole;
     if (!fraction.isEmpty())
         text += QLatin1Char('.') + fraction;
@@ -164,7 +104,7 @@ QString ExactSum::formatted() const
 {
     const Units r = roundUnits(m_units, 2);
     QString whole, fraction;
-    split(r, 2, whole, fraction);
+    split(r, whole, fraction);
     QString grouped;
     while (whole.size() > 3) {
         grouped.prepend(QLatin1Char(',') + whole.right(3));

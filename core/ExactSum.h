@@ -4,16 +4,13 @@
 
 // A sum of amounts that loses nothing, however many lines and however large.
 //
-// Each amount counts as the decimal number it stands for: the number its
-// plain text gives (its first 15 significant digits, as PlainNumber writes
-// it), with never fewer than 4 decimals (a base amount of 10^11 keeps its
-// ten-thousandths) and never more than 10. So 0.1 + 0.2 is 0.3, and a base
-// amount of 0.065 × 3.75 counts as 0.24375. The sum itself is a whole number
-// of 10^-10, added without rounding; a figure is rounded once, when it is
-// read for display, half away from zero, so a balance rounds the same under
-// "عليه" as under "له".
-//
-// Amounts beyond 10^20 (no box takes one) count as 10^20.
+// Each amount counts as the decimal it stands for, rounded once to four
+// decimals (see StoredAmount: the one rule for turning a stored double into
+// an exact amount). So 0.1 + 0.2 is 0.3, and 3,000,000,000,000.03, held as
+// 3,000,000,000,000.0297851..., counts as .03. The sum itself is a whole
+// number of ten-thousandths, added without rounding; a figure shown at
+// fewer decimals is rounded when it is read, half away from zero, so a
+// balance rounds the same under "عليه" as under "له".
 class ExactSum
 {
 public:
@@ -23,11 +20,11 @@ public:
     void add(double amount);
     void subtract(double amount);
 
-    // The sum a compensated running total (total + compensation, as the
-    // books keep per account) stands for, read by the same rule as one amount.
-    static ExactSum fromCompensated(double total, double compensation);
     // Whole units and ten-thousandths, as the books count each account's lines.
     static ExactSum fromCounts(qint64 whole, qint64 tenThousandths);
+    // A sum SQL gave in three pieces (see JournalTotals::exactSum): the
+    // whole units in billions and the rest, and the ten-thousandths.
+    static ExactSum fromParts(qint64 billions, qint64 whole, qint64 tenThousandths);
 
     ExactSum &operator+=(const ExactSum &other) { m_units += other.m_units; return *this; }
     ExactSum &operator-=(const ExactSum &other) { m_units -= other.m_units; return *this; }
@@ -37,18 +34,19 @@ public:
     friend bool operator==(const ExactSum &a, const ExactSum &b) { return a.m_units == b.m_units; }
 
     // -1, 0 or 1: the sign of the sum itself, and of the sum as shown at
-    // `decimals` decimals (0.00004 is 0 at four decimals).
+    // `decimals` decimals (0.004 is 0 at two decimals).
     int sign() const { return m_units > 0 ? 1 : m_units < 0 ? -1 : 0; }
     int signAt(int decimals) const;
 
-    // Plain text at `decimals` decimals (0 to 10): no group separators, no
-    // trailing zeros, "-" in front of a negative figure, never "-0".
+    // Plain text at `decimals` decimals (0 to 10; past four, as at four): no
+    // group separators, no trailing zeros, "-" in front of a negative
+    // figure, never "-0".
     QString plainText(int decimals = 4) const;
     // As the home screen shows amounts: two decimals, groups of three.
     QString formatted() const;
-    // The shown figure as a number, for code that reads a box back.
+    // The figure as the nearest double, at `decimals` decimals.
     double rounded(int decimals = 4) const;
 
 private:
-    __int128 m_units = 0;   // in 10^-10
+    __int128 m_units = 0;   // ten-thousandths
 };

@@ -1,6 +1,8 @@
 #define SQLITE_HAS_CODEC 1
 #include "Connection.h"
 
+#include "StoredAmount.h"
+
 #include <sqlite3.h>
 
 #include <QFileInfo>
@@ -56,7 +58,9 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
     // The key check below is the first read: a lock held for a moment by
     // another connection is waited for there as in every statement.
     sqlite3_busy_timeout(db, BusyTimeoutMs);
-    rc = sqlite3_key(db, key.constData(), int(key.size()));
+    rc = StoredAmount::registerFunctions(db);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_key(db, key.constData(), int(key.size()));
     if (rc == SQLITE_OK) {
         // A wrong key is an answer we report ourselves; keep SQLCipher quiet
         // about it. Keying sets the library's log level afresh, so this comes after.

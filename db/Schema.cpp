@@ -36,7 +36,9 @@ DbResult recountJournalTotals(Connection &connection)
     // The totals are made from the lines alone: nothing is lost with them.
     const DbResult dropped = connection.execScript(QStringLiteral(
         "DROP TRIGGER IF EXISTS moneylst_totals_add; DROP TRIGGER IF EXISTS moneylst_totals_remove; "
-        "DROP TRIGGER IF EXISTS moneylst_totals_change; DROP TABLE IF EXISTS moneylst_totals;"));
+        "DROP TRIGGER IF EXISTS moneylst_totals_change; DROP TRIGGER IF EXISTS moneylst_totals_change_from; "
+        "DROP TRIGGER IF EXISTS moneylst_totals_change_to; DROP VIEW IF EXISTS moneylst_exact; "
+        "DROP TABLE IF EXISTS moneylst_totals;"));
     return dropped ? connection.execScript(script(QStringLiteral("journal-totals.sql"))) : dropped;
 }
 

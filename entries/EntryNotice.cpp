@@ -49,8 +49,6 @@ EntryNoticeData Read(Connection &db, const QString &numberText, const QString &d
         {NumberParameter(LeadingNumber(numberText)), kJournalEntry}, rs);
     if (!data.result)
         return data;
-    double debit = 0;
-    double credit = 0;
     for (int i = 0; i < rs.recordCount(); ++i) {
         EntryNoticeRow row;
         row.account = rs.value(i, QStringLiteral("account_row")).isNull()
@@ -62,11 +60,9 @@ EntryNoticeData Read(Connection &db, const QString &numberText, const QString &d
         row.credit = EntryLoad::PlainText(rs.value(i, QStringLiteral("daen2_money")));
         row.notes = EntryLoad::PlainText(rs.value(i, QStringLiteral("notes_money")));
         data.rows.append(row);
-        debit += rs.value(i, QStringLiteral("maden_money")).toDouble();
-        credit += rs.value(i, QStringLiteral("daen_money")).toDouble();
+        data.debitTotal.add(rs.value(i, QStringLiteral("maden_money")).toDouble());
+        data.creditTotal.add(rs.value(i, QStringLiteral("daen_money")).toDouble());
     }
-    data.debitTotal = RoundHalfUp(debit, 4);
-    data.creditTotal = RoundHalfUp(credit, 4);
     return data;
 }
 
@@ -146,8 +142,8 @@ void Fill(ReportDocument &report, const EntryNoticeData &data)
     for (const EntryNoticeRow &r : data.rows)
         rows.append({r.account, r.currencySymbol, r.rate, r.debit, r.credit, r.notes});
     report.setRows(kColumns, rows);
-    report.setCaption(footer, QStringLiteral("Label64"), PlainNumber(data.debitTotal));
-    report.setCaption(footer, QStringLiteral("Label65"), PlainNumber(data.creditTotal));
+    report.setCaption(footer, QStringLiteral("Label64"), data.debitTotal.plainText(4));
+    report.setCaption(footer, QStringLiteral("Label65"), data.creditTotal.plainText(4));
 }
 
 QWidget *Show(const EntryNoticeData &data, QWidget *owner)

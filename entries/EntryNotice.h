@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbResult.h"
+#include "ExactSum.h"
 #include "ReportDocument.h"
 
 #include <QList>
@@ -26,8 +27,8 @@ struct EntryNoticeData
     QString number;            // the number box's text as typed
     QString date;              // the date box's Value
     QList<EntryNoticeRow> rows;
-    double debitTotal = 0;     // sums of the printed lines' stored base amounts
-    double creditTotal = 0;
+    ExactSum debitTotal;       // sums of the printed lines' stored base amounts
+    ExactSum creditTotal;
     DbResult result;
 };
 

@@ -22,8 +22,8 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
     // whose currency row is missing still count, under an empty symbol.
     QString sql = QStringLiteral(
         "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-        "sums.total, sums.compensation, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
-        "umlaat.rmz_umlat "
+        "sums.whole, sums.fraction, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
+        "umlaat.rmz_umlat, sums.hesab_money, sums.umlah_money "
         "FROM ((%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
         "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
         "LEFT JOIN umlaat ON sums.umlah_money = umlaat.id_umlat")
@@ -59,7 +59,7 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
     Key last;
     const DbResult result = db.forEachRow(sql, params, [&](const RowReader &row) {
         const Key key{numberOrNull(row, 0), row.text(3), row.text(9), row.isNull(9)};
-        const ExactSum total = ExactSum::fromCompensated(row.real(4), row.real(5));
+        const ExactSum total = HomeValues::keptTotal(db, row, 4, 10, 11);
         if (!read.isEmpty() && key == last) {
             read.last().total += total;
             return true;
@@ -87,26 +87,25 @@ DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
 {
     total = ExactSum();
     // Every balanced document leaves the journal at exactly 0 ten-thousandths.
-    // Summed in binary instead, lines of some 10^10 drift past the fourth
-    // decimal over a few thousand of them.
+    // The kept counts are summed in the database, the whole parts in two
+    // pieces so that no SUM passes 64 bits; a count that did (SQLite turned
+    // it into a floating-point number), or a fraction no lines can leave,
+    // sends the sum to the lines.
     if (JournalTotals::areCurrent(db)) {
-        ExactSum kept;
-        bool exact = true;
+        bool exact = false;
         const DbResult read = db.forEachRow(
-            QStringLiteral("SELECT whole, fraction, lines FROM moneylst_totals"), {}, [&](const RowReader &row) {
-                // A count that outgrew 64 bits has turned into a floating-point
-                // number, and a line past them left a fraction no line has:
-                // then the lines tell.
-                exact = row.value(0).typeId() == QMetaType::LongLong && row.value(1).typeId() == QMetaType::LongLong
-                    && qAbs(row.integer(1)) <= 20000 * row.integer(2);
-                kept += ExactSum::fromCounts(row.integer(0), row.integer(1));
-                return exact;
+            QStringLiteral("SELECT SUM(whole / 1000000000), SUM(whole % 1000000000), SUM(fraction), "
+                           "SUM(typeof(whole) <> 'integer' OR typeof(fraction) <> 'integer' "
+                           "OR abs(fraction) > 20000 * lines) FROM moneylst_totals"),
+            {}, [&](const RowReader &row) {
+                exact = row.integer(3) == 0;
+                if (exact)
+                    total = ExactSum::fromParts(row.integer(0), row.integer(1), row.integer(2));
+                return false;
             });
-        if (!read || exact) {
-            if (read)
-                total = kept;
+        if (!read || exact)
             return read;
-        }
+        total = ExactSum();
     }
     ExactSum sum;
     const DbResult result = db.forEachRow(QStringLiteral("SELECT maden_money, daen_money FROM moneylst"), {},

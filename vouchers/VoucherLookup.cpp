@@ -1,6 +1,8 @@
 #include "VoucherLookup.h"
 
 #include "Connection.h"
+#include "ExactSum.h"
+#include "JournalTotals.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 
@@ -19,10 +21,14 @@ AccountStanding StandingOf(Connection &db, qint64 account)
         s.name = rs.text(QStringLiteral("nam_hesabat"));
         s.nature = rs.value(QStringLiteral("no01_HesabatType")).toInt();
     }
-    const QVariant total = db.scalar(QStringLiteral(
-        "SELECT COALESCE(Sum(maden_money), 0) - COALESCE(Sum(daen_money), 0) FROM moneylst WHERE hesab_money = ?"),
-        {account});
-    s.balance = total.isNull() ? 0 : total.toDouble();
+    ExactSum balance;
+    db.forEachRow(QStringLiteral("SELECT %1 FROM moneylst AS lines WHERE hesab_money = ?")
+                      .arg(JournalTotals::exactSum(QStringLiteral("lines"))),
+                  {account}, [&](const RowReader &row) {
+                      balance = ExactSum::fromParts(row.integer(0), row.integer(1), row.integer(2));
+                      return false;
+                  });
+    s.balance = balance.rounded(4);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "VoucherSave.h"
 
+#include "ExactSum.h"
+
 #include "Connection.h"
 #include "DocumentNumbering.h"
 #include "ExportQueue.h"
@@ -31,20 +33,19 @@ int natureOf(const QString &text)
     return (n == 1 || n == 2) ? int(n) : 0;
 }
 
-// Balances are sums of doubles: judge them at four decimals, not exactly.
-double settled(double value)
-{
-    return RoundHalfUp(value, 4);
-}
-
 // A credit-natured account (2) overdraws when it ends above 0 after the
-// payment, a debit-natured one (1) when it ends below 0.
+// payment, a debit-natured one (1) when it ends below 0, at four decimals.
 bool overdraws(int nature, double balance, double baseAmount)
 {
-    if (nature == 2)
-        return settled(balance + baseAmount) > 0;
-    if (nature == 1)
-        return settled(balance - baseAmount) < 0;
+    ExactSum after(balance);
+    if (nature == 2) {
+        after.add(baseAmount);
+        return after.signAt(4) > 0;
+    }
+    if (nature == 1) {
+        after.subtract(baseAmount);
+        return after.signAt(4) < 0;
+    }
     return false;
 }
 

@@ -2,94 +2,110 @@
 -- that balances need not read every line. An empty side of a line counts as
 -- no amount, as everywhere else.
 --
--- total adds each line's debit less credit with Neumaier's compensated step:
--- compensation gathers what rounding took from total, so total + compensation
--- agrees with an exact sum even over millions of lines.
--- whole and fraction count the same lines exactly: the whole part of each side
--- (cut toward zero) and what is left of it in ten-thousandths, rounded on its
--- own. whole * 10000 + fraction is then the lines' sum in ten-thousandths, past
--- what one 64-bit count holds (a single line of 10^15 is 10^19 of them).
+-- moneylst_exact reads each line's amounts as the program does: an amount
+-- stands for the shortest decimal that reads back as the same double (for
+-- a typed amount, what was typed), rounded half away from zero to four
+-- decimals. The shortest decimal is the first of 15, 16 and 17 significant
+-- digits that reads back as the amount; its digits and exponent give the
+-- whole part and the ten-thousandths. whole * 10000 + fraction is the line's
+-- debit less credit in ten-thousandths; kept apart, the two parts stay within
+-- 64 bits past what one count holds (a single line of 10^15 is 10^19
+-- ten-thousandths). A whole part past 64 bits turns into a floating-point
+-- number, as SQLite's integer arithmetic does, and the program then reads
+-- the lines instead.
+--
 -- Documents balance at four decimals, so across the journal balanced books
--- come to exactly 0, however large.
--- An absent account or currency is kept under 0; a group is removed with its
--- last line. The last statement counts the lines already stored.
+-- come to exactly 0, however large. An absent account or currency is kept
+-- under 0; a group is removed with its last line. The last statement counts
+-- the lines already stored.
+CREATE VIEW moneylst_exact AS
+SELECT id_money, account, currency,
+    debitSign * (CASE WHEN debitPlaces < -18 THEN debitDigits * CAST('1e' || -debitPlaces AS REAL)
+                      WHEN debitPlaces <= 0 THEN debitDigits * CAST(substr('1000000000000000000', 1, 1 - debitPlaces) AS INTEGER)
+                      WHEN debitPlaces <= 18 THEN debitDigits / CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
+                      ELSE 0 END)
+    - creditSign * (CASE WHEN creditPlaces < -18 THEN creditDigits * CAST('1e' || -creditPlaces AS REAL)
+                         WHEN creditPlaces <= 0 THEN creditDigits * CAST(substr('1000000000000000000', 1, 1 - creditPlaces) AS INTEGER)
+                         WHEN creditPlaces <= 18 THEN creditDigits / CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
+                         ELSE 0 END) AS whole,
+    debitSign * (CASE WHEN debitPlaces <= 0 THEN 0
+                      WHEN debitPlaces <= 4 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER))
+                          * CAST(substr('1000000000000000000', 1, 5 - debitPlaces) AS INTEGER)
+                      WHEN debitPlaces <= 18 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
+                          + 5 * CAST(substr('1000000000000000000', 1, debitPlaces - 4) AS INTEGER))
+                          / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
+                      WHEN debitPlaces <= 22 THEN (debitDigits + 5 * CAST(substr('1000000000000000000', 1, debitPlaces - 4) AS INTEGER))
+                          / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
+                      ELSE 0 END)
+    - creditSign * (CASE WHEN creditPlaces <= 0 THEN 0
+                         WHEN creditPlaces <= 4 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER))
+                             * CAST(substr('1000000000000000000', 1, 5 - creditPlaces) AS INTEGER)
+                         WHEN creditPlaces <= 18 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
+                             + 5 * CAST(substr('1000000000000000000', 1, creditPlaces - 4) AS INTEGER))
+                             / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
+                         WHEN creditPlaces <= 22 THEN (creditDigits + 5 * CAST(substr('1000000000000000000', 1, creditPlaces - 4) AS INTEGER))
+                             / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
+                         ELSE 0 END) AS fraction
+FROM (SELECT DISTINCT id_money, account, currency, debitSign, creditSign,
+        CAST(replace(substr(debitText, 1, instr(debitText, 'e') - 1), '.', '') AS INTEGER) AS debitDigits,
+        instr(debitText, 'e') - 3 - CAST(substr(debitText, instr(debitText, 'e') + 1) AS INTEGER) AS debitPlaces,
+        CAST(replace(substr(creditText, 1, instr(creditText, 'e') - 1), '.', '') AS INTEGER) AS creditDigits,
+        instr(creditText, 'e') - 3 - CAST(substr(creditText, instr(creditText, 'e') + 1) AS INTEGER) AS creditPlaces
+    FROM (SELECT DISTINCT id_money, account, currency,
+            CASE WHEN debit < 0 THEN -1 ELSE 1 END AS debitSign, CASE WHEN credit < 0 THEN -1 ELSE 1 END AS creditSign,
+            CASE WHEN debit = 0 THEN '0.0e+00'
+                 WHEN CAST(printf('%!.14e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.14e', abs(debit))
+                 WHEN CAST(printf('%!.15e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.15e', abs(debit))
+                 ELSE printf('%!.16e', abs(debit)) END AS debitText,
+            CASE WHEN credit = 0 THEN '0.0e+00'
+                 WHEN CAST(printf('%!.14e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.14e', abs(credit))
+                 WHEN CAST(printf('%!.15e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.15e', abs(credit))
+                 ELSE printf('%!.16e', abs(credit)) END AS creditText
+        FROM (SELECT id_money, IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency,
+                IFNULL(maden_money, 0) AS debit, IFNULL(daen_money, 0) AS credit FROM moneylst)));
 CREATE TABLE moneylst_totals (
     hesab_money  INTEGER NOT NULL,
     umlah_money  INTEGER NOT NULL,
     lines        INTEGER NOT NULL,
-    total        REAL NOT NULL,
-    compensation REAL NOT NULL,
     whole        INTEGER NOT NULL,
     fraction     INTEGER NOT NULL,
     PRIMARY KEY (hesab_money, umlah_money)
 ) WITHOUT ROWID;
 CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst
 BEGIN
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, total, compensation, whole, fraction)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, debit - credit, 0,
-        CAST(debit AS INTEGER) - CAST(credit AS INTEGER),
-        CAST(ROUND((debit - CAST(debit AS INTEGER)) * 10000) AS INTEGER)
-            - CAST(ROUND((credit - CAST(credit AS INTEGER)) * 10000) AS INTEGER)
-    FROM (SELECT IFNULL(NEW.maden_money, 0) AS debit, IFNULL(NEW.daen_money, 0) AS credit) WHERE true
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT account, currency, 1, whole, fraction FROM moneylst_exact WHERE id_money = NEW.id_money
     ON CONFLICT (hesab_money, umlah_money)
-    DO UPDATE SET lines = lines + 1, total = total + excluded.total,
-        whole = whole + excluded.whole, fraction = fraction + excluded.fraction,
-        compensation = compensation + CASE WHEN ABS(total) >= ABS(excluded.total)
-            THEN (total - (total + excluded.total)) + excluded.total
-            ELSE (excluded.total - (total + excluded.total)) + total END;
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
 END;
-CREATE TRIGGER moneylst_totals_remove AFTER DELETE ON moneylst
+CREATE TRIGGER moneylst_totals_remove BEFORE DELETE ON moneylst
 BEGIN
-    UPDATE moneylst_totals SET lines = lines - 1, total = total + line.amount,
-        whole = moneylst_totals.whole - line.whole, fraction = moneylst_totals.fraction - line.fraction,
-        compensation = compensation + CASE WHEN ABS(total) >= ABS(line.amount)
-            THEN (total - (total + line.amount)) + line.amount
-            ELSE (line.amount - (total + line.amount)) + total END
-    FROM (SELECT credit - debit AS amount, CAST(debit AS INTEGER) - CAST(credit AS INTEGER) AS whole,
-            CAST(ROUND((debit - CAST(debit AS INTEGER)) * 10000) AS INTEGER)
-                - CAST(ROUND((credit - CAST(credit AS INTEGER)) * 10000) AS INTEGER) AS fraction
-        FROM (SELECT IFNULL(OLD.maden_money, 0) AS debit, IFNULL(OLD.daen_money, 0) AS credit)) AS line
-    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0);
+    UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
+        fraction = moneylst_totals.fraction - line.fraction
+    FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
+    WHERE hesab_money = line.account AND umlah_money = line.currency;
     DELETE FROM moneylst_totals
     WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
 END;
-CREATE TRIGGER moneylst_totals_change AFTER UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
+CREATE TRIGGER moneylst_totals_change_from BEFORE UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
 BEGIN
-    UPDATE moneylst_totals SET lines = lines - 1, total = total + line.amount,
-        whole = moneylst_totals.whole - line.whole, fraction = moneylst_totals.fraction - line.fraction,
-        compensation = compensation + CASE WHEN ABS(total) >= ABS(line.amount)
-            THEN (total - (total + line.amount)) + line.amount
-            ELSE (line.amount - (total + line.amount)) + total END
-    FROM (SELECT credit - debit AS amount, CAST(debit AS INTEGER) - CAST(credit AS INTEGER) AS whole,
-            CAST(ROUND((debit - CAST(debit AS INTEGER)) * 10000) AS INTEGER)
-                - CAST(ROUND((credit - CAST(credit AS INTEGER)) * 10000) AS INTEGER) AS fraction
-        FROM (SELECT IFNULL(OLD.maden_money, 0) AS debit, IFNULL(OLD.daen_money, 0) AS credit)) AS line
-    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0);
+    UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
+        fraction = moneylst_totals.fraction - line.fraction
+    FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
+    WHERE hesab_money = line.account AND umlah_money = line.currency;
     DELETE FROM moneylst_totals
     WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, total, compensation, whole, fraction)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, debit - credit, 0,
-        CAST(debit AS INTEGER) - CAST(credit AS INTEGER),
-        CAST(ROUND((debit - CAST(debit AS INTEGER)) * 10000) AS INTEGER)
-            - CAST(ROUND((credit - CAST(credit AS INTEGER)) * 10000) AS INTEGER)
-    FROM (SELECT IFNULL(NEW.maden_money, 0) AS debit, IFNULL(NEW.daen_money, 0) AS credit) WHERE true
+END;
+CREATE TRIGGER moneylst_totals_change_to AFTER UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
+BEGIN
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT account, currency, 1, whole, fraction FROM moneylst_exact WHERE id_money = NEW.id_money
     ON CONFLICT (hesab_money, umlah_money)
-    DO UPDATE SET lines = lines + 1, total = total + excluded.total,
-        whole = whole + excluded.whole, fraction = fraction + excluded.fraction,
-        compensation = compensation + CASE WHEN ABS(total) >= ABS(excluded.total)
-            THEN (total - (total + excluded.total)) + excluded.total
-            ELSE (excluded.total - (total + excluded.total)) + total END;
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
 END;
 -- The whole parts are summed in two pieces, which SUM holds however many
 -- lines there are; put together, a sum past 64 bits turns into a
--- floating-point number, as in the triggers, and is then read from the lines.
-INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, total, compensation, whole, fraction)
-SELECT account, currency, COUNT(*), SUM(amount), 0,
-    SUM(whole / 1000000000) * 1000000000 + SUM(whole % 1000000000), SUM(fraction)
-FROM (SELECT IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency, debit - credit AS amount,
-        CAST(debit AS INTEGER) - CAST(credit AS INTEGER) AS whole,
-        CAST(ROUND((debit - CAST(debit AS INTEGER)) * 10000) AS INTEGER)
-            - CAST(ROUND((credit - CAST(credit AS INTEGER)) * 10000) AS INTEGER) AS fraction
-    FROM (SELECT hesab_money, umlah_money, IFNULL(maden_money, 0) AS debit, IFNULL(daen_money, 0) AS credit
-        FROM moneylst))
-GROUP BY account, currency;
+-- floating-point number, as in the triggers.
+INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+SELECT account, currency, COUNT(*), SUM(whole / 1000000000) * 1000000000 + SUM(whole % 1000000000), SUM(fraction)
+FROM moneylst_exact GROUP BY account, currency;

@@ -48,11 +48,24 @@ private slots:
         // 0.065 × 3.75 is stored as 0.24375000000000002: it stands for 0.24375.
         QTest::newRow("a half by size, debit") << QList<double>{0.065 * 3.75} << "0.2438" << "0.24";
         QTest::newRow("a half by size, credit") << QList<double>{-(0.065 * 3.75)} << "-0.2438" << "-0.24";
-        // 0.013 × 3.75 is stored just under 0.04875.
-        QTest::newRow("a half stored just under") << QList<double>{0.013 * 3.75} << "0.0488" << "0.05";
+        // 0.013 × 3.75 is stored as 0.048749999999999995, a double of its own:
+        // 0.04875 reads back as another one.
+        QTest::newRow("a product just under a half") << QList<double>{0.013 * 3.75} << "0.0487" << "0.05";
         QTest::newRow("three receipts at 3.75")
             << QList<double>{0.065 * 3.75, 1806.798 * 3.75, 0.013 * 3.75} << "6775.785" << "6,775.79";
-        QTest::newRow("cents rounded once") << QList<double>{-9942287.81499} << "-9942287.815" << "-9,942,287.81";
+        QTest::newRow("an amount counts at four decimals")
+            << QList<double>{-9942287.81499} << "-9942287.815" << "-9,942,287.82";
+        // Held as 3,000,000,000,000.0297851...: it was typed as .03.
+        QTest::newRow("typed at thirteen digits")
+            << QList<double>{1500000000000.01, 1500000000000.02, -3000000000000.03} << "0" << "0";
+        QTest::newRow("typed at fifteen digits")
+            << QList<double>{2000000000000.01, 1000000000000.02} << "3000000000000.03" << "3,000,000,000,000.03";
+        QTest::newRow("the largest a box takes")
+            << QList<double>{999999999999999, 99999999999999.9, 0.0001}
+            << "1099999999999998.9001" << "1,099,999,999,999,998.9";
+        // 2^60 is 1152921504606846976, and stands for 1.152921504606847e18.
+        QTest::newRow("a whole double past 2^53")
+            << QList<double>{1152921504606846976.0} << "1152921504606847000" << "1,152,921,504,606,847,000";
         QTest::newRow("ten-thousandths of 10^11")
             << QList<double>{123702000000.1236} << "123702000000.1236" << "123,702,000,000.12";
         QTest::newRow("large lines that cancel")
@@ -81,8 +94,11 @@ private slots:
 
     void signs()
     {
-        QCOMPARE(sumOf({0.00004}).sign(), 1);
-        QCOMPARE(sumOf({0.00004}).signAt(4), 0);
+        // An amount counts at four decimals.
+        QCOMPARE(sumOf({0.00004}).sign(), 0);
+        QCOMPARE(sumOf({0.00005}).sign(), 1);
+        QCOMPARE(sumOf({0.005}).signAt(2), 1);
+        QCOMPARE(sumOf({0.0049}).signAt(2), 0);
         QCOMPARE(sumOf({-0.00005}).signAt(4), -1);
         QCOMPARE(sumOf({}).sign(), 0);
         QCOMPARE((sumOf({1.5}) - sumOf({2})).plainText(), QStringLiteral("-0.5"));
@@ -105,24 +121,6 @@ private slots:
         }
         QCOMPARE(sum.plainText(4), tenThousandths(count));
         QVERIFY(QString::number(plainSum, 'f', 4) != tenThousandths(count));
-    }
-
-    // The books keep a compensated total per account; read back, it is the
-    // sum of its lines.
-    void aCompensatedTotalReadsAsItsLines()
-    {
-        QRandomGenerator random(7);
-        double total = 0, compensation = 0;
-        ExactSum lines;
-        for (int i = 0; i < 200000; ++i) {
-            const double amount = double(qint64(random.bounded(10000000000000.0))) / 10000
-                * (random.bounded(2) ? 1 : -1);
-            lines.add(amount);
-            const double t = total + amount;
-            compensation += std::fabs(total) >= std::fabs(amount) ? (total - t) + amount : (amount - t) + total;
-            total = t;
-        }
-        QCOMPARE(ExactSum::fromCompensated(total, compensation).plainText(4), lines.plainText(4));
     }
 };
 

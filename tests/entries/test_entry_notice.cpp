@@ -51,8 +51,8 @@ EntryNoticeData noticeOf(const QList<EntryNoticeRow> &rows, double debit = 100, 
     d.number = QStringLiteral("12");
     d.date = QStringLiteral("2026/03/15");
     d.rows = rows;
-    d.debitTotal = debit;
-    d.creditTotal = credit;
+    d.debitTotal = ExactSum(debit);
+    d.creditTotal = ExactSum(credit);
     return d;
 }
 
@@ -85,8 +85,19 @@ void TestEntryNotice::readsEveryLine()
     QCOMPARE(d.rows[2].currencySymbol, QString());
     QCOMPARE(d.rows[2].notes, QStringLiteral("عملة محذوفة"));
     // Totals are the stored base amounts of the printed lines.
-    QCOMPARE(d.debitTotal, 100.0);
-    QCOMPARE(d.creditTotal, 100.0);
+    QCOMPARE(d.debitTotal.plainText(), QStringLiteral("100"));
+    QCOMPARE(d.creditTotal.plainText(), QStringLiteral("100"));
+
+    // Totals of sixteen digits print whole.
+    b.addLine(10, 20001, 0, 0, 1, 1, 6172839450617.28, 0);
+    b.addLine(10, 20001, 0, 0, 1, 1, 6172839450617.28, 0);
+    b.addLine(10, 30001, 0, 0, 1, 1, 0, 12345678901234.56);
+    const EntryNoticeData large = EntryNotice::Read(b.db(), QStringLiteral("10"), QStringLiteral("2026/02/10"));
+    ReportDocument report = EntryNotice::ActiveReport005();
+    EntryNotice::Fill(report, large);
+    const ReportSection &footer = report.section(ReportSection::ReportFooter);
+    QCOMPARE(footer.control(QStringLiteral("Label64"))->caption, QStringLiteral("12345678901234.56"));
+    QCOMPARE(footer.control(QStringLiteral("Label65"))->caption, QStringLiteral("12345678901234.56"));
 }
 
 void TestEntryNotice::reportModel()
@@ -96,8 +107,8 @@ void TestEntryNotice::reportModel()
     d.date = QStringLiteral("2026/03/15");
     d.rows = {{QStringLiteral("محمد علي"), QStringLiteral("$"), QStringLiteral("3.75"), QStringLiteral("375"),
                QStringLiteral("0"), QStringLiteral("بيان")}};
-    d.debitTotal = 100;
-    d.creditTotal = 99.5;
+    d.debitTotal = ExactSum(100);
+    d.creditTotal = ExactSum(99.5);
     ReportDocument report = EntryNotice::ActiveReport005();
     EntryNotice::Fill(report, d);
     QCOMPARE(report.pageWidth, 11906);

@@ -166,12 +166,12 @@ private slots:
 
     void aDifferenceNoLineCanHoldIsRefused()
     {
-        // 987654321000.05 has no double that stands for it at four
-        // decimals: no single line could bring this entry to 0.
+        // 999999999999998.9999 has more digits than a double keeps: no
+        // single line could bring this entry to 0.
         SaveFixture f;
         QList<Row> rows = balanced();
-        rows[0].debit = QStringLiteral("987654321000.06");
-        rows[1].credit = QStringLiteral("0.01");
+        rows[0].debit = QStringLiteral("999999999999999");
+        rows[1].credit = QStringLiteral("0.0001");
         const EntrySaveResult r = f.save(document(rows));
         QCOMPARE(r.messageNo, int(EntrySave::AmountsMessage));
         QCOMPARE(f.lines(), 0);

@@ -78,13 +78,13 @@ QString awkwardAmount(QRandomGenerator &random)
 
 // How the books keep their journal totals: as this version makes them, as
 // the previous release left them, or brought from that form by the installer.
-enum class KeptTotals { Current, Earlier, Recounted };
+enum class KeptTotals { Current, Earlier, Recounted, ReadByBits };
 
 void keepTotals(HomeBooks &h, KeptTotals form)
 {
     if (form == KeptTotals::Current)
         return;
-    HomeBooks::check(UseEarlierJournalTotals(h.db()));
+    HomeBooks::check(form == KeptTotals::ReadByBits ? UseBinaryReadJournalTotals(h.db()) : UseEarlierJournalTotals(h.db()));
     if (form == KeptTotals::Recounted) {
         Transaction t(h.db());
         HomeBooks::check(Schema::recountJournalTotals(h.db()));
@@ -92,7 +92,8 @@ void keepTotals(HomeBooks &h, KeptTotals form)
     }
 }
 
-const char *const keptTotalsNames[] = {"made now", "made before", "made before, recounted"};
+const char *const keptTotalsNames[] = {"made now", "made before", "made before, recounted",
+                                       "made by the release that read amounts by their bits"};
 
 // Each overview row's balance is its account's statement balance in that
 // currency, the wrong-side list shows the same figures, and the warning is
@@ -489,15 +490,17 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("books");
-        for (int form = 0; form < 3; ++form) {
+        for (int form = 0; form < 4; ++form) {
             for (const char *books : {"an entry of 999,999,999,999,999 against two credits",
+                                      "1,500,000,000,000.01 and .02 against 3,000,000,000,000.03",
+                                      "2,000,000,000,000.01 and 1,000,000,000,000.02 against 3,000,000,000,000.03",
                                       "two receipts of 999,999,999,999,999",
                                       "ten receipts of 99,999,999,999,999 into one cash box",
                                       "9,300 lines of 999,999,999,999,999, past what 64 bits count"}) {
                 // Summed over the lines (without kept totals, or counted again
                 // from them) such balances are floating-point sums: only the
                 // counts that judge the warning stay exact.
-                if (form == int(KeptTotals::Earlier) && books[0] == '9')
+                if ((form == int(KeptTotals::Earlier) || form == int(KeptTotals::ReadByBits)) && books[0] == '9')
                     continue;
                 QTest::addRow("%s, totals %s", books, keptTotalsNames[form]) << form << QString::fromLatin1(books);
             }
@@ -515,6 +518,13 @@ private slots:
             h.line(60001, 999999999999999, 0);
             h.line(20001, 0, 500000000000000);
             h.line(20002, 0, 499999999999999);
+        } else if (books.contains(" against 3,000,000,000,000.03")) {
+            // Each amount is held a little off the decimal typed (3,000,000,000,000.03
+            // as ...0.0297851...): the sums count what was typed.
+            const bool halves = books.startsWith("1,5");
+            h.line(20001, halves ? 1500000000000.01 : 2000000000000.01, 0);
+            h.line(20001, halves ? 1500000000000.02 : 1000000000000.02, 0);
+            h.line(60001, 0, 3000000000000.03);
         } else if (books.startsWith("9,300")) {
             // The kept counts of each account outgrow 64 bits: the lines tell.
             Transaction t(db);
@@ -629,22 +639,28 @@ private slots:
         HomeBooks::check(db.exec(QStringLiteral("DELETE FROM moneylst WHERE hesab_money = 60001")));
         HomeBooks::check(db.exec(QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (NULL, 5, NULL, NULL)")));
         HomeBooks::check(db.exec(QStringLiteral("INSERT INTO moneylst (hesab_money, maden_money, daen_money, umlah_money) VALUES (20001, NULL, 2.5, 1)")));
-        RecordSet kept, full;
-        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, total + compensation, lines, whole * 10000 + fraction "
+        RecordSet kept;
+        QVERIFY(db.query(QStringLiteral("SELECT hesab_money, umlah_money, lines, whole, fraction "
                                         "FROM moneylst_totals ORDER BY 1, 2"), {}, kept));
-        QVERIFY(db.query(QStringLiteral("SELECT COALESCE(hesab_money, 0), COALESCE(umlah_money, 0), "
-                                        "SUM(COALESCE(maden_money, 0) - COALESCE(daen_money, 0)), COUNT(*), "
-                                        "SUM(CAST(ROUND(COALESCE(maden_money, 0) * 10000) AS INTEGER) "
-                                        "  - CAST(ROUND(COALESCE(daen_money, 0) * 10000) AS INTEGER)) "
-                                        "FROM moneylst GROUP BY 1, 2 ORDER BY 1, 2"),
-                         {}, full));
-        QCOMPARE(kept.recordCount(), full.recordCount());
-        for (int i = 0; i < full.recordCount(); ++i) {
-            QCOMPARE(kept.row(i)[0].toLongLong(), full.row(i)[0].toLongLong());
-            QCOMPARE(kept.row(i)[1].toLongLong(), full.row(i)[1].toLongLong());
-            QCOMPARE(RoundHalfUp(kept.row(i)[2].toDouble(), 4), RoundHalfUp(full.row(i)[2].toDouble(), 4));
-            QCOMPARE(kept.row(i)[3].toLongLong(), full.row(i)[3].toLongLong());
-            QCOMPARE(kept.row(i)[4].toLongLong(), full.row(i)[4].toLongLong());
+        // Each group's lines, summed as the program reads amounts.
+        QMap<std::pair<qint64, qint64>, std::pair<int, ExactSum>> full;
+        QVERIFY(db.forEachRow(QStringLiteral("SELECT COALESCE(hesab_money, 0), COALESCE(umlah_money, 0), maden_money, "
+                                             "daen_money FROM moneylst"),
+                              {}, [&](const RowReader &row) {
+                                  auto &group = full[{row.integer(0), row.integer(1)}];
+                                  ++group.first;
+                                  group.second.add(row.real(2));
+                                  group.second.subtract(row.real(3));
+                                  return true;
+                              }));
+        QCOMPARE(kept.recordCount(), full.size());
+        int i = 0;
+        for (auto group = full.cbegin(); group != full.cend(); ++group, ++i) {
+            QCOMPARE(kept.row(i)[0].toLongLong(), group.key().first);
+            QCOMPARE(kept.row(i)[1].toLongLong(), group.key().second);
+            QCOMPARE(kept.row(i)[2].toInt(), group.value().first);
+            QCOMPARE(ExactSum::fromCounts(kept.row(i)[3].toLongLong(), kept.row(i)[4].toLongLong()).plainText(),
+                     group.value().second.plainText());
         }
         QCOMPARE(kept.text(0, "hesab_money"), QStringLiteral("0"));   // the line without an account
         QCOMPARE(h.books.count("moneylst_totals", "hesab_money = 60001"), 0);
@@ -753,8 +769,9 @@ private slots:
     {
         HomeBooks h;
         HomeBooks::check(h.db().execScript(QStringLiteral(
-            "DROP TRIGGER moneylst_totals_add; DROP TRIGGER moneylst_totals_remove; DROP TRIGGER moneylst_totals_change; "
-            "DROP TABLE moneylst_totals; "
+            "DROP TRIGGER moneylst_totals_add; DROP TRIGGER moneylst_totals_remove; "
+            "DROP TRIGGER moneylst_totals_change_from; DROP TRIGGER moneylst_totals_change_to; "
+            "DROP VIEW moneylst_exact; DROP TABLE moneylst_totals; "
             "CREATE TABLE moneylst_totals (hesab_money INTEGER NOT NULL, umlah_money INTEGER NOT NULL, "
             "lines INTEGER NOT NULL, total REAL NOT NULL, PRIMARY KEY (hesab_money, umlah_money)) WITHOUT ROWID; "
             "CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst BEGIN "

@@ -281,11 +281,19 @@ private slots:
         QVERIFY(books.exec("INSERT INTO export_pending (program_no, record) VALUES (101, 'x')").ok);
     }
 
-    // Books whose kept totals are of the previous release's form (a line
-    // with an empty side left out, one 64-bit count) get them anew: counted
-    // from their lines, and kept so by the new triggers from then on.
+    // Books whose kept totals are of an earlier form (one that left out a
+    // line with an empty side, and the one that read each amount at four
+    // decimals of its bits) get them counted anew from their lines, each
+    // amount as the decimal it stands for.
+    void booksWithEarlierKeptTotalsAreRecounted_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("one 64-bit count") << 0;
+        QTest::newRow("amounts read by their bits") << 1;
+    }
     void booksWithEarlierKeptTotalsAreRecounted()
     {
+        QFETCH(int, form);
         QTemporaryDir dir;
         QVERIFY(InstallProgramFolder(dir.path()).ok);
         InstallSettings settings;
@@ -297,7 +305,10 @@ private slots:
             QVERIFY(books.exec(insert, {60001, 999999999999999.0, 0}).ok);
             QVERIFY(books.exec(insert, {20001, QVariant(), 987654.32}).ok);
             QVERIFY(books.exec(insert, {20001, 0.5, QVariant()}).ok);
-            QVERIFY(UseEarlierJournalTotals(books).ok);
+            QVERIFY(books.exec(insert, {20002, 1500000000000.01, 0}).ok);
+            QVERIFY(books.exec(insert, {20002, 1500000000000.02, 0}).ok);
+            QVERIFY(books.exec(insert, {20003, 0, 3000000000000.03}).ok);
+            QVERIFY((form == 0 ? UseEarlierJournalTotals(books) : UseBinaryReadJournalTotals(books)).ok);
             QVERIFY(!JournalTotals::areCurrent(books));
         }
         QVERIFY(InstallProgramFolder(dir.path()).ok);
@@ -306,7 +317,7 @@ private slots:
         QVERIFY(JournalTotals::areCurrent(books));
         const auto kept = [&] {
             RecordSet rows;
-            books.query("SELECT hesab_money, lines, printf('%.2f', total + compensation), whole, fraction FROM moneylst_totals ORDER BY 1", {}, rows);
+            books.query("SELECT hesab_money, lines, whole, fraction FROM moneylst_totals ORDER BY 1", {}, rows);
             QStringList out;
             for (int i = 0; i < rows.recordCount(); ++i) {
                 QStringList cells;
@@ -316,9 +327,11 @@ private slots:
             }
             return out;
         };
-        QCOMPARE(kept(), (QStringList{"20001|2|-987653.82|-987654|1800", "60001|1|999999999999999.00|999999999999999|0"}));
+        QCOMPARE(kept(), (QStringList{"20001|2|-987654|1800", "20002|2|3000000000000|300", "20003|1|-3000000000000|-300",
+                                      "60001|1|999999999999999|0"}));
         QVERIFY(books.exec(insert, {20001, QVariant(), 3}).ok);
-        QCOMPARE(kept(), (QStringList{"20001|3|-987656.82|-987657|1800", "60001|1|999999999999999.00|999999999999999|0"}));
+        QCOMPARE(kept(), (QStringList{"20001|3|-987657|1800", "20002|2|3000000000000|300", "20003|1|-3000000000000|-300",
+                                      "60001|1|999999999999999|0"}));
     }
 
     // The command itself: its exit status and what it tells, once.

@@ -211,6 +211,13 @@ private slots:
         QTest::newRow("a debit whose credit is empty, beside a line of 0") << QVariantList{75.0, QVariant(), 0.0, 0.0} << true;
         // Balanced to the ten-thousandth; the doubles that hold these lines
         // differ by 0.000061.
+        // Held as 3,000,000,000,000.0297851...: each counts as typed.
+        QTest::newRow("1,500,000,000,000.01 and .02 against 3,000,000,000,000.03")
+            << QVariantList{1500000000000.01, 0.0, 1500000000000.02, 0.0, 0.0, 3000000000000.03} << false;
+        QTest::newRow("2,000,000,000,000.01 and 1,000,000,000,000.02 against 3,000,000,000,000.03")
+            << QVariantList{2000000000000.01, 0.0, 1000000000000.02, 0.0, 0.0, 3000000000000.03} << false;
+        QTest::newRow("sixteen digits that balance")
+            << QVariantList{1234567890123.456, 0.0, 0.0, 1234567890123.456} << false;
         QTest::newRow("lines near 10^12 that balance")
             << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2803} << false;
         QTest::newRow("lines near 10^12 off by 0.0001")

@@ -9,3 +9,9 @@ class Connection;
 // out of its account's total. The lines already stored are stored again
 // under that form's triggers, as if that release had written them.
 DbResult UseEarlierJournalTotals(Connection &db);
+
+// Books as the release after it kept them: beside a compensated
+// floating-point total, exact counts of whole parts and ten-thousandths, but
+// each amount read at four decimals from its binary value (3,000,000,000,000.03
+// as .0298). Its own last statement counts the lines already stored.
+DbResult UseBinaryReadJournalTotals(Connection &db);
