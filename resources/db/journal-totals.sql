@@ -5,9 +5,12 @@
 -- moneylst_exact reads each line's amounts as the program does: an amount
 -- stands for the shortest decimal that reads back as the same double (for
 -- a typed amount, what was typed), rounded half away from zero to four
--- decimals. The shortest decimal is the first of 15, 16 and 17 significant
--- digits that reads back as the amount; its digits and exponent give the
--- whole part and the ten-thousandths. whole * 10000 + fraction is the line's
+-- decimals. An amount below 10^11 within a quarter of a ten-thousandth of
+-- one (most of them) rounds so from its own bits; for any other, the
+-- shortest decimal is the first of 15, 16 and 17 significant digits that
+-- reads back as the amount, and its digits and exponent give the whole part
+-- and the ten-thousandths. DISTINCT keeps each step from being worked out
+-- again wherever the next one names it. whole * 10000 + fraction is the line's
 -- debit less credit in ten-thousandths; kept apart, the two parts stay within
 -- 64 bits past what one count holds (a single line of 10^15 is 10^19
 -- ten-thousandths). A whole part past 64 bits turns into a floating-point
@@ -20,15 +23,15 @@
 -- the lines already stored.
 CREATE VIEW moneylst_exact AS
 SELECT id_money, account, currency,
-    debitSign * (CASE WHEN debitPlaces < -18 THEN debitDigits * CAST('1e' || -debitPlaces AS REAL)
+    IFNULL(debitFast / 10000, debitSign * (CASE WHEN debitPlaces < -18 THEN debitDigits * CAST('1e' || -debitPlaces AS REAL)
                       WHEN debitPlaces <= 0 THEN debitDigits * CAST(substr('1000000000000000000', 1, 1 - debitPlaces) AS INTEGER)
                       WHEN debitPlaces <= 18 THEN debitDigits / CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
-                      ELSE 0 END)
-    - creditSign * (CASE WHEN creditPlaces < -18 THEN creditDigits * CAST('1e' || -creditPlaces AS REAL)
+                      ELSE 0 END))
+    - IFNULL(creditFast / 10000, creditSign * (CASE WHEN creditPlaces < -18 THEN creditDigits * CAST('1e' || -creditPlaces AS REAL)
                          WHEN creditPlaces <= 0 THEN creditDigits * CAST(substr('1000000000000000000', 1, 1 - creditPlaces) AS INTEGER)
                          WHEN creditPlaces <= 18 THEN creditDigits / CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
-                         ELSE 0 END) AS whole,
-    debitSign * (CASE WHEN debitPlaces <= 0 THEN 0
+                         ELSE 0 END)) AS whole,
+    IFNULL(debitFast % 10000, debitSign * (CASE WHEN debitPlaces <= 0 THEN 0
                       WHEN debitPlaces <= 4 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER))
                           * CAST(substr('1000000000000000000', 1, 5 - debitPlaces) AS INTEGER)
                       WHEN debitPlaces <= 18 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
@@ -36,8 +39,8 @@ SELECT id_money, account, currency,
                           / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
                       WHEN debitPlaces <= 22 THEN (debitDigits + 5 * CAST(substr('1000000000000000000', 1, debitPlaces - 4) AS INTEGER))
                           / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
-                      ELSE 0 END)
-    - creditSign * (CASE WHEN creditPlaces <= 0 THEN 0
+                      ELSE 0 END))
+    - IFNULL(creditFast % 10000, creditSign * (CASE WHEN creditPlaces <= 0 THEN 0
                          WHEN creditPlaces <= 4 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER))
                              * CAST(substr('1000000000000000000', 1, 5 - creditPlaces) AS INTEGER)
                          WHEN creditPlaces <= 18 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
@@ -45,19 +48,23 @@ SELECT id_money, account, currency,
                              / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
                          WHEN creditPlaces <= 22 THEN (creditDigits + 5 * CAST(substr('1000000000000000000', 1, creditPlaces - 4) AS INTEGER))
                              / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
-                         ELSE 0 END) AS fraction
-FROM (SELECT DISTINCT id_money, account, currency, debitSign, creditSign,
+                         ELSE 0 END)) AS fraction
+FROM (SELECT DISTINCT id_money, account, currency, debitFast, creditFast, debitSign, creditSign,
         CAST(replace(substr(debitText, 1, instr(debitText, 'e') - 1), '.', '') AS INTEGER) AS debitDigits,
         instr(debitText, 'e') - 3 - CAST(substr(debitText, instr(debitText, 'e') + 1) AS INTEGER) AS debitPlaces,
         CAST(replace(substr(creditText, 1, instr(creditText, 'e') - 1), '.', '') AS INTEGER) AS creditDigits,
         instr(creditText, 'e') - 3 - CAST(substr(creditText, instr(creditText, 'e') + 1) AS INTEGER) AS creditPlaces
     FROM (SELECT DISTINCT id_money, account, currency,
+            CASE WHEN abs(debit) < 1e11 AND abs(debit * 10000 - ROUND(debit * 10000)) < 0.25
+                 THEN CAST(ROUND(debit * 10000) AS INTEGER) END AS debitFast,
+            CASE WHEN abs(credit) < 1e11 AND abs(credit * 10000 - ROUND(credit * 10000)) < 0.25
+                 THEN CAST(ROUND(credit * 10000) AS INTEGER) END AS creditFast,
             CASE WHEN debit < 0 THEN -1 ELSE 1 END AS debitSign, CASE WHEN credit < 0 THEN -1 ELSE 1 END AS creditSign,
-            CASE WHEN debit = 0 THEN '0.0e+00'
+            CASE WHEN debit = 0 OR (abs(debit) < 1e11 AND abs(debit * 10000 - ROUND(debit * 10000)) < 0.25) THEN '0.0e+00'
                  WHEN CAST(printf('%!.14e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.14e', abs(debit))
                  WHEN CAST(printf('%!.15e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.15e', abs(debit))
                  ELSE printf('%!.16e', abs(debit)) END AS debitText,
-            CASE WHEN credit = 0 THEN '0.0e+00'
+            CASE WHEN credit = 0 OR (abs(credit) < 1e11 AND abs(credit * 10000 - ROUND(credit * 10000)) < 0.25) THEN '0.0e+00'
                  WHEN CAST(printf('%!.14e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.14e', abs(credit))
                  WHEN CAST(printf('%!.15e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.15e', abs(credit))
                  ELSE printf('%!.16e', abs(credit)) END AS creditText
