@@ -233,25 +233,25 @@ private slots:
         QVERIFY(without.result.ok);
         QStringList order;
         for (const ReferenceBalance &b : without.rows)
-            order << b.accountNo + ":" + QString::number(b.balance);
+            order << b.accountNo + ":" + b.balance.plainText();
         QCOMPARE(order, (QStringList{"20001:-400", "20002:0", "30001:1000"}));
         QCOMPARE(without.rows[0].name, QString("عميل أول"));
         QCOMPARE(without.rows[0].typeName, QString("العملاء"));
         QCOMPARE(without.rows[0].type, QString("2"));
         QCOMPARE(without.rows[0].mobile, QString("0555"));
         QCOMPARE(without.rows[0].code, QString("C1"));
-        QCOMPARE(without.debitTotal, 1000.0);
-        QCOMPARE(without.creditTotal, 400.0);
-        QCOMPARE(without.net, 600.0);
+        QCOMPARE(without.debitTotal.plainText(), QString("1000"));
+        QCOMPARE(without.creditTotal.plainText(), QString("400"));
+        QCOMPARE(without.net.plainText(), QString("600"));
 
         const ReferenceBalances with = RunReferenceReport(books.db(), 12, true);
         order.clear();
         for (const ReferenceBalance &b : with.rows)
             order << b.accountNo;
         QCOMPARE(order, (QStringList{"70001", "20001", "20002", "60001", "30001"}));
-        QCOMPARE(with.debitTotal, 1400.0);
-        QCOMPARE(with.creditTotal, 1400.0);
-        QCOMPARE(with.net, 0.0);
+        QCOMPARE(with.debitTotal.plainText(), QString("1400"));
+        QCOMPARE(with.creditTotal.plainText(), QString("1400"));
+        QCOMPARE(with.net.plainText(), QString("0"));
 
         QVERIFY(RunReferenceReport(books.db(), 0, true).rows.isEmpty());
         QVERIFY(RunReferenceReport(books.db(), -12, true).rows.isEmpty());
@@ -271,9 +271,9 @@ private slots:
         books.line(3, 2, 30001, 0, 0.3, 5);
         const ReferenceBalances r = RunReferenceReport(books.db(), 5, false);
         QCOMPARE(r.rows.size(), 2);
-        QCOMPARE(r.rows[0].balance, -100.0);
-        QCOMPARE(r.rows[1].balance, 100.1);
-        QCOMPARE(r.net, 0.1);
+        QCOMPARE(r.rows[0].balance.plainText(), QString("-100"));
+        QCOMPARE(r.rows[1].balance.plainText(), QString("100.1"));
+        QCOMPARE(r.net.plainText(), QString("0.1"));
     }
 
     // A side another program left empty counts as no amount, as in the statement.
@@ -289,9 +289,9 @@ private slots:
         QVERIFY(books.db().exec(insert, {60001, 75.5, QVariant(), 75.5, QVariant()}).ok);
         const ReferenceBalances r = RunReferenceReport(books.db(), 5, true);
         QCOMPARE(r.rows.size(), 2);
-        QCOMPARE(r.rows[0].balance, -75.5);
-        QCOMPARE(r.rows[1].balance, 75.5);
-        QCOMPARE(r.net, 0.0);
+        QCOMPARE(r.rows[0].balance.plainText(), QString("-75.5"));
+        QCOMPARE(r.rows[1].balance.plainText(), QString("75.5"));
+        QCOMPARE(r.net.plainText(), QString("0"));
     }
 
     // The printed statement: the account row, one line per statement row,
