@@ -217,6 +217,11 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "Text8")->text(), QString("10345678901234.25"));
         QCOMPARE(child<QLineEdit>(w, "Text10")->text(), QString("12345678901235.25"));
         QCOMPARE(child<QLineEdit>(w, "Text11")->text(), QString("-2000000000001"));
+        grid->setFocus();
+        grid->clearSelection();
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 3, 1, 3), true);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("-12,345,678,901,235.25\r10,345,678,901,234.25"));
         QTest::keyClick(grid, Qt::Key_F12);
         QCOMPARE(opened.size(), 1);
         const auto sheet = SheetTools::cells(opened[0]);
