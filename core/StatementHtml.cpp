@@ -6,8 +6,6 @@
 #include "Prompts.h"
 #include "Random.h"
 
-#include <cmath>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,15 +64,6 @@ QString escaped(const QString &text)
     return out;
 }
 
-bool readTotal(const QString &text, double &value)
-{
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok && std::isfinite(value);   // "inf" and "nan" are no totals
-}
-
 } // namespace
 
 bool FileExists(QString &path)
@@ -96,15 +85,10 @@ QString RandomLetters(int count, bool lowerOnly, bool upperOnly)
     return out;
 }
 
-bool StatementPageText(const QString &accountName, const QString &debitTotal, const QString &creditTotal,
-                       const QString &currency, QString &page)
+QString StatementPageText(const QString &accountName, const ExactSum &debitTotal, const ExactSum &creditTotal,
+                          const QString &currency)
 {
-    double debit = 0;
-    double credit = 0;
-    if (!readTotal(debitTotal, debit) || !readTotal(creditTotal, credit))
-        return false;
-
-    page = u(PageHead) + escaped(accountName) + u(AfterName) + escaped(currency) + u(AfterCurrency)
+    QString page = u(PageHead) + escaped(accountName) + u(AfterName) + escaped(currency) + u(AfterCurrency)
         + u(LinesHead);
     RecordSet &rows = Program().StatementExportRs;
     for (int written = 0; !rows.eof(); rows.moveNext(), ++written) {
@@ -117,13 +101,13 @@ bool StatementPageText(const QString &accountName, const QString &debitTotal, co
         page += escaped(rows.text(QStringLiteral("t1"))) + QStringLiteral("  </td>  <td> ");
         page += escaped(rows.text(QStringLiteral("t0"))) + QStringLiteral("  </td>  </tr>  ");
     }
-    page += u(TotalsHead) + escaped(debitTotal) + u(AfterDebit) + escaped(creditTotal) + u(AfterCredit)
-        + PlainNumber(AmountDifference(debit, credit)) + u(AfterBalance) + u(PageEnd);
-    return true;
+    page += u(TotalsHead) + debitTotal.formatted() + u(AfterDebit) + creditTotal.formatted() + u(AfterCredit)
+        + (debitTotal - creditTotal).plainText(2) + u(AfterBalance) + u(PageEnd);
+    return page;
 }
 
 int ExportStatementHtml(const QString &accountNo, const QString &accountName, const QString &,
-                        const QString &debitTotal, const QString &creditTotal, const QString &currency)
+                        const ExactSum &debitTotal, const ExactSum &creditTotal, const QString &currency)
 {
     ProgramState &p = Program();
     QString templatePath = QDir(p.ProgramFolder).filePath(QStringLiteral("Net/S/0.aaa"));
@@ -136,9 +120,7 @@ int ExportStatementHtml(const QString &accountNo, const QString &accountName, co
     p.LastExportFile = RandomLetters(5, false, false) + QString::number(now.minute())
         + QString::number(now.second()) + PlainNumber(LeadingNumber(accountNo));
 
-    QString page;
-    if (!StatementPageText(accountName, debitTotal, creditTotal, currency, page))
-        return 1;
+    const QString page = StatementPageText(accountName, debitTotal, creditTotal, currency);
 
     const QString target = QDir(p.ProgramFolder).filePath(QStringLiteral("Net/S/N/") + p.LastExportFile
                                                            + QStringLiteral(".html"));

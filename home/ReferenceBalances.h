@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbResult.h"
+#include "ExactSum.h"
 
 #include <QList>
 #include <QString>
@@ -16,18 +17,19 @@ struct ReferenceBalance
     QString type;
     QString mobile;
     QString code;
-    double balance = 0;     // debits minus credits in the base currency, to 4 decimals
+    ExactSum balance;       // debits minus credits in the base currency, exactly
 };
 
 // The balances within one reference number, smallest first (credit
 // balances lead), with the sum of the debit balances, the sum of the
-// negated other balances and their difference.
+// negated other balances and their difference. A balance counts as a debit
+// one when it is above 0 at four decimals.
 struct ReferenceBalances
 {
     QList<ReferenceBalance> rows;
-    double debitTotal = 0;
-    double creditTotal = 0;
-    double net = 0;
+    ExactSum debitTotal;
+    ExactSum creditTotal;
+    ExactSum net;
     DbResult result;
 };
 

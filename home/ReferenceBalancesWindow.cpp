@@ -151,22 +151,22 @@ void ReferenceBalancesWindow::RunReferenceReport()
     resetGrid(int(found.rows.size()));
     for (int r = 0; r < found.rows.size(); ++r) {
         const ReferenceBalance &b = found.rows[r];
-        const QString cells[] = {b.accountNo, b.name, b.typeName, FormatAmount(b.balance), b.type, b.mobile, b.code};
+        const QString cells[] = {b.accountNo, b.name, b.typeName, b.balance.formatted(), b.type, b.mobile, b.code};
         for (int c = 0; c < 7; ++c) {
             // A mark keeps the minus in front of its digits in the right-to-left grid.
             auto *item = new QTableWidgetItem(cells[c].startsWith(u'-') ? QChar(0x200E) + cells[c] : cells[c]);
             item->setTextAlignment(Qt::AlignCenter);
             item->setToolTip(item->text());
             if (c == BalanceColumn)
-                item->setData(ExactFigureRole, b.balance);
+                item->setData(ExactFigureRole, b.balance.rounded(10));
             MSFlexGrid1->setItem(r, c, item);
         }
     }
     if (!found.rows.isEmpty())
         MSFlexGrid1->setCurrentCell(int(found.rows.size()), 0);
-    Text8->setText(PlainNumber(found.debitTotal));
-    Text10->setText(PlainNumber(found.creditTotal));
-    Text11->setText(PlainNumber(found.net));
+    Text8->setText(found.debitTotal.plainText(4));
+    Text10->setText(found.creditTotal.plainText(4));
+    Text11->setText(found.net.plainText(4));
 }
 
 void ReferenceBalancesWindow::handOver()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExactSum.h"
+
 #include <QString>
 
 class Connection;
@@ -12,14 +14,14 @@ namespace StatementOutput {
 // currencies at once); empty when it may go out.
 QString CheckChoice(const QString &accountText, const QString &currencyText);
 
-// The boxes the HTML page is made from, as the home screen shows them.
+// What the HTML page is made from, as the home screen shows it.
 struct HtmlBoxes
 {
     QString accountNo;
     QString accountName;
     QString mobile;
-    QString debitTotal;     // as shown, grouped
-    QString creditTotal;
+    ExactSum debitTotal;    // the sums the total boxes show
+    ExactSum creditTotal;
     QString currency;
 };
 

@@ -122,8 +122,8 @@ void StatementOutputsAttachment::PrintStatement()
     data.accountName = m_window.Text2->text();
     data.mobile = m_window.Text6->text();
     data.currency = m_window.Combo1->currentText();
-    data.debitTotal = m_window.Text8->text();
-    data.creditTotal = m_window.Text10->text();
+    data.debitTotal = m_window.statement().debitTotal;
+    data.creditTotal = m_window.statement().creditTotal;
     data.rows = Program().StatementExportRs;   // a copy: a later rebuild does not reach the report
     ShowStatementReport(data, &m_window);
 }
@@ -132,8 +132,11 @@ void StatementOutputsAttachment::ExportStatementHtml()
 {
     if (!prepareRows())
         return;
-    const StatementOutput::HtmlBoxes boxes{m_window.Text1->text(), m_window.Text2->text(), m_window.Text6->text(),
-                                           m_window.Text8->text(),  m_window.Text10->text(),
+    const StatementOutput::HtmlBoxes boxes{m_window.Text1->text(),
+                                           m_window.Text2->text(),
+                                           m_window.Text6->text(),
+                                           m_window.statement().debitTotal,
+                                           m_window.statement().creditTotal,
                                            m_window.Combo1->currentText()};
     switch (StatementOutput::ExportHtml(Program().DbConnection, boxes)) {
     case StatementOutput::HtmlOutcome::NotQueued:

@@ -1,6 +1,5 @@
 #include "StatementReport.h"
 
-#include "NumberText.h"
 #include "ReportCommon.h"
 #include "ReportPreview.h"
 
@@ -123,13 +122,11 @@ void FillStatementReport(ReportDocument &report, const StatementPrintData &data)
         detail.control(QStringLiteral("Field%1").arg(i + 1))->dataField = QStringLiteral("t%1").arg(i);
     report.setRows(data.rows);
 
-    // The totals the boxes show, so that the paper, the screen and the HTML
-    // page round the same sum the same way; written plain, without groups.
-    const double debit = ReadAmount(data.debitTotal).value_or(0);
-    const double credit = ReadAmount(data.creditTotal).value_or(0);
-    report.setCaption(ReportFooter, QStringLiteral("Label64"), PlainNumber(debit));
-    report.setCaption(ReportFooter, QStringLiteral("Label65"), PlainNumber(credit));
-    report.setCaption(ReportFooter, QStringLiteral("Label69"), PlainNumber(AmountDifference(debit, credit)));
+    // At the boxes' two decimals, so that the paper, the screen and the HTML
+    // page round the same sums the same way; written plain, without groups.
+    report.setCaption(ReportFooter, QStringLiteral("Label64"), data.debitTotal.plainText(2));
+    report.setCaption(ReportFooter, QStringLiteral("Label65"), data.creditTotal.plainText(2));
+    report.setCaption(ReportFooter, QStringLiteral("Label69"), (data.debitTotal - data.creditTotal).plainText(2));
 }
 
 QWidget *ShowStatementReport(const StatementPrintData &data, QWidget *owner)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExactSum.h"
 #include "ReportDocument.h"
 #include "RecordSet.h"
 
@@ -7,16 +8,16 @@
 
 class QWidget;
 
-// What the printed account statement shows, read from the home screen's
-// boxes right after the statement was rebuilt.
+// What the printed account statement shows, taken from the home screen
+// right after the statement was rebuilt.
 struct StatementPrintData
 {
     QString accountNo;
     QString accountName;
     QString mobile;
     QString currency;
-    QString debitTotal;     // the totals as the boxes show them ("1,500.5")
-    QString creditTotal;
+    ExactSum debitTotal;    // the sums the total boxes show
+    ExactSum creditTotal;
     RecordSet rows;         // the statement rows t0 to t6
 };
 

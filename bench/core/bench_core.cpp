@@ -63,7 +63,7 @@ private slots:
         QBENCHMARK {
             rows.moveFirst();
             Program().StatementExportRs = rows;
-            ExportStatementHtml("20001", "حساب", "", "20,000,000", "0", "$");
+            ExportStatementHtml("20001", "حساب", "", ExactSum(20000000), ExactSum(), "$");
         }
     }
 

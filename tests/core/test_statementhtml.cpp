@@ -96,32 +96,32 @@ private slots:
     {
         QTest::addColumn<QList<QStringList>>("lines");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("debit");
-        QTest::addColumn<QString>("credit");
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("no rows") << QList<QStringList>{} << QString("صندوق المحل") << "0" << "0"
+        QTest::newRow("no rows") << QList<QStringList>{} << QString("صندوق المحل") << 0.0 << 0.0
                                  << "statement-0-rows.html";
         QTest::newRow("three rows")
             << QList<QStringList>{{"2026/12/01", "سند قبض", "1", "0", "1,500.25", "-1,500.25", "دفعة اولى"},
                                   {"2026/12/02", "سند صرف", "4", "500", "0", "-1,000.25", "اجور نقل"},
                                   {"2026/12/03", "اشعار قيد", "2", "1,000", "0", "-0.25", ""}}
-            << QString("محمد علي") << "1,500" << "1,500.25" << "statement-3-rows.html";
+            << QString("محمد علي") << 1500.0 << 1500.25 << "statement-3-rows.html";
         QTest::newRow("markup in texts")
             << QList<QStringList>{{"2026/12/01", "سند قبض", "7", "10", "0", "10", "<b>تجربة</b> & \"قوسان\" 'و'"}}
-            << QString("شركة <النور> & اخوانه") << "10" << "0" << "statement-markup.html";
+            << QString("شركة <النور> & اخوانه") << 10.0 << 0.0 << "statement-markup.html";
     }
     void wholePages()
     {
         QFETCH(QList<QStringList>, lines);
         QFETCH(QString, name);
-        QFETCH(QString, debit);
-        QFETCH(QString, credit);
+        QFETCH(double, debit);
+        QFETCH(double, credit);
         QFETCH(QString, golden);
         Export exp;
         exp.rows(lines);
         ScriptedPrompts prompts;
 
-        QCOMPARE(ExportStatementHtml("70002", name, "0791234567", debit, credit, "$"), 0);
+        QCOMPARE(ExportStatementHtml("70002", name, "0791234567", ExactSum(debit), ExactSum(credit), "$"), 0);
         QCOMPARE(Program().LastExportFile, QString("abcde7570002"));
         const QByteArray written = contents(exp.page("abcde7570002"));
         QVERIFY(written.startsWith(exp.templateText));
@@ -139,7 +139,7 @@ private slots:
         Export exp;
         const QString notes = "دفعة من حساب محمد علي - فاتورة E-1";
         exp.rows({{"2026/12/01", "سند قبض", "1", "0", "4,502.81", "-4,502.81", notes}});
-        QCOMPARE(ExportStatementHtml("70002", "محمد علي", "", "0", "4,502.81", "$"), 0);
+        QCOMPARE(ExportStatementHtml("70002", "محمد علي", "", ExactSum(), ExactSum(4502.81), "$"), 0);
         const QString page = QString::fromUtf8(contents(exp.page(Program().LastExportFile)));
         const int text = page.indexOf("<html lang='en'>");
         QVERIFY(text > 0);
@@ -160,33 +160,53 @@ private slots:
         Export exp;
         exp.rows({{"2026/12/01", "a", "1", "1", "0", "1", "first"}, {"2026/12/02", "b", "2", "1", "0", "2", "second"}});
         Program().StatementExportRs.moveNext();
-        QCOMPARE(ExportStatementHtml("70002", "x", "", "1", "0", "$"), 0);
+        QCOMPARE(ExportStatementHtml("70002", "x", "", ExactSum(1), ExactSum(), "$"), 0);
         const QString page = QString::fromUtf8(contents(exp.page(Program().LastExportFile)));
         QVERIFY(!page.contains("first"));
         QVERIFY(page.contains("  <tr>  <td>  second"));
     }
 
+    // The totals show as the home screen's boxes do, the balance plain, all
+    // rounded once from the exact sums.
     void balanceIsDebitMinusCredit_data()
     {
+        QTest::addColumn<QList<double>>("debits");
+        QTest::addColumn<QList<double>>("credits");
         QTest::addColumn<QString>("debit");
         QTest::addColumn<QString>("credit");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("grouped") << "1,500.25" << "500" << "1000.25";
-        QTest::newRow("negative") << "100" << "250" << "-150";
-        QTest::newRow("millions") << "1,234,567.5" << "0.5" << "1234567";
-        QTest::newRow("equal") << "12.1" << "12.1" << "0";
-        QTest::newRow("a tenth left over") << "100.1" << "100" << "0.1";
-        QTest::newRow("rounded half up") << "0.00005" << "0" << "0.0001";
+        QTest::newRow("grouped") << QList<double>{1500.25} << QList<double>{500} << "1,500.25" << "500" << "1000.25";
+        QTest::newRow("negative") << QList<double>{100} << QList<double>{250} << "100" << "250" << "-150";
+        QTest::newRow("millions") << QList<double>{1234567.5} << QList<double>{0.5} << "1,234,567.5" << "0.5"
+                                  << "1234567";
+        QTest::newRow("equal") << QList<double>{12.1} << QList<double>{12.1} << "12.1" << "12.1" << "0";
+        QTest::newRow("a tenth left over") << QList<double>{100.1} << QList<double>{100} << "100.1" << "100" << "0.1";
+        QTest::newRow("half a cent up") << QList<double>{0.005} << QList<double>{} << "0.01" << "0" << "0.01";
+        QTest::newRow("half a cent down") << QList<double>{} << QList<double>{0.005} << "0" << "0.01" << "-0.01";
+        QTest::newRow("sixteen digits") << QList<double>{6172839450617.28, 6172839450617.28}
+                                        << QList<double>{2000000000000.5} << "12,345,678,901,234.56"
+                                        << "2,000,000,000,000.5" << "10345678901234.06";
+        QTest::newRow("twenty digits") << QList<double>{999999999999999, 999999999999999, 999999999999999, 0.25}
+                                       << QList<double>{} << "2,999,999,999,999,997.25" << "0"
+                                       << "2999999999999997.25";
     }
     void balanceIsDebitMinusCredit()
     {
+        QFETCH(QList<double>, debits);
+        QFETCH(QList<double>, credits);
         QFETCH(QString, debit);
         QFETCH(QString, credit);
         QFETCH(QString, balance);
+        ExactSum debitTotal, creditTotal;
+        for (double amount : debits)
+            debitTotal.add(amount);
+        for (double amount : credits)
+            creditTotal.add(amount);
         Export exp;
         exp.rows({});
-        QString page;
-        QVERIFY(StatementPageText("x", debit, credit, "$", page));
+        const QString page = StatementPageText("x", debitTotal, creditTotal, "$");
+        QVERIFY2(page.contains("<th> " + debit + "  </th>  <th>  عليه"), qPrintable(page));
+        QVERIFY2(page.contains("<td> " + credit + "   </td>  <td>  له"), qPrintable(page));
         QVERIFY2(page.contains("<tr  bgcolor = '#ebeff7'>  <td> " + balance + "   </td>  <td>    الرصيد"), qPrintable(page));
     }
 
@@ -196,7 +216,7 @@ private slots:
         QVERIFY(QFile::remove(exp.books.path("Net/S/0.aaa")));
         Program().LastExportFile = "earlier";
         ScriptedPrompts prompts;
-        QCOMPARE(ExportStatementHtml("70002", "x", "", "1", "0", "$"), 1);
+        QCOMPARE(ExportStatementHtml("70002", "x", "", ExactSum(1), ExactSum(), "$"), 1);
         QCOMPARE(prompts.messages(), QStringList{NoTemplateMessage});
         QCOMPARE(prompts.asked[0].title, QString());
         QVERIFY(prompts.asked[0].plain);
@@ -204,29 +224,14 @@ private slots:
         QVERIFY(QDir(exp.books.path("Net/S/N")).isEmpty());
     }
 
-    void silentFailures_data()
+    void noPageFolderFailsSilently()
     {
-        QTest::addColumn<QString>("debit");
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("total not a number") << "abc" << true;
-        QTest::newRow("empty total") << "" << true;
-        QTest::newRow("not a finite total") << "nan" << true;
-        QTest::newRow("infinite total") << "inf" << true;
-        QTest::newRow("no N folder") << "1" << false;
-    }
-    void silentFailures()
-    {
-        QFETCH(QString, debit);
-        QFETCH(bool, folder);
         Export exp;
         exp.rows({});
-        if (!folder)
-            QVERIFY(QDir(exp.books.path("Net/S/N")).removeRecursively());
+        QVERIFY(QDir(exp.books.path("Net/S/N")).removeRecursively());
         ScriptedPrompts prompts;
-        QCOMPARE(ExportStatementHtml("70002", "x", "", debit, "0", "$"), 1);
+        QCOMPARE(ExportStatementHtml("70002", "x", "", ExactSum(1), ExactSum(), "$"), 1);
         QVERIFY(prompts.asked.isEmpty());
-        if (folder)
-            QVERIFY(QDir(exp.books.path("Net/S/N")).isEmpty());
     }
 
     // A page that cannot be written whole leaves nothing under its name:
@@ -257,12 +262,12 @@ private slots:
         if (failure == "full") {
             FileSizeLimit limit(rlim_t(exp.templateText.size() + 4096));
             QVERIFY(limit.ok());
-            result = ExportStatementHtml("70002", "محمد علي", "", "300,050", "0", "$");
+            result = ExportStatementHtml("70002", "محمد علي", "", ExactSum(300050), ExactSum(), "$");
         } else {
             Immutable locked(exp.books.path("Net/S/N"));
             if (!locked.ok())
                 QSKIP("chattr +i is not available here");
-            result = ExportStatementHtml("70002", "محمد علي", "", "300,050", "0", "$");
+            result = ExportStatementHtml("70002", "محمد علي", "", ExactSum(300050), ExactSum(), "$");
         }
         QCOMPARE(result, 1);
         QCOMPARE(Program().LastExportFile, QString("abcde7570002"));
@@ -274,7 +279,7 @@ private slots:
         // With room again the same export replaces the earlier page whole.
         Random::setSequence({0, 1, 2, 3, 4});
         exp.rows(lines);
-        QCOMPARE(ExportStatementHtml("70002", "محمد علي", "", "300,050", "0", "$"), 0);
+        QCOMPARE(ExportStatementHtml("70002", "محمد علي", "", ExactSum(300050), ExactSum(), "$"), 0);
         const QByteArray written = contents(page);
         QVERIFY(written.startsWith(exp.templateText));
         QVERIFY(written.endsWith("</html>\r\n"));
@@ -287,7 +292,7 @@ private slots:
         exp.rows({});
         Random::setSequence({51, 26, 25, 0, 30});
         Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 59)));
-        QCOMPARE(ExportStatementHtml("../70002<x>", "x", "", "1", "0", "$"), 0);
+        QCOMPARE(ExportStatementHtml("../70002<x>", "x", "", ExactSum(1), ExactSum(), "$"), 0);
         QCOMPARE(Program().LastExportFile, QString("ZAzaE0590"));
         QVERIFY(QFile::exists(exp.page("ZAzaE0590")));
     }

@@ -32,14 +32,13 @@ RecordSet statementRows(const QList<QStringList> &lines)
 }
 
 // The local-currency statement of account 20001 with those totals and lines.
-StatementPrintData statementData(const QString &debitTotal, const QString &creditTotal,
-                                 const QList<QStringList> &lines = {})
+StatementPrintData statementData(double debitTotal, double creditTotal, const QList<QStringList> &lines = {})
 {
     StatementPrintData data;
     data.accountNo = "20001";
     data.currency = "محلي";
-    data.debitTotal = debitTotal;
-    data.creditTotal = creditTotal;
+    data.debitTotal = ExactSum(debitTotal);
+    data.creditTotal = ExactSum(creditTotal);
     data.rows = statementRows(lines);
     return data;
 }
@@ -53,7 +52,7 @@ void installTemplate(const TestBooks &books)
 
 StatementOutput::HtmlBoxes boxes(const QString &mobile)
 {
-    return {"20001", "محمد علي", mobile, "1,500", "500", "محلي"};
+    return {"20001", "محمد علي", mobile, ExactSum(1500), ExactSum(500), "محلي"};
 }
 
 } // namespace
@@ -234,25 +233,25 @@ private slots:
         QVERIFY(without.result.ok);
         QStringList order;
         for (const ReferenceBalance &b : without.rows)
-            order << b.accountNo + ":" + QString::number(b.balance);
+            order << b.accountNo + ":" + b.balance.plainText();
         QCOMPARE(order, (QStringList{"20001:-400", "20002:0", "30001:1000"}));
         QCOMPARE(without.rows[0].name, QString("عميل أول"));
         QCOMPARE(without.rows[0].typeName, QString("العملاء"));
         QCOMPARE(without.rows[0].type, QString("2"));
         QCOMPARE(without.rows[0].mobile, QString("0555"));
         QCOMPARE(without.rows[0].code, QString("C1"));
-        QCOMPARE(without.debitTotal, 1000.0);
-        QCOMPARE(without.creditTotal, 400.0);
-        QCOMPARE(without.net, 600.0);
+        QCOMPARE(without.debitTotal.plainText(), QString("1000"));
+        QCOMPARE(without.creditTotal.plainText(), QString("400"));
+        QCOMPARE(without.net.plainText(), QString("600"));
 
         const ReferenceBalances with = RunReferenceReport(books.db(), 12, true);
         order.clear();
         for (const ReferenceBalance &b : with.rows)
             order << b.accountNo;
         QCOMPARE(order, (QStringList{"70001", "20001", "20002", "60001", "30001"}));
-        QCOMPARE(with.debitTotal, 1400.0);
-        QCOMPARE(with.creditTotal, 1400.0);
-        QCOMPARE(with.net, 0.0);
+        QCOMPARE(with.debitTotal.plainText(), QString("1400"));
+        QCOMPARE(with.creditTotal.plainText(), QString("1400"));
+        QCOMPARE(with.net.plainText(), QString("0"));
 
         QVERIFY(RunReferenceReport(books.db(), 0, true).rows.isEmpty());
         QVERIFY(RunReferenceReport(books.db(), -12, true).rows.isEmpty());
@@ -272,9 +271,9 @@ private slots:
         books.line(3, 2, 30001, 0, 0.3, 5);
         const ReferenceBalances r = RunReferenceReport(books.db(), 5, false);
         QCOMPARE(r.rows.size(), 2);
-        QCOMPARE(r.rows[0].balance, -100.0);
-        QCOMPARE(r.rows[1].balance, 100.1);
-        QCOMPARE(r.net, 0.1);
+        QCOMPARE(r.rows[0].balance.plainText(), QString("-100"));
+        QCOMPARE(r.rows[1].balance.plainText(), QString("100.1"));
+        QCOMPARE(r.net.plainText(), QString("0.1"));
     }
 
     // A side another program left empty counts as no amount, as in the statement.
@@ -290,9 +289,9 @@ private slots:
         QVERIFY(books.db().exec(insert, {60001, 75.5, QVariant(), 75.5, QVariant()}).ok);
         const ReferenceBalances r = RunReferenceReport(books.db(), 5, true);
         QCOMPARE(r.rows.size(), 2);
-        QCOMPARE(r.rows[0].balance, -75.5);
-        QCOMPARE(r.rows[1].balance, 75.5);
-        QCOMPARE(r.net, 0.0);
+        QCOMPARE(r.rows[0].balance.plainText(), QString("-75.5"));
+        QCOMPARE(r.rows[1].balance.plainText(), QString("75.5"));
+        QCOMPARE(r.net.plainText(), QString("0"));
     }
 
     // The printed statement: the account row, one line per statement row,
@@ -302,7 +301,7 @@ private slots:
         TestBooks books;
         Program().CurrentUserName = "سالم";
         Clock::setFixed(QDateTime(QDate(2026, 12, 16), QTime(9, 30, 0)));
-        StatementPrintData data = statementData("100.1", "100",
+        StatementPrintData data = statementData(100.1, 100,
                                                 {{"2026/12/01", "سند قبض", "17", "100.1", "0", "100.1", "دفعة اولى"},
                                                  {"2026/12/02", "سند صرف", "4", "0", "100", "0.1", "اجور"}});
         data.accountName = "محمد علي";
@@ -324,23 +323,24 @@ private slots:
             PdfTools::page(preview->pdf(), 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/statement-print.png");
     }
 
-    // The print is handed the totals as the boxes show them, groups and all,
-    // and writes them plain.
-    void printedTotalsFromTheShownBoxes_data()
+    // The print is handed the sums the total boxes show and writes them
+    // plain, at the boxes' two decimals.
+    void printedTotalsArePlain_data()
     {
-        QTest::addColumn<QString>("debit");
-        QTest::addColumn<QString>("credit");
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
         QTest::addColumn<QString>("debitCaption");
         QTest::addColumn<QString>("creditCaption");
         QTest::addColumn<QString>("balanceCaption");
-        QTest::newRow("grouped") << "1,500.5" << "500" << "1500.5" << "500" << "1000.5";
-        QTest::newRow("millions") << "1,234,567.25" << "1,000,000" << "1234567.25" << "1000000" << "234567.25";
-        QTest::newRow("credit side") << "100" << "2,250.1" << "100" << "2250.1" << "-2150.1";
+        QTest::newRow("hundreds") << 1500.5 << 500.0 << "1500.5" << "500" << "1000.5";
+        QTest::newRow("millions") << 1234567.25 << 1000000.0 << "1234567.25" << "1000000" << "234567.25";
+        QTest::newRow("credit side") << 100.0 << 2250.1 << "100" << "2250.1" << "-2150.1";
+        QTest::newRow("half cents") << 0.125 << 0.0625 << "0.13" << "0.06" << "0.06";
     }
-    void printedTotalsFromTheShownBoxes()
+    void printedTotalsArePlain()
     {
-        QFETCH(QString, debit);
-        QFETCH(QString, credit);
+        QFETCH(double, debit);
+        QFETCH(double, credit);
         TestBooks books;
         const StatementPrintData data = statementData(debit, credit);
         ReportDocument report = ActiveReport006();
@@ -358,7 +358,7 @@ private slots:
         TestBooks books;
         const QString notes = "دفعة من حساب محمد علي - فاتورة E-1 عن ايجار المحل والمستودع لشهري شباط وآذار";
         StatementPrintData data =
-            statementData("1,234.5", "678.25",
+            statementData(1234.5, 678.25,
                           {{"2026/12/01", "سند قبض", "17", "1,234,567,890.25", "0", "1,234,567,890.25", notes},
                            {"2026/12/02", "قيد يومية", "123456", "0", "1,234,568,000", "-109.75", "اجور"}});
         data.accountName = "محمد علي";
@@ -425,7 +425,7 @@ private slots:
     {
         TestBooks books;
         const StatementPrintData data = statementData(
-            "100", "100",
+            100, 100,
             {{"2026/12/01", "سند قبض", "17", "100", "0", "100", "دفعة اولى"},
              {"2026/12/02", "قيد يومية", "4", "0", "60", "40", PdfTools::numberedText(160)},
              {"2026/12/03", "سند صرف", "5", "0", "40", "0", "دفعة ثالثة"}});
@@ -462,7 +462,7 @@ private slots:
     {
         TestBooks books;
         const StatementPrintData data = statementData(
-            "100", "0", {{"2026/12/01", "سند قبض", "17", "100", "0", "100", "دفعة ايجار\r\nشهر آذار"}});
+            100, 0, {{"2026/12/01", "سند قبض", "17", "100", "0", "100", "دفعة ايجار\r\nشهر آذار"}});
         ReportDocument report = ActiveReport006();
         FillStatementReport(report, data);
         const QString text = PdfTools::text(ReportRenderer::RenderPdf(report));
@@ -476,7 +476,7 @@ private slots:
     void printedStatementWithoutLines()
     {
         TestBooks books;
-        const StatementPrintData data = statementData("0", "0");
+        const StatementPrintData data = statementData(0, 0);
         ReportDocument report = ActiveReport006();
         FillStatementReport(report, data);
         QVERIFY(report.hasRows());

@@ -195,6 +195,40 @@ private slots:
                           + QString(QTest::currentDataTag()).replace(' ', '-') + ".png");
     }
 
+    // Balances and totals of more digits than a double keeps: each line
+    // counts as the amount it stands for, and every figure shows the exact sum.
+    void sumsPastFifteenDigitsShowWhole()
+    {
+        JournalBooks books;
+        books.addAccount(20001, "عميل", 2);
+        books.addAccount(30001, "مورد", 3);
+        books.line(2, 1, 20001, 6172839450617.25, 0, 12);
+        books.line(2, 2, 20001, 6172839450617.25, 0, 12);
+        books.line(1, 1, 20001, 0, 2000000000000.25, 12);
+        books.line(3, 1, 30001, 0, 6172839450617.75, 12);
+        books.line(3, 1, 30001, 0, 6172839450617.5, 12);
+        books.line(3, 1, 60001, 2000000000001, 0, 12);
+        ReferenceBalancesWindow w;
+        w.show();
+        typeReference(child<QLineEdit>(w, "Text9"), "12");
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        QCOMPARE(column(grid, 0), (QStringList{"30001", "20001", "", ""}));
+        QCOMPARE(column(grid, 3), (QStringList{"-12,345,678,901,235.25", "10,345,678,901,234.25", "", ""}));
+        QCOMPARE(child<QLineEdit>(w, "Text8")->text(), QString("10345678901234.25"));
+        QCOMPARE(child<QLineEdit>(w, "Text10")->text(), QString("12345678901235.25"));
+        QCOMPARE(child<QLineEdit>(w, "Text11")->text(), QString("-2000000000001"));
+        grid->setFocus();
+        grid->clearSelection();
+        grid->setRangeSelected(QTableWidgetSelectionRange(0, 3, 1, 3), true);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("-12,345,678,901,235.25\r10,345,678,901,234.25"));
+        QTest::keyClick(grid, Qt::Key_F12);
+        QCOMPARE(opened.size(), 1);
+        const auto sheet = SheetTools::cells(opened[0]);
+        QCOMPARE(sheet.value("D5").text, QString("-12,345,678,901,235.25"));
+        QCOMPARE(sheet.value("D6").text, QString("10,345,678,901,234.25"));
+    }
+
     // Down arrow to the first account's name, Enter hands it over with the
     // box's reference and closes the window.
     void enterOnARowHandsItOver()

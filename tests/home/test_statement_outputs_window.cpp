@@ -340,8 +340,10 @@ private slots:
         QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 1);
     }
 
-    // Sums whose doubles fall just short of a half cent or a round tenth
-    // read the same on the screen, the paper and the page.
+    // Sums whose doubles fall just short of a half cent or a round tenth,
+    // and sums of more digits than a double keeps, read the same on the
+    // screen, the paper and the page: the boxes' texts, written plain on
+    // the paper and for the page's balance.
     void totalsAgreeOnScreenPaperAndPage_data()
     {
         QTest::addColumn<QList<double>>("debits");
@@ -353,6 +355,12 @@ private slots:
         QTest::newRow("credits to a half cent") << QList<double>{0.7} << QList<double>{0.065, 0.7} << "0.7" << "0.77"
                                                 << "-0.07";
         QTest::newRow("a tenth left over") << QList<double>{100.1} << QList<double>{100} << "100.1" << "100" << "0.1";
+        QTest::newRow("sixteen digits") << QList<double>{6172839450617.28, 6172839450617.28}
+                                        << QList<double>{2000000000000.5} << "12,345,678,901,234.56"
+                                        << "2,000,000,000,000.5" << "10,345,678,901,234.06";
+        QTest::newRow("sixteen digits on the credit side")
+            << QList<double>{2000000000000.5} << QList<double>{6172839450617.28, 6172839450617.28}
+            << "2,000,000,000,000.5" << "12,345,678,901,234.56" << "-10,345,678,901,234.06";
     }
     void totalsAgreeOnScreenPaperAndPage()
     {
@@ -390,13 +398,14 @@ private slots:
         QVERIFY(caption >= 0);
         const qsizetype from = paper.lastIndexOf(QLatin1Char('\n'), caption) + 1;
         const QString footer = paper.mid(from, paper.indexOf(QLatin1Char('\n'), caption) - from);
-        for (const QString &total : {debit, credit, balance}) {
+        const auto plain = [](QString shown) { return shown.remove(u','); };
+        for (const QString &total : {plain(debit), plain(credit), plain(balance)}) {
             const QRegularExpression alone(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(total)));
             QVERIFY2(footer.contains(alone), qPrintable(footer));
         }
-        QCOMPARE(previews[0]->report().control("ReportFooter", "Label64")->caption, debit);
-        QCOMPARE(previews[0]->report().control("ReportFooter", "Label65")->caption, credit);
-        QCOMPARE(previews[0]->report().control("ReportFooter", "Label69")->caption, balance);
+        QCOMPARE(previews[0]->report().control("ReportFooter", "Label64")->caption, plain(debit));
+        QCOMPARE(previews[0]->report().control("ReportFooter", "Label65")->caption, plain(credit));
+        QCOMPARE(previews[0]->report().control("ReportFooter", "Label69")->caption, plain(balance));
         if (qEnvironmentVariableIsSet("DAFTAR_SHOT_DIR"))
             PdfTools::page(previews[0]->pdf(), 1, qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/statement-totals-"
                                                       + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".png");
@@ -409,7 +418,7 @@ private slots:
         const QString totals = page.mid(page.indexOf(QStringLiteral("<table align='left'>")));
         QVERIFY2(totals.contains("<th> " + debit + "  </th>  <th>  عليه"), qPrintable(totals));
         QVERIFY2(totals.contains("<td> " + credit + "   </td>  <td>  له"), qPrintable(totals));
-        QVERIFY2(totals.contains("<td> " + balance + "   </td>  <td>    الرصيد"), qPrintable(totals));
+        QVERIFY2(totals.contains("<td> " + plain(balance) + "   </td>  <td>    الرصيد"), qPrintable(totals));
     }
 
     // The search picture opens the balances by reference; Enter on a row
