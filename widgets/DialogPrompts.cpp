@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Prompts.h"
+#include "ScreenFit.h"
 #include "TextDirection.h"
 
 #include <QApplication>
@@ -113,8 +114,7 @@ void makeRoomForTitle(QMessageBox &box)
     font.setBold(true);
     const QFontMetrics metrics(font);
     int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
-    if (const QScreen *screen = box.screen())
-        wanted = qMin(wanted, screen->availableGeometry().width());
+    wanted = qMin(wanted, RoomFor(&box).width());
     const QMargins margins = grid->contentsMargins() + box.contentsMargins();
     grid->addItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
@@ -158,7 +158,7 @@ protected:
 // "home/user/daftar/"), and every caption shows whole.
 QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
-    QFileDialog dialog(owner, request.title, request.defaultText, request.filter);
+    ScreenFitted<QFileDialog> dialog(owner, request.title, request.defaultText, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFont(ProgramArabicFont());
     dialog.setLayoutDirection(Qt::RightToLeft);
@@ -187,6 +187,10 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
             button->setMinimumWidth(qMax(button->minimumWidth(), caption + 4 * metrics.averageCharWidth()));
         }
     }
+    // Qt asks room for thirty lines of the list, taller than many screens;
+    // two thirds of the screen's height shows plenty of them.
+    const QSize room = RoomFor(&dialog, owner);
+    dialog.resize(dialog.sizeHint().boundedTo(QSize(room.width(), room.height() * 2 / 3)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -210,7 +214,7 @@ public:
 private:
     PromptAnswer message(QWidget *owner, const PromptRequest &request)
     {
-        QMessageBox box(owner);
+        ScreenFitted<QMessageBox> box(owner);
         box.setLayoutDirection(Qt::RightToLeft);
         box.setFont(ProgramArabicFont());
         // The window system writes the program's name over an empty title.
@@ -238,11 +242,14 @@ private:
 
     PromptAnswer input(QWidget *owner, const PromptRequest &request)
     {
-        QInputDialog dialog(owner);
+        ScreenFitted<QInputDialog> dialog(owner);
         dialog.setLayoutDirection(Qt::RightToLeft);
         dialog.setFont(ProgramArabicFont());
         dialog.setWindowTitle(request.title);
         dialog.setLabelText(request.prompt);
+        // A long question wraps rather than widening the box past the screen.
+        if (auto *label = dialog.findChild<QLabel *>())
+            label->setWordWrap(true);
         dialog.setTextValue(request.defaultText);
         dialog.setOkButtonText(Prompts::buttonCaption(vbOK));
         dialog.setCancelButtonText(Prompts::buttonCaption(vbCancel));
