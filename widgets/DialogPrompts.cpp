@@ -175,6 +175,17 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
     }
     if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo")))
         folder->installEventFilter(new LeftToRightPath(&dialog));
+    // "الصور (*.png *.jpg)" would show its patterns' opening "*." beside the
+    // Arabic word; the patterns read whole, left to right. The dialog takes
+    // the chosen filter by its place in the list, not by this text.
+    if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        static const QRegularExpression patterns(QStringLiteral("^(.*\\S)\\s*(\\([^()]*\\))$"));
+        for (int i = 0; i < types->count(); ++i) {
+            const QRegularExpressionMatch match = patterns.match(types->itemText(i));
+            if (match.hasMatch())
+                types->setItemText(i, match.captured(1) + QLatin1Char(' ') + LeftToRightIsolated(match.captured(2)));
+        }
+    }
     // Right to left, Qt sets a button's caption against its left edge, off
     // its icon; without the icon the caption stands in the middle, with room
     // on both sides.
@@ -188,9 +199,11 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
         }
     }
     // Qt asks room for thirty lines of the list, taller than many screens;
-    // two thirds of the screen's height shows plenty of them.
+    // two thirds of the screen's height shows plenty of them, and half its
+    // width the list's columns whole.
     const QSize room = RoomFor(&dialog, owner);
-    dialog.resize(dialog.sizeHint().boundedTo(QSize(room.width(), room.height() * 2 / 3)));
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(QSize(qMax(hint.width(), room.width() / 2), qMin(hint.height(), room.height() * 2 / 3)).boundedTo(room));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
