@@ -2,6 +2,7 @@
 
 #include "Prompts.h"
 #include "ReportRenderer.h"
+#include "ScreenFit.h"
 #include "TextDirection.h"
 
 #include <QBuffer>
@@ -16,14 +17,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
 
 bool platformPrintDialog(QPrinter &printer, int pages, QWidget *owner)
 {
-    QPrintDialog dialog(&printer, owner);
+    ScreenFitted<QPrintDialog> dialog(&printer, owner);
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
@@ -100,16 +100,8 @@ ReportPreview::ReportPreview(const ReportDocument &report, const QByteArray &pdf
     layout->addLayout(buttons);
     layout->addWidget(m_view, 1);
     // Tall enough for most of a page, never taller than the screen's free room.
-    QSize size(860, 1000);
-    if (const QScreen *screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        const QSize frame(40, 80);   // the title bar and borders the window manager adds
-        size = size.boundedTo(room.size() - frame);
-        resize(size);
-        move(room.center() - QPoint(width() / 2, height() / 2));
-    } else {
-        resize(size);
-    }
+    resize(860, 1000);
+    FitInScreen(this, parent);
 }
 
 ReportPreview::~ReportPreview()

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 SettingsGate::SettingsGate(QWidget *parent, std::function<void()> showSettings)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -63,8 +62,7 @@ SettingsGate::SettingsGate(QWidget *parent, std::function<void()> showSettings)
     connect(Text7, &QLineEdit::returnPressed, this, &SettingsGate::onOkClicked);
     connect(cmdcancl, &QPushButton::clicked, this, &SettingsGate::onCancelClicked);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this);
     Text7->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "Prompts.h"
+#include "ScreenFit.h"
 #include "TextDirection.h"
 
 #include <QApplication>
@@ -113,8 +114,7 @@ void makeRoomForTitle(QMessageBox &box)
     font.setBold(true);
     const QFontMetrics metrics(font);
     int wanted = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
-    if (const QScreen *screen = box.screen())
-        wanted = qMin(wanted, screen->availableGeometry().width());
+    wanted = qMin(wanted, RoomFor(&box).width());
     const QMargins margins = grid->contentsMargins() + box.contentsMargins();
     grid->addItem(new QSpacerItem(wanted - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
@@ -158,7 +158,7 @@ protected:
 // "home/user/daftar/"), and every caption shows whole.
 QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
-    QFileDialog dialog(owner, request.title, request.defaultText, request.filter);
+    ScreenFitted<QFileDialog> dialog(owner, request.title, request.defaultText, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFont(ProgramArabicFont());
     dialog.setLayoutDirection(Qt::RightToLeft);
@@ -175,6 +175,17 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
     }
     if (auto *folder = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo")))
         folder->installEventFilter(new LeftToRightPath(&dialog));
+    // "الصور (*.png *.jpg)" would show its patterns' opening "*." beside the
+    // Arabic word; the patterns read whole, left to right. The dialog takes
+    // the chosen filter by its place in the list, not by this text.
+    if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        static const QRegularExpression patterns(QStringLiteral("^(.*\\S)\\s*(\\([^()]*\\))$"));
+        for (int i = 0; i < types->count(); ++i) {
+            const QRegularExpressionMatch match = patterns.match(types->itemText(i));
+            if (match.hasMatch())
+                types->setItemText(i, match.captured(1) + QLatin1Char(' ') + LeftToRightIsolated(match.captured(2)));
+        }
+    }
     // Right to left, Qt sets a button's caption against its left edge, off
     // its icon; without the icon the caption stands in the middle, with room
     // on both sides.
@@ -187,6 +198,12 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
             button->setMinimumWidth(qMax(button->minimumWidth(), caption + 4 * metrics.averageCharWidth()));
         }
     }
+    // Qt asks room for thirty lines of the list, taller than many screens;
+    // two thirds of the screen's height shows plenty of them, and half its
+    // width the list's columns whole.
+    const QSize room = RoomFor(&dialog, owner);
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(QSize(qMax(hint.width(), room.width() / 2), qMin(hint.height(), room.height() * 2 / 3)).boundedTo(room));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -210,7 +227,7 @@ public:
 private:
     PromptAnswer message(QWidget *owner, const PromptRequest &request)
     {
-        QMessageBox box(owner);
+        ScreenFitted<QMessageBox> box(owner);
         box.setLayoutDirection(Qt::RightToLeft);
         box.setFont(ProgramArabicFont());
         // The window system writes the program's name over an empty title.
@@ -238,11 +255,14 @@ private:
 
     PromptAnswer input(QWidget *owner, const PromptRequest &request)
     {
-        QInputDialog dialog(owner);
+        ScreenFitted<QInputDialog> dialog(owner);
         dialog.setLayoutDirection(Qt::RightToLeft);
         dialog.setFont(ProgramArabicFont());
         dialog.setWindowTitle(request.title);
         dialog.setLabelText(request.prompt);
+        // A long question wraps rather than widening the box past the screen.
+        if (auto *label = dialog.findChild<QLabel *>())
+            label->setWordWrap(true);
         dialog.setTextValue(request.defaultText);
         dialog.setOkButtonText(Prompts::buttonCaption(vbOK));
         dialog.setCancelButtonText(Prompts::buttonCaption(vbCancel));

@@ -1,6 +1,7 @@
 #include "WindowLook.h"
 
 #include "MainWindowLook.h"
+#include "ScreenFit.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -123,8 +124,7 @@ void PrepareWindow(QWidget *window, const QString &caption)
 
 void CentreOnScreen(QWidget *window)
 {
-    if (const QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    FitInScreen(window, window->parentWidget());
 }
 
 void ApplySettingColor(QWidget *widget, QPalette::ColorRole role, const QString &setting, const QColor &designed)

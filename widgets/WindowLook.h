@@ -36,6 +36,8 @@ void ShowTextWhileDisabled(QWidget *box);
 // The look every window but the start-up window opens with: right to left,
 // its caption, the main window's icon and background colour.
 void PrepareWindow(QWidget *window, const QString &caption);
+// Centred on its owner's window, or on the screen, and kept inside the
+// screen's free room, title bar and borders included.
 void CentreOnScreen(QWidget *window);
 // Gives the widget's colour role the colour of a settings row, or the
 // designed colour when the row's text is not a colour number.

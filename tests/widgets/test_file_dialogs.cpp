@@ -32,6 +32,7 @@ struct Seen
     QString fileNameText;
     QString folder;
     QStringList filters;
+    QStringList filtersShown;
     QStringList cutCaptions;   // captions without room beside their icon and edges
     QStringList arabicFaces;   // the fonts its captions draw Arabic in
 };
@@ -79,6 +80,10 @@ void lookAndCancel(Seen &seen, const QString &shot)
                 seen.arabicFaces += FaceTools::facesDrawing(label->font(), QStringLiteral("اسم الملف"));
         }
         seen.filters = dialog->nameFilters();
+        if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < types->count(); ++i)
+                seen.filtersShown << types->itemText(i);
+        }
         const auto buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons();
         for (QAbstractButton *button : buttons) {
             if (button->isVisible() && !captionHasRoom(button))
@@ -153,6 +158,9 @@ private slots:
         const QString filter = QStringLiteral("الصور (*.png *.jpg *.jpeg *.bmp *.gif);;كل الملفات (*)");
         QVERIFY(Prompts::openFile(nullptr, folder.path(), filter).isEmpty());
         QCOMPARE(seen.filters, filter.split(QStringLiteral(";;")));
+        // The patterns read left to right beside the Arabic name.
+        QCOMPARE(seen.filtersShown, (QStringList{QStringLiteral("الصور \u2066(*.png *.jpg *.jpeg *.bmp *.gif)\u2069"),
+                                                 QStringLiteral("كل الملفات \u2066(*)\u2069")}));
         QCOMPARE(seen.folder, QFileInfo(folder.path()).absoluteFilePath());
     }
 
