@@ -19,6 +19,7 @@
 #include "StatementOutputsAttachment.h"
 #include "UsersReportWindow.h"
 #include "VoucherWindow.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     MapProgramFonts();
     UseProgramFontInQtDialogs();
     InstallDialogPrompts();
+    InstallWaitCursor();
 
     mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
     homeScreenHooks().onLoad.push_back(&StatementOutputsAttachment::Attach);

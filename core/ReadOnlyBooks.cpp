@@ -22,8 +22,8 @@ QString DiskFullSaveMessage()
 
 QString LockedOutSaveMessage()
 {
-    return QStringLiteral("لم يحفظ شيء: الدفاتر مشغولة ببرنامج آخر يكتب فيها، قد يكون نسخة ثانية من هذا البرنامج. "
-                          "انتظر حتى ينتهي أو أغلقه ثم احفظ من جديد.");
+    return QStringLiteral("لم يحفظ شيء: برنامج آخر يستخدم الدفاتر الآن، يقرأ منها أو يحفظ فيها، وقد يكون نسخة ثانية من هذا البرنامج. "
+                          "أغلقه أو انتظر حتى ينتهي ثم احفظ من جديد.");
 }
 
 bool FailedForReadOnly(const Connection &books, const DbResult &failure)

@@ -5,9 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 Connection::~Connection()
 {
@@ -45,6 +47,7 @@ static void configureOnce()
 
 DbResult Connection::openWith(const QString &path, const QByteArray &key, int flags)
 {
+    const WaitScope wait{*this};
     close();
     configureOnce();
     sqlite3 *db = nullptr;
@@ -57,7 +60,7 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
     }
     // The key check below is the first read: a lock held for a moment by
     // another connection is waited for there as in every statement.
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_handler(db, &Connection::onBusy, this);
     rc = StoredAmount::registerFunctions(db);
     if (rc == SQLITE_OK)
         rc = sqlite3_key(db, key.constData(), int(key.size()));
@@ -127,8 +130,63 @@ bool Connection::inTransaction() const
 
 void Connection::setBusyTimeout(int ms)
 {
-    if (m_db)
-        sqlite3_busy_timeout(m_db, ms);
+    m_busyTimeoutMs = ms;
+}
+
+static Connection::WaitNotice &theWaitNotice()
+{
+    static Connection::WaitNotice notice;
+    return notice;
+}
+
+void Connection::setWaitNotice(WaitNotice notice)
+{
+    theWaitNotice() = std::move(notice);
+}
+
+const Connection::WaitNotice &Connection::waitNotice()
+{
+    return theWaitNotice();
+}
+
+static qint64 nowMs()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+// Waits as sqlite3_busy_timeout does, in steps growing from a millisecond,
+// and tells the windows once a statement that it waits.
+int Connection::onBusy(void *connection, int attempt)
+{
+    static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    Connection &self = *static_cast<Connection *>(connection);
+    if (attempt == 0)
+        self.m_busySinceMs = nowMs();
+    const qint64 left = self.m_busyTimeoutMs - (nowMs() - self.m_busySinceMs);
+    if (left <= 0)
+        return 0;
+    if (!self.m_waited) {
+        self.m_waited = true;
+        if (theWaitNotice())
+            theWaitNotice()(true);
+    }
+    const int step = steps[std::min<int>(attempt, int(std::size(steps)) - 1)];
+    sqlite3_sleep(int(std::min<qint64>(step, left)));
+    return 1;
+}
+
+Connection::WaitScope::~WaitScope()
+{
+    if (!connection.m_waited)
+        return;
+    connection.m_waited = false;
+    if (theWaitNotice())
+        theWaitNotice()(false);
 }
 
 bool Connection::isReadOnly() const
@@ -205,6 +263,7 @@ DbResult Connection::prepare(const QString &sql, const QVariantList &params, sql
 
 DbResult Connection::exec(const QString &sql, const QVariantList &params)
 {
+    const WaitScope wait{*this};
     sqlite3_stmt *statement = nullptr;
     DbResult result = prepare(sql, params, &statement);
     if (!result)
@@ -241,6 +300,7 @@ static QVariant columnValue(sqlite3_stmt *statement, int column)
 
 DbResult Connection::query(const QString &sql, const QVariantList &params, RecordSet &out)
 {
+    const WaitScope wait{*this};
     out = RecordSet();
     sqlite3_stmt *statement = nullptr;
     DbResult result = prepare(sql, params, &statement);
@@ -272,6 +332,7 @@ DbResult Connection::query(const QString &sql, const QVariantList &params, Recor
 DbResult Connection::forEachRow(const QString &sql, const QVariantList &params,
                                 const std::function<bool(const RowReader &)> &take)
 {
+    const WaitScope wait{*this};
     sqlite3_stmt *statement = nullptr;
     DbResult result = prepare(sql, params, &statement);
     if (!result)
@@ -346,6 +407,7 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params, DbRe
 
 DbResult Connection::execScript(const QString &script)
 {
+    const WaitScope wait{*this};
     if (!m_db)
         return error(script);
     char *message = nullptr;

@@ -63,6 +63,13 @@ public:
     // fails; tests shorten the wait the program keeps.
     void setBusyTimeout(int ms);
 
+    // Told true when a statement of any connection starts waiting for another
+    // connection's lock, and false when that statement has finished, so the
+    // windows can show the wait. One notice for the program; empty for none.
+    using WaitNotice = std::function<void(bool waiting)>;
+    static void setWaitNotice(WaitNotice notice);
+    static const WaitNotice &waitNotice();
+
     // A statement that returns no rows.
     DbResult exec(const QString &sql, const QVariantList &params = {});
     // A query whose rows are fetched whole into `out` (which is replaced).
@@ -95,8 +102,18 @@ private:
     DbResult prepare(const QString &sql, const QVariantList &params, sqlite3_stmt **out);
     DbResult error(const QString &sql) const;
     void finalizeAll();
+    static int onBusy(void *connection, int attempt);
+    // Ends a statement's wait, if it waited, when the call that ran it returns.
+    struct WaitScope
+    {
+        Connection &connection;
+        ~WaitScope();
+    };
 
     sqlite3 *m_db = nullptr;
+    int m_busyTimeoutMs = BusyTimeoutMs;
+    qint64 m_busySinceMs = 0;
+    bool m_waited = false;
     QString m_path;
     QHash<QString, sqlite3_stmt *> m_statements;
     FailureHook m_failureHook;

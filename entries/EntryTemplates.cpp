@@ -8,6 +8,8 @@
 #include "StoredRows.h"
 #include "Transaction.h"
 
+#include <cmath>
+
 namespace EntryTemplates {
 
 namespace {
@@ -23,6 +25,18 @@ double amountOf(const QStringList &row, int column)
 {
     const QString text = cell(row, column);
     return ReadAmount(text).value_or(LeadingNumber(text));
+}
+
+// Every account number is a whole number of 64 bits; a figure past them, or
+// none at all, cannot be one, and a line carrying it does not read.
+bool canBeAccountNumber(double number)
+{
+    return std::isfinite(number) && std::fabs(number) < 0x1p63;
+}
+
+DbResult numberDoesNotRead(const QString &statement)
+{
+    return DbResult::failure(0, statement, QStringLiteral("a template line's account number does not read"));
 }
 
 } // namespace
@@ -43,6 +57,8 @@ DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gri
             continue;
         // A typed name carries no number; a picked one must still be stored.
         if (const double account = LeadingNumber(cell(row, 1)); account > 0) {
+            if (!canBeAccountNumber(account))
+                return numberDoesNotRead(QString());
             DbResult read;
             const bool stored = StoredRows::account(db, NumberParameter(account), read);
             if (!read)
@@ -85,17 +101,22 @@ DbResult Lines(Connection &db, const QString &name, QList<TemplateLine> &lines)
 {
     lines.clear();
     RecordSet rs;
-    const DbResult r = db.query(QStringLiteral(
+    const QString sql = QStringLiteral(
         "SELECT id_money, NAM_money, hesab_money, hesabNAM_money, maden_money, daen_money, maden2_money, "
         "daen2_money, sarf_money, umlah_money, hoaleh_money, notes_money FROM moneylst000 "
-        "WHERE NAM_money = ? ORDER BY id_money"),
-        {name}, rs);
+        "WHERE NAM_money = ? ORDER BY id_money");
+    const DbResult r = db.query(sql, {name}, rs);
     if (!r)
         return r;
     const char *const columns[11] = {nullptr, "hesab_money", "hesabNAM_money", "maden2_money", "daen2_money",
                                      "umlah_money", "sarf_money", "maden_money", "daen_money", "hoaleh_money",
                                      "notes_money"};
     for (int i = 0; i < rs.recordCount(); ++i) {
+        const QVariant number = rs.value(i, QStringLiteral("hesab_money"));
+        if (!number.isNull() && number.typeId() != QMetaType::QString && !canBeAccountNumber(number.toDouble())) {
+            lines.clear();
+            return numberDoesNotRead(sql);
+        }
         TemplateLine line;
         for (int c = 1; c < 11; ++c) {
             const QVariant v = rs.value(i, QString::fromLatin1(columns[c]));

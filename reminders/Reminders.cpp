@@ -7,7 +7,12 @@ namespace Reminders {
 
 QDate ReadDate(const QString &dateText)
 {
-    return QDate::fromString(dateText.trimmed(), QStringLiteral("yyyy/M/d"));
+    // A year is digits alone, as the date box reads it: one with a sign is
+    // no date there, and none here either.
+    const QString text = dateText.trimmed();
+    if (text.isEmpty() || text.front() < QLatin1Char('0') || text.front() > QLatin1Char('9'))
+        return {};
+    return QDate::fromString(text, QStringLiteral("yyyy/M/d"));
 }
 
 Saved SaveReminder(Connection &connection, const QString &text, const QString &dateText,

@@ -5,6 +5,8 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 
+#include <vector>
+
 SignIn::SignIn(Connection &connection, ProgramState &state, PasswordCheck check)
     : m_connection(connection), m_state(state), m_check(check ? std::move(check) : PasswordCheck(Passwords::matches))
 {
@@ -28,36 +30,45 @@ SignIn::Outcome SignIn::attempt(const QString &userName, const QString &password
     if (m_state.BackupFolder.isEmpty() || m_state.BackupFolder == QLatin1String("0"))
         MsgBox(QStringLiteral("لم يتم تحديد مجلد للنسخ الاحتياطية يجب اختياره من الاعدادات "));
 
-    // One password is checked whatever was typed and whichever rows have
-    // names: the first row with the typed name, otherwise row 1101 when it
-    // has none. Exactly one hash is checked, so how long a refusal takes
-    // tells nothing of the names.
-    int user = 0;
-    QString storedName, storedPassword;
+    // The rows carrying the typed name, or row 1101 while it has none and no
+    // row carries the name; the lowest whose password matches signs in. Each
+    // costs one hash and all are checked, so the time tells only how many
+    // rows carry the name, one for a name nobody has.
+    struct Candidate
+    {
+        int user;
+        QString name;
+        QString password;
+    };
+    std::vector<Candidate> candidates;
     RecordSet rows;
     if (m_connection.query(QStringLiteral("SELECT id_stng, no_stng, name_stng, s1, s2, s3, s4, s5 FROM stng"), rows)) {
         const auto rowOf = [&](int n) {
             rows.filterEquals(QStringLiteral("no_stng"), 1100 + n);
             return !rows.eof() && !rows.value(QStringLiteral("name_stng")).isNull();
         };
-        for (int n = 1; n <= 3 && !user; ++n) {
+        const auto candidate = [&](int n) {
+            return Candidate{n, rows.value(QStringLiteral("s5")).toString(), rows.value(QStringLiteral("name_stng")).toString()};
+        };
+        for (int n = 1; n <= 3; ++n) {
             if (rowOf(n) && rows.value(QStringLiteral("s5")).toString() == userName)
-                user = n;
+                candidates.push_back(candidate(n));
         }
-        if (!user && rowOf(1) && rows.value(QStringLiteral("s5")).toString().isEmpty())
-            user = 1;
-        if (user) {
-            rowOf(user);
-            storedName = rows.value(QStringLiteral("s5")).toString();
-            storedPassword = rows.value(QStringLiteral("name_stng")).toString();
-        }
+        if (candidates.empty() && rowOf(1) && rows.value(QStringLiteral("s5")).toString().isEmpty())
+            candidates.push_back(candidate(1));
     }
-    const bool matched = user && m_check(storedPassword, password);
-    if (!user || !Passwords::isHashed(storedPassword))
+    const Candidate *matched = nullptr;
+    for (const Candidate &c : candidates) {
+        if (m_check(c.password, password) && !matched)
+            matched = &c;
+        if (!Passwords::isHashed(c.password))
+            m_check(Passwords::unmatchableHash(), password);
+    }
+    if (candidates.empty())
         m_check(Passwords::unmatchableHash(), password);
     if (matched) {
-        m_state.CurrentUserNo = user;
-        m_state.CurrentUserName = storedName;
+        m_state.CurrentUserNo = matched->user;
+        m_state.CurrentUserName = matched->name;
         return SignedIn;
     }
     MsgBox(QStringLiteral("كلمة المرور او اسم المستخدم خاطئة يرجى التأكد !! "));

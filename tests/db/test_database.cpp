@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "BooksDatabase.h"
+#include "HeldLock.h"
 #include "Passwords.h"
 #include "ProgramState.h"
 #include "Schema.h"
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <optional>
 
 class TestDatabase : public QObject
 {
@@ -144,6 +147,47 @@ private slots:
         QVERIFY(!r.ok);
         books.db().setFailureHook({});
         QVERIFY(books.db().exec("INSERT INTO hesabat (no_hesabat) VALUES (?)", {1}).ok);
+    }
+
+    // A statement that waits for another connection's lock is told once when
+    // its wait begins and once when it has finished, let in or refused; a
+    // statement that finds the books free is not told at all.
+    void aWaitIsToldWhenItBeginsAndWhenItsStatementEnds_data()
+    {
+        QTest::addColumn<int>("holdMs");   // 0: nobody holds the books
+        QTest::addColumn<bool>("letIn");
+        QTest::addColumn<QList<bool>>("told");
+        QTest::newRow("books free") << 0 << true << QList<bool>{};
+        QTest::newRow("let go within the wait") << 300 << true << QList<bool>{true, false};
+        QTest::newRow("held past the wait") << 1500 << false << QList<bool>{true, false};
+    }
+    void aWaitIsToldWhenItBeginsAndWhenItsStatementEnds()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(bool, letIn);
+        QFETCH(QList<bool>, told);
+        TestBooks books;
+        books.db().setBusyTimeout(800);
+        QList<bool> notices;
+        bool toldWhileRunning = false;
+        bool running = false;
+        Connection::setWaitNotice([&](bool waiting) {
+            notices << waiting;
+            toldWhileRunning = toldWhileRunning || running;
+        });
+        std::optional<HeldLock> held;
+        if (holdMs)
+            held.emplace(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(holdMs));
+        running = true;
+        const DbResult r = books.db().exec("UPDATE stng SET s1 = 1 WHERE no_stng = 1101");
+        running = false;
+        held.reset();
+        Connection::setWaitNotice({});
+        books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(r.ok, letIn);
+        QCOMPARE(r.lockedOut(), !letIn);
+        QCOMPARE(notices, told);
+        QCOMPARE(toldWhileRunning, !told.isEmpty());
     }
 
     void recordSetFilterAndCursor()

@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 const QString kMissingRows = QStringLiteral(
@@ -116,6 +118,8 @@ private slots:
     void exchangeDealLinesLookPicked();
     void showDocumentNumber();
     void failedQueriesSaySo();
+    void aTemplateWhoseNumberDoesNotReadIsRefused_data();
+    void aTemplateWhoseNumberDoesNotReadIsRefused();
 };
 
 void TestEntryWindowStored::openFiveLineEntry()
@@ -530,6 +534,39 @@ void TestEntryWindowStored::failedQueriesSaySo()
     QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("تعذر حفظ نموذج القيد، لم يحفظ منه شيء !! ")});
     w.books.db().setFailureHook({});
     QCOMPARE(w.books.books.count(QStringLiteral("moneylst000")), 1);
+}
+
+// A stored template line whose number is past any account says the
+// templates do not read and leaves the grid alone, so no such figure reaches
+// the grid and the template save after it.
+void TestEntryWindowStored::aTemplateWhoseNumberDoesNotReadIsRefused_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::newRow("1e19") << 1e19;
+    QTest::newRow("-1e19") << -1e19;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity();
+}
+
+void TestEntryWindowStored::aTemplateWhoseNumberDoesNotReadIsRefused()
+{
+    QFETCH(double, number);
+    Window w;
+    QVERIFY(w.books.db().exec(
+        QStringLiteral("INSERT INTO moneylst000 (NAM_money, hesab_money, hesabNAM_money, maden2_money) VALUES (?, ?, ?, ?)"),
+        {QStringLiteral("ق"), number, QStringLiteral("شركة النور"), 5}));
+    w.window->FillTemplateList();
+    w.window->List1->setCurrentRow(0);
+    w.window->ApplyTemplate();
+    QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("تعذر قراءة نماذج القيود من قاعدة البيانات !! ")});
+    QCOMPARE(w.cell(1, EntrySheet::AccountNameColumn), QString());
+    QCOMPARE(w.sheet().lineCount(), 2);
+
+    w.prompts.clear();
+    w.sheet().setText(1, EntrySheet::AccountNameColumn, QStringLiteral("محمد علي"));
+    w.prompts.answerText(QStringLiteral("جديد"));
+    QTest::mouseClick(w.window->Image1, Qt::LeftButton);
+    QVERIFY(w.prompts.messages().isEmpty());
+    QCOMPARE(w.books.books.count(QStringLiteral("moneylst000"), QStringLiteral("NAM_money = 'جديد'")), 1);
 }
 
 QTEST_MAIN(TestEntryWindowStored)

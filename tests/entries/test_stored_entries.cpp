@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TestStoredEntries : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ private slots:
     void failedTemplateSaveStoresNothing();
     void templateOnAnAccountDeletedMeanwhileIsRefused();
     void emptyFieldsStayAbsent();
+    void aStoredNumberPastAnyAccountDoesNotRead_data();
+    void aStoredNumberPastAnyAccountDoesNotRead();
+    void aGridNumberPastAnyAccountIsRefusedUnstored();
 };
 
 void TestStoredEntries::fiveLineEntry()
@@ -251,3 +256,60 @@ void TestStoredEntries::emptyFieldsStayAbsent()
 
 QTEST_GUILESS_MAIN(TestStoredEntries)
 #include "test_stored_entries.moc"
+
+// A stored template line whose number column holds a figure no account can
+// carry (past 64 bits, or none) makes the template not read; a figure that
+// fits, a text, or nothing reads as before.
+void TestStoredEntries::aStoredNumberPastAnyAccountDoesNotRead_data()
+{
+    QTest::addColumn<QVariant>("number");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QString>("shown");
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("1e19") << QVariant(1e19) << false << QString();
+    QTest::newRow("-1e19") << QVariant(-1e19) << false << QString();
+    QTest::newRow("just past 2^63") << QVariant(9.3e18) << false << QString();
+    QTest::newRow("largest integer") << QVariant(std::numeric_limits<qint64>::max()) << false << QString();
+    QTest::newRow("infinity") << QVariant(infinity) << false << QString();
+    QTest::newRow("minus infinity") << QVariant(-infinity) << false << QString();
+    QTest::newRow("NaN is kept as no value") << QVariant(std::numeric_limits<double>::quiet_NaN()) << true << "<none>";
+    QTest::newRow("NaN as text") << QVariant(QStringLiteral("NaN")) << true << "NaN";
+    QTest::newRow("9e18 fits") << QVariant(9e18) << true << "9000000000000000000";
+    QTest::newRow("an account") << QVariant(20001) << true << "20001";
+}
+
+void TestStoredEntries::aStoredNumberPastAnyAccountDoesNotRead()
+{
+    QFETCH(QVariant, number);
+    QFETCH(bool, reads);
+    QFETCH(QString, shown);
+    StoredEntryBooks b;
+    QVERIFY(b.db().exec(QStringLiteral("INSERT INTO moneylst000 (NAM_money, hesab_money, hesabNAM_money) VALUES (?, ?, ?)"),
+                        {QStringLiteral("ق"), number, QStringLiteral("محمد علي")}));
+    QVERIFY(b.db().exec(QStringLiteral("INSERT INTO moneylst000 (NAM_money, hesab_money, hesabNAM_money) VALUES (?, ?, ?)"),
+                        {QStringLiteral("ق"), 30001, QStringLiteral("شركة النور")}));
+    QList<TemplateLine> lines;
+    const DbResult r = EntryTemplates::Lines(b.db(), QStringLiteral("ق"), lines);
+    QCOMPARE(r.ok, reads);
+    QCOMPARE(lines.size(), reads ? 2 : 0);
+    if (reads)
+        QCOMPARE(cellsOf(lines[0]).first(), shown);
+}
+
+// A number typed or left in the grid that no account can carry is refused
+// before any account is looked up, and nothing is stored.
+void TestStoredEntries::aGridNumberPastAnyAccountIsRefusedUnstored()
+{
+    StoredEntryBooks b;
+    int stored = -1;
+    qint64 gone = -1;
+    const DbResult r = EntryTemplates::Save(
+        b.db(), QStringLiteral("ق"),
+        {gridRow(QStringLiteral("20001"), QStringLiteral("محمد علي"), "1", {}),
+         gridRow(QStringLiteral("10000000000000000000"), QStringLiteral("شركة النور"), {}, "1")},
+        2, &stored, &gone);
+    QVERIFY(!r);
+    QCOMPARE(gone, qint64(0));
+    QCOMPARE(stored, 0);
+    QCOMPARE(b.books.count(QStringLiteral("moneylst000")), 0);
+}

@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("yesterday") << "pay rent" << "2026/05/09" << int(S::NotInFuture) << "";
         QTest::newRow("no such day") << "pay rent" << "2026/2/30" << int(S::NoDate) << "";
         QTest::newRow("no date") << "pay rent" << "" << int(S::NoDate) << "";
+        QTest::newRow("a year with a minus") << "pay rent" << "-2912/05/11" << int(S::NoDate) << "";
+        QTest::newRow("a year with a plus") << "pay rent" << "+2912/05/11" << int(S::NoDate) << "";
         QTest::newRow("empty text, past date") << "" << "2020/01/01" << int(S::EmptyText) << "";
         QTest::newRow("blanks kept") << "   " << "2026/05/11" << int(S::Stored) << "2026/05/11";
         QTest::newRow("apostrophe") << "Ali's cheque" << "2027/01/01" << int(S::Stored) << "2027/01/01";

@@ -158,6 +158,22 @@ private slots:
         QCOMPARE(o.books.count("tnbihat"), 0);
     }
 
+    // A year the date box reads as no date (a minus before it) is a missing
+    // date, not a date in the past.
+    void aYearWithAMinusIsAMissingDate()
+    {
+        OpenWindow o;
+        o.open();
+        o.typeInto("Text2", "x");
+        auto *date = o.find<DateEdit>("imgdate1");
+        // Typed without leaving the box, so nothing corrects it first.
+        date->findChild<QLineEdit *>("txty")->setText("-2912");
+        QCOMPARE(date->value(), QString("-2912/05/10"));
+        o.click("Command8");
+        QCOMPARE(o.prompts.messages(), QStringList({"تأكد من التاريخ !! "}));
+        QCOMPARE(o.books.count("tnbihat"), 0);
+    }
+
     void aReminderThatCannotBeStoredIsReported()
     {
         OpenWindow o;

@@ -372,6 +372,18 @@ private slots:
                                                             << "x" << "pw2" << 0 << "" << true;
         QTest::newRow("two rows alike: the lower code wins") << QStringList{"ahmad", "pw1", "sara", "same", "sara", "same"}
                                                              << "sara" << "same" << 2 << "sara" << false;
+        const QStringList sara2and3 = {"ahmad", "pw1", "sara", "pw2", "sara", "pw3"};
+        QTest::newRow("2 and 3 named alike, user 2") << sara2and3 << "sara" << "pw2" << 2 << "sara" << false;
+        QTest::newRow("2 and 3 named alike, user 3") << sara2and3 << "sara" << "pw3" << 3 << "sara" << false;
+        QTest::newRow("2 and 3 named alike, neither password") << sara2and3 << "sara" << "pw1" << 0 << "" << true;
+        const QStringList ahmad1and2 = {"ahmad", "pw1", "ahmad", "pw2", "omar", "pw3"};
+        QTest::newRow("1 and 2 named alike, user 1") << ahmad1and2 << "ahmad" << "pw1" << 1 << "ahmad" << false;
+        QTest::newRow("1 and 2 named alike, user 2") << ahmad1and2 << "ahmad" << "pw2" << 2 << "ahmad" << false;
+        QTest::newRow("1 and 2 named alike, user 3's password") << ahmad1and2 << "ahmad" << "pw3" << 0 << "" << true;
+        QTest::newRow("three alike: the lowest code wins") << QStringList{"ahmad", "same", "ahmad", "same", "ahmad", "same"}
+                                                           << "ahmad" << "same" << 1 << "ahmad" << false;
+        QTest::newRow("1101 without a name, 2 and 3 alike, user 3") << QStringList{"", "pw1", "sara", "pw2", "sara", "pw3"}
+                                                                    << "sara" << "pw3" << 3 << "sara" << false;
     }
     void signIn()
     {
@@ -413,24 +425,26 @@ private slots:
         QCOMPARE(Program().CurrentUserNo, 1);
     }
 
-    // Every attempt checks one password hash, whatever name was typed and
-    // whichever rows have names, so how long it takes tells nothing of the
-    // names; and none makes a hash.
-    void everyAttemptChecksOneHash_data()
+    // An attempt checks one password hash for each row carrying the typed
+    // name, and one when no row carries it, whichever rows have names, so its
+    // time tells no name one user has from one nobody has; and none makes a hash.
+    void everyAttemptChecksAHashPerRowOfTheName_data()
     {
-        QTest::addColumn<QString>("storedName");   // s5 of 1101; 1102 is "sara", 1103 "omar", both hashed
-        QTest::addColumn<bool>("plainStored");     // 1101's password kept in the clear
+        QTest::addColumn<QStringList>("names");   // s5 of 1101..1103; their passwords pw1..pw3, hashed
+        QTest::addColumn<bool>("plainStored");    // 1101's password kept in the clear
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("user");
+        QTest::addColumn<int>("hashes");
 
         for (const bool plain : {false, true}) {
             const QString kept = plain ? ", 1101 kept in the clear" : "";
             for (const QString &storedName : {QString("ahmad"), QString()}) {
                 const QString row = storedName.isEmpty() ? "1101 without a name" : "1101 named";
+                const QStringList names = {storedName, "sara", "omar"};
                 const auto add = [&](const char *what, const QString &name, const QString &password, int user) {
                     QTest::addRow("%s, %s%s", qPrintable(row), what, qPrintable(kept))
-                        << storedName << plain << name << password << user;
+                        << names << plain << name << password << user << 1;
                 };
                 const QString itsName = storedName.isEmpty() ? QString::fromUtf8("زائر") : storedName;
                 add("its name, right password", itsName, "pw1", 1);
@@ -441,22 +455,38 @@ private slots:
                 add("unknown name, wrong password", "nobody", "wrong", 0);
                 add("unknown name, a user's password", "nobody", "pw2", 0);
             }
+            const auto shared = [&](const char *what, const QStringList &names, const QString &name, const QString &password,
+                                    int user, int hashes) {
+                QTest::addRow("%s%s", what, qPrintable(kept)) << names << plain << name << password << user << hashes;
+            };
+            const QStringList sara2and3 = {"ahmad", "sara", "sara"};
+            shared("2 and 3 alike, user 2", sara2and3, "sara", "pw2", 2, 2);
+            shared("2 and 3 alike, user 3", sara2and3, "sara", "pw3", 3, 2);
+            shared("2 and 3 alike, wrong password", sara2and3, "sara", "wrong", 0, 2);
+            shared("2 and 3 alike, 1101's name", sara2and3, "ahmad", "pw1", 1, 1);
+            shared("2 and 3 alike, unknown name", sara2and3, "nobody", "wrong", 0, 1);
+            const QStringList ahmad1and2 = {"ahmad", "ahmad", "omar"};
+            shared("1 and 2 alike, user 1", ahmad1and2, "ahmad", "pw1", 1, 2);
+            shared("1 and 2 alike, user 2", ahmad1and2, "ahmad", "pw2", 2, 2);
+            shared("1 and 2 alike, user 3's password", ahmad1and2, "ahmad", "pw3", 0, 2);
+            shared("1 and 2 alike, user 3", ahmad1and2, "omar", "pw3", 3, 1);
+            shared("all three alike", {"ahmad", "ahmad", "ahmad"}, "ahmad", "pw3", 3, 3);
         }
     }
-    void everyAttemptChecksOneHash()
+    void everyAttemptChecksAHashPerRowOfTheName()
     {
-        QFETCH(QString, storedName);
+        QFETCH(QStringList, names);
         QFETCH(bool, plainStored);
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(int, user);
+        QFETCH(int, hashes);
         TestBooks books;
-        books.setSetting(1101, "s5", storedName);
-        books.setSetting(1101, "name_stng", plainStored ? QString("pw1") : Passwords::hash("pw1"));
-        books.setSetting(1102, "s5", "sara");
-        books.setSetting(1102, "name_stng", Passwords::hash("pw2"));
-        books.setSetting(1103, "s5", "omar");
-        books.setSetting(1103, "name_stng", Passwords::hash("pw3"));
+        for (int n = 0; n < 3; ++n) {
+            const QString own = QStringLiteral("pw%1").arg(n + 1);
+            books.setSetting(1101 + n, "s5", names[n]);
+            books.setSetting(1101 + n, "name_stng", n == 0 && plainStored ? own : Passwords::hash(own));
+        }
         Program().BackupFolder = "/b";
         ScriptedPrompts prompts;
         int hashesChecked = 0;
@@ -468,7 +498,7 @@ private slots:
         const SignIn::Outcome outcome = SignIn(books.db(), Program(), counted).attempt(name, password);
         QCOMPARE(outcome, user ? SignIn::SignedIn : SignIn::Refused);
         QCOMPARE(Program().CurrentUserNo, user);
-        QCOMPARE(hashesChecked, 1);
+        QCOMPARE(hashesChecked, hashes);
     }
 
     // The hash an attempt checks when no stored one is to be checked is made

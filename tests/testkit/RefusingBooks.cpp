@@ -57,6 +57,12 @@ RefusingBooks::RefusingBooks(TestBooks &books, Cause cause) : m_books(books), m_
         db.setBusyTimeout(200);
         m_ok = m_other.open(books.dbPath(), TestBooks::key()).ok && m_other.exec(QStringLiteral("BEGIN IMMEDIATE")).ok;
         break;
+    case HeldForReading:
+        // A read open in another connection: the save's commit waits for it.
+        db.setBusyTimeout(200);
+        m_ok = m_other.open(books.dbPath(), TestBooks::key()).ok && m_other.exec(QStringLiteral("BEGIN")).ok
+            && m_other.scalar(QStringLiteral("SELECT count(*) FROM stng")).isValid();
+        break;
     }
 }
 
@@ -65,8 +71,8 @@ RefusingBooks::~RefusingBooks()
     if (m_other.inTransaction())
         m_other.exec(QStringLiteral("ROLLBACK"));
     m_lock.reset();
-    if (m_cause == LockedOut)
-        m_books.db().setBusyTimeout(5000);
+    if (m_cause == LockedOut || m_cause == HeldForReading)
+        m_books.db().setBusyTimeout(Connection::BusyTimeoutMs);
 }
 
 QString RefusingBooks::message() const
@@ -77,6 +83,7 @@ QString RefusingBooks::message() const
     case ReadOnly:
         return ReadOnlySaveMessage();
     case LockedOut:
+    case HeldForReading:
         return LockedOutSaveMessage();
     }
     return {};
@@ -88,4 +95,5 @@ void RefusingBooks::addCauses()
     QTest::newRow("disk full") << int(DiskFull);
     QTest::newRow("read-only books") << int(ReadOnly);
     QTest::newRow("locked by another program") << int(LockedOut);
+    QTest::newRow("read by another program") << int(HeldForReading);
 }

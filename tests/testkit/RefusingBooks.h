@@ -11,12 +11,12 @@ class TestBooks;
 
 // Books that refuse the next save for a cause the user can do something
 // about, made as a real disk or a second program makes it: no room left for
-// one more page, a file that cannot be changed, or the write lock held by
-// another connection past the wait.
+// one more page, a file that cannot be changed, or the books held by another
+// connection past the wait, with its write lock or a read of its own.
 class RefusingBooks
 {
 public:
-    enum Cause { DiskFull, ReadOnly, LockedOut };
+    enum Cause { DiskFull, ReadOnly, LockedOut, HeldForReading };
 
     RefusingBooks(TestBooks &books, Cause cause);
     ~RefusingBooks();
