@@ -138,6 +138,11 @@ private slots:
                                                   << "0.09|0";
         QTest::newRow("two halves of 10^12") << QStringList{"499999999999.975", "499999999999.975"}
                                              << QStringList{"999999999999.9"} << "0|0.05";
+        // Held as 3,000,000,000,000.0297851...: each amount counts as typed.
+        QTest::newRow("halves of 3,000,000,000,000.03")
+            << QStringList{"1500000000000.01", "1500000000000.02"} << QStringList{"3000000000000.03"} << "";
+        QTest::newRow("thirds of 3,000,000,000,000.03")
+            << QStringList{"2000000000000.01", "1000000000000.02"} << QStringList{"3000000000000.03"} << "";
         QTest::newRow("balanced past 10^11") << QStringList{"60000000000.01@2", "0.0002"}
                                              << QStringList{"120000000000.02", "0.0002"} << "";
     }

@@ -139,6 +139,15 @@ private slots:
         QCOMPARE(sheet.totalDebitText(), QStringLiteral("0.3"));
         QCOMPARE(sheet.totalCreditText(), QStringLiteral("0.25"));
         QCOMPARE(sheet.differenceText(), QStringLiteral("0.05"));
+
+        // 3,000,000,000,000.03 is held as ...0.0297851: it counts as typed.
+        sheet.setText(1, E::DebitColumn, QStringLiteral("1,500,000,000,000.01"));
+        sheet.setText(2, E::DebitColumn, QStringLiteral("1500000000000.02"));
+        sheet.setText(3, E::CreditColumn, QStringLiteral("3000000000000.03"));
+        sheet.RecomputeEntry();
+        QCOMPARE(sheet.totalDebitText(), QStringLiteral("3000000000000.03"));
+        QCOMPARE(sheet.totalCreditText(), QStringLiteral("3000000000000.03"));
+        QCOMPARE(sheet.differenceText(), QStringLiteral("0"));
     }
 
     void enterWalksTheLine()
