@@ -102,16 +102,17 @@ Units tenThousandths(double amount)
     // these units, scaled) of a, so past that distance both round alike.
     const int shift = -(exponent + 4);
     Units units;
-    if (shift > 0 && shift < 100) {
-        const Units scaled = Units(mantissa) * 625;
-        const Units one = Units(1) << shift;
-        const Units below = scaled & (one - 1);
+    if (shift > 0 && shift < 63) {
+        // mantissa * 625 stays below 2^63.
+        const quint64 scaled = quint64(mantissa) * 625;
+        const quint64 one = quint64(1) << shift;
+        const quint64 below = scaled & (one - 1);
         const bool up = below >= one / 2;
-        const Units distance = up ? below - one / 2 : one / 2 - below;
-        units = distance > 625 ? (scaled >> shift) + (up ? 1 : 0) : shortestTenThousandths(a);
+        const quint64 distance = up ? below - one / 2 : one / 2 - below;
+        units = distance > 625 ? Units((scaled >> shift) + (up ? 1 : 0)) : shortestTenThousandths(a);
     } else {
-        // Below 10^-26, or past 2^48, where a double's own value is not the
-        // decimal it stands for.
+        // Below 2^-15 or past 2^48, where a double's own value is not the
+        // decimal it stands for, or does not round as it does.
         units = shortestTenThousandths(a);
     }
     return negative ? -units : units;
