@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -188,6 +190,8 @@ int main(int argc, char **argv)
     rows = RecordSet();
 
     const Sums before = timeSums(db, bare);
+    // Counted from a heap whose free pages are back with the system.
+    malloc_trim(0);
     const BenchMemory::Resident ahead = BenchMemory::resident();
     const bool peakReset = BenchMemory::resetPeak();
     clickAndClose(1);
