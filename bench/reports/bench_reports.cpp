@@ -188,6 +188,7 @@ int main(int argc, char **argv)
     db.query(bareUser, {1}, rows);
     db.query(bareDocuments, {1}, rows);
     rows = RecordSet();
+    db.forEachRow(UsersReport::userLinesSql(), {1}, [](const RowReader &) { return true; });
 
     const Sums before = timeSums(db, bare);
     // Counted from a heap whose free pages are back with the system.
