@@ -123,8 +123,8 @@ void printBeside(const char *what, const Figures &before, const Figures &after)
                 after.median / before.median);
 }
 
-// A click on the user in a window of its own, painted, then the window closed
-// as the program closes it.
+// A click on the user (none for 0) in a window of its own, painted, then the
+// window closed as the program closes it.
 void clickAndClose(int userNo)
 {
     auto *window = new UsersReportWindow;
@@ -132,7 +132,8 @@ void clickAndClose(int userNo)
     window->show();
     QApplication::processEvents();
     QPushButton *buttons[] = {window->Command1, window->Command2, window->Command3};
-    buttons[userNo - 1]->click();
+    if (userNo > 0)
+        buttons[userNo - 1]->click();
     window->MSFlexGrid1->viewport()->repaint();
     window->MSFlexGrid2->viewport()->repaint();
     window->close();
@@ -189,6 +190,9 @@ int main(int argc, char **argv)
     db.query(bareDocuments, {1}, rows);
     rows = RecordSet();
     db.forEachRow(UsersReport::userLinesSql(), {1}, [](const RowReader &) { return true; });
+
+    // The fonts and the like a window loads the first time it is painted.
+    clickAndClose(0);
 
     const Sums before = timeSums(db, bare);
     // Counted from a heap whose free pages are back with the system.
