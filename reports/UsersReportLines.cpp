@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -119,8 +120,8 @@ qint32 UsersReportLines::typeIndex(const RowReader &row, const Columns &columns)
 void UsersReportLines::append(const RowReader &row, const Columns &columns)
 {
     Line line;
-    line.id = row.integer(columns.id);
-    line.type = typeIndex(row, columns);
+    const qint32 type = typeIndex(row, columns);
+    line.type = type;
     const QVariant number = row.value(columns.number);
     const QVariant debit = row.value(columns.debit);
     const QVariant credit = row.value(columns.credit);
@@ -131,16 +132,19 @@ void UsersReportLines::append(const RowReader &row, const Columns &columns)
         line.debit = debit.toDouble();
         line.credit = credit.toDouble();
     } else {
+        StoredLine stored;
         const QVariant date = row.value(columns.date);
-        line.stored = qint32(m_stored.size());
-        m_stored.push_back({number, date, debit, credit});
+        stored.values = {number, date, debit, credit};
+        stored.type = type;
         line.debit = row.real(columns.debit);
         line.credit = row.real(columns.credit);
         if (!wholeNumber(number, line.number) || line.date < 0) {
             line.number = 0;
             line.date = 0;
-            line.odd = oddKey(number, date);
+            stored.odd = oddKey(number, date);
         }
+        line.type = -1 - qint32(m_stored.size());
+        m_stored.push_back(std::move(stored));
     }
     const DocumentKey key = keyOf(line);
     if (m_inRun && key != m_run) {
@@ -157,6 +161,7 @@ void UsersReportLines::append(const RowReader &row, const Columns &columns)
     m_runDebit.add(line.debit);
     m_runCredit.add(line.credit);
     m_lines.push_back(line);
+    m_ids.push_back(row.integer(columns.id));
 }
 
 qint32 UsersReportLines::oddKey(const QVariant &number, const QVariant &date)
@@ -172,12 +177,14 @@ qint32 UsersReportLines::oddKey(const QVariant &number, const QVariant &date)
 
 QVariant UsersReportLines::numberOf(const Line &line) const
 {
-    return line.stored >= 0 ? m_stored[size_t(line.stored)][0] : QVariant(qlonglong(line.number));
+    const StoredLine *stored = storedOf(line);
+    return stored ? stored->values[0] : QVariant(qlonglong(line.number));
 }
 
 QVariant UsersReportLines::dateOf(const Line &line) const
 {
-    return line.stored >= 0 ? m_stored[size_t(line.stored)][1] : QVariant(dateText(line.date));
+    const StoredLine *stored = storedOf(line);
+    return stored ? stored->values[1] : QVariant(dateText(line.date));
 }
 
 RecordSet UsersReportLines::unbalancedDocuments() const
@@ -203,7 +210,7 @@ RecordSet UsersReportLines::unbalancedDocuments() const
     DocumentKey last{};
     qsizetype at = -1;
     for (size_t i = 0; !suspects.empty() && i < m_lines.size(); ++i) {
-        const Line &line = m_lines[i];
+        const Line &line = byAge(i);
         const DocumentKey key = keyOf(line);
         if (i == 0 || key != last) {
             last = key;
@@ -218,11 +225,12 @@ RecordSet UsersReportLines::unbalancedDocuments() const
         document.difference.add(line.debit);
         document.difference.subtract(line.credit);
         // SQL's sum of a side leaves out the empty ones, and is empty when all are.
-        if (line.stored < 0 || !m_stored[size_t(line.stored)][2].isNull()) {
+        const StoredLine *stored = storedOf(line);
+        if (!stored || !stored->values[2].isNull()) {
             document.debit += line.debit;
             document.hasDebit = true;
         }
-        if (line.stored < 0 || !m_stored[size_t(line.stored)][3].isNull()) {
+        if (!stored || !stored->values[3].isNull()) {
             document.credit += line.credit;
             document.hasCredit = true;
         }
@@ -234,8 +242,8 @@ RecordSet UsersReportLines::unbalancedDocuments() const
             listed.push_back(&document);
     }
     std::sort(listed.begin(), listed.end(), [this](const Document *a, const Document *b) {
-        const qint64 typeA = m_typeIds[size_t(a->first->type)];
-        const qint64 typeB = m_typeIds[size_t(b->first->type)];
+        const qint64 typeA = m_typeIds[size_t(typeOf(*a->first))];
+        const qint64 typeB = m_typeIds[size_t(typeOf(*b->first))];
         if (typeA != typeB)
             return typeA < typeB;
         if (const int c = sqlCompare(numberOf(*a->first), numberOf(*b->first)))
@@ -244,7 +252,8 @@ RecordSet UsersReportLines::unbalancedDocuments() const
     });
     for (const Document *document : listed) {
         const Line &line = *document->first;
-        rows.appendRow({QVariant(qlonglong(m_typeIds[size_t(line.type)])), m_typeNames[size_t(line.type)], numberOf(line),
+        const size_t type = size_t(typeOf(line));
+        rows.appendRow({QVariant(qlonglong(m_typeIds[type])), m_typeNames[type], numberOf(line),
                         dateOf(line), document->hasDebit ? QVariant(document->debit) : QVariant(),
                         document->hasCredit ? QVariant(document->credit) : QVariant()});
     }
@@ -257,26 +266,38 @@ void UsersReportLines::sortByAge()
     // Read in document order, and a document's lines by amount, the ids
     // come scrambled at every step; but they are unique and most often
     // dense, so each line's place follows from its id.
-    if (m_lines.empty())
-        return;
-    const auto [oldest, newest] = std::minmax_element(m_lines.begin(), m_lines.end(),
-                                                      [](const Line &a, const Line &b) { return a.id < b.id; });
-    const quint64 span = quint64(newest->id) - quint64(oldest->id) + 1;
-    if (span > 4 * quint64(m_lines.size())) {
-        std::sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) { return a.id < b.id; });
+    const size_t count = m_lines.size();
+    m_byAge.clear();
+    if (count == 0) {
+        m_ids.clear();
         return;
     }
-    const qint64 first = oldest->id;
-    std::vector<qint32> places(span, -1);
-    for (size_t i = 0; i < m_lines.size(); ++i)
-        places[size_t(m_lines[i].id - first)] = qint32(i);
-    std::vector<Line> sorted;
-    sorted.reserve(m_lines.size());
-    for (const qint32 i : places) {
-        if (i >= 0)
-            sorted.push_back(m_lines[size_t(i)]);
+    qint64 oldest = m_ids[0];
+    qint64 newest = m_ids[0];
+    for (size_t i = 1; i < count; ++i) {
+        oldest = std::min(oldest, m_ids[i]);
+        newest = std::max(newest, m_ids[i]);
     }
-    m_lines = std::move(sorted);
+    const quint64 span = quint64(newest) - quint64(oldest) + 1;
+    if (span > 4 * quint64(count)) {
+        std::vector<qint32> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [this](qint32 a, qint32 b) { return m_ids[size_t(a)] < m_ids[size_t(b)]; });
+        for (const qint32 i : order)
+            m_byAge.push_back(i);
+    } else {
+        // One past a line's index at its place; 0 where no line is.
+        BlockList<qint32> places;
+        places.growTo(size_t(span));
+        for (size_t i = 0; i < count; ++i)
+            places[size_t(m_ids[i] - oldest)] = qint32(i + 1);
+        m_ids.clear();
+        for (size_t p = 0; p < size_t(span); ++p) {
+            if (const qint32 i = places[p])
+                m_byAge.push_back(i - 1);
+        }
+    }
+    m_ids.clear();
 }
 
 RecordSet UsersReportLines::page(int offset, int limit) const
@@ -285,11 +306,10 @@ RecordSet UsersReportLines::page(int offset, int limit) const
                     QStringLiteral("Summaden_money"), QStringLiteral("Sumdaen_money")});
     const int end = std::min<qint64>(count(), qint64(std::max(offset, 0)) + std::max(limit, 0));
     for (int i = std::max(offset, 0); i < end; ++i) {
-        const Line &line = m_lines[m_lines.size() - 1 - size_t(i)];
-        const QString &name = m_typeNames[size_t(line.type)];
-        if (line.stored >= 0) {
-            const auto &stored = m_stored[size_t(line.stored)];
-            rows.appendRow({name, stored[0], stored[1], stored[2], stored[3]});
+        const Line &line = byAge(m_lines.size() - 1 - size_t(i));
+        const QString &name = m_typeNames[size_t(typeOf(line))];
+        if (const StoredLine *stored = storedOf(line)) {
+            rows.appendRow({name, stored->values[0], stored->values[1], stored->values[2], stored->values[3]});
         } else {
             rows.appendRow({name, QVariant(qlonglong(line.number)), dateText(line.date), line.debit, line.credit});
         }

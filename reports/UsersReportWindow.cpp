@@ -7,8 +7,10 @@
 #include "UsersReport.h"
 #include "UsersReportModel.h"
 #include "SingleWindow.h"
+#include "SystemMemory.h"
 #include "WindowLook.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -120,6 +123,15 @@ UsersReportWindow::UsersReportWindow(QWidget *parent)
     CentreOnScreen(this);
 }
 
+UsersReportWindow::~UsersReportWindow()
+{
+    m_lines->clear();
+    m_documents->clear();
+    // Once the grids are gone too: their headers keep a slot for every line listed.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, &SystemMemory::handBackFreed);
+}
+
 UsersReportWindow *UsersReportWindow::ShowWindow()
 {
     static QPointer<UsersReportWindow> open;
@@ -130,6 +142,13 @@ void UsersReportWindow::onUserClicked(int userNo)
 {
     ReportUserNo = userNo;
     ShowUserLines();
+}
+
+void UsersReportWindow::releaseReport()
+{
+    m_lines->clear();
+    m_documents->clear();
+    SystemMemory::handBackFreed();
 }
 
 void UsersReportWindow::showTotals(const ExactSum &debit, const ExactSum &credit)
@@ -145,7 +164,7 @@ void UsersReportWindow::ShowUserLines()
     Text9->clear();
     Text9->setText(UsersReport::userName(db, ReportUserNo));
 
-    m_lines->clear();
+    releaseReport();
     showTotals({}, {});
 
     const UsersReport::Lines lines = UsersReport::userLines(db, ReportUserNo);

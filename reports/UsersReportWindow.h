@@ -20,6 +20,7 @@ class UsersReportWindow : public QWidget
 
 public:
     explicit UsersReportWindow(QWidget *parent = nullptr);
+    ~UsersReportWindow() override;
 
     // Opens the window, or only brings it forward when it is open already.
     static UsersReportWindow *ShowWindow();
@@ -43,6 +44,8 @@ private slots:
     void onUserClicked(int userNo);
 
 private:
+    // Lets go of the report listed, and hands the memory it took back to the system.
+    void releaseReport();
     // The three boxes from the exact totals, each rounded once.
     void showTotals(const ExactSum &debit, const ExactSum &credit);
     void ShowUserLines();

@@ -2,9 +2,13 @@
 // and 1,200,000 journal lines stored by three users (the busiest holds half)
 // in a fresh keyed books file. Prints the query plans, then the times of the
 // bare queries and of the statements and the users report on screen, all on
-// the same connection.
+// the same connection. The statements and the bare sums are timed before
+// the users report and again after two clicks on its busiest user, each in a
+// window then closed, with the memory those clicks took at their peak and
+// left behind.
 
 #include "BalanceSheet.h"
+#include "BenchMemory.h"
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "IncomeStatement.h"
@@ -22,6 +26,8 @@
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -94,6 +100,47 @@ void print(const char *what, const Figures &f)
     std::printf("%-52s min %7.1f ms, median %7.1f ms\n", what, f.min, f.median);
 }
 
+struct Sums
+{
+    Figures bare, income, balance, both;
+};
+
+Sums timeSums(Connection &db, const QString &bare)
+{
+    RecordSet rows;
+    Sums s;
+    s.bare = timeIt([&] { db.query(bare, {}, rows); });
+    s.income = timeIt([&] { IncomeStatement::build(db); });
+    s.balance = timeIt([&] { BalanceSheet::build(db); });
+    s.both = timeIt([&] { IncomeStatement::build(db); BalanceSheet::build(db); });
+    return s;
+}
+
+void printBeside(const char *what, const Figures &before, const Figures &after)
+{
+    std::printf("%-34s before min %6.1f median %6.1f ms, after min %6.1f median %6.1f ms, ratio %4.2f / %4.2f\n",
+                what, before.min, before.median, after.min, after.median, after.min / before.min,
+                after.median / before.median);
+}
+
+// A click on the user (none for 0) in a window of its own, painted, then the
+// window closed as the program closes it.
+void clickAndClose(int userNo)
+{
+    auto *window = new UsersReportWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QApplication::processEvents();
+    QPushButton *buttons[] = {window->Command1, window->Command2, window->Command3};
+    if (userNo > 0)
+        buttons[userNo - 1]->click();
+    window->MSFlexGrid1->viewport()->repaint();
+    window->MSFlexGrid2->viewport()->repaint();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -134,17 +181,30 @@ int main(int argc, char **argv)
     const QString bareDocuments = QStringLiteral(
         "SELECT type_money, no_money, date1_money FROM moneylst WHERE user_money = ? "
         "GROUP BY type_money, no_money, date1_money HAVING SUM(maden_money - daen_money) <> 0");
-    // One warm-up of each, so all find the pages in the cache alike.
+    // One warm-up of each bare query and statement, so all find the pages in
+    // the cache alike, and the report's clicks add none.
     db.query(bare, {}, rows);
     IncomeStatement::build(db);
     BalanceSheet::build(db);
     db.query(bareUser, {1}, rows);
-    UsersReport::userLines(db, 1);
+    db.query(bareDocuments, {1}, rows);
+    rows = RecordSet();
+    db.forEachRow(UsersReport::userLinesSql(), {1}, [](const RowReader &) { return true; });
 
-    const Figures bareSums = timeIt([&] { db.query(bare, {}, rows); });
-    const Figures income = timeIt([&] { IncomeStatement::build(db); });
-    const Figures balance = timeIt([&] { BalanceSheet::build(db); });
-    const Figures both = timeIt([&] { IncomeStatement::build(db); BalanceSheet::build(db); });
+    // The fonts and the like a window loads the first time it is painted.
+    clickAndClose(0);
+
+    const Sums before = timeSums(db, bare);
+    // Counted from a heap whose free pages are back with the system.
+    malloc_trim(0);
+    const BenchMemory::Resident ahead = BenchMemory::resident();
+    const bool peakReset = BenchMemory::resetPeak();
+    clickAndClose(1);
+    clickAndClose(1);
+    const BenchMemory::Resident behind = BenchMemory::resident();
+    const Sums after = timeSums(db, bare);
+    const Figures both = after.both;
+
     const Figures bareLines = timeIt([&] { db.query(bareUser, {1}, rows); });
     const int userLines = rows.recordCount();
     const Figures lines = timeIt([&] {
@@ -169,10 +229,13 @@ int main(int argc, char **argv)
         window.MSFlexGrid2->viewport()->repaint();
     });
 
-    print("bare sums per account over the journal:", bareSums);
-    print("income statement built:", income);
-    print("balance sheet built:", balance);
-    print("both statements built:", both);
+    std::printf("resident before the users report: %.1f MiB\n", ahead.now);
+    std::printf("two clicks on the busiest user, each window closed: peak %s%.1f MiB, left behind %+.1f MiB\n",
+                peakReset ? "+" : "(not reset) +", behind.peak - ahead.now, behind.now - ahead.now);
+    printBeside("bare sums per account:", before.bare, after.bare);
+    printBeside("income statement built:", before.income, after.income);
+    printBeside("balance sheet built:", before.balance, after.balance);
+    printBeside("both statements built:", before.both, after.both);
     std::printf("busiest user: %d lines, %d unbalanced documents\n", userLines, window.documentsModel()->listedCount());
     print("bare query of the busiest user's lines:", bareLines);
     print("the user's lines counted, totalled, first page read:", lines);
@@ -181,8 +244,9 @@ int main(int argc, char **argv)
     print("  of which the button's listing:", clicked);
     print("  and the two grids painted:", painted);
     print("users report of the busiest user on screen:", onScreen);
-    const bool ok = both.median < 300 && onScreen.median < 500;
-    std::printf("both statements under 300 ms: %s; users report under 500 ms: %s\n",
-                both.median < 300 ? "yes" : "no", onScreen.median < 500 ? "yes" : "no");
+    const bool handedBack = behind.now - ahead.now < 4;
+    const bool ok = both.median < 300 && onScreen.median < 500 && handedBack;
+    std::printf("both statements under 300 ms: %s; users report under 500 ms: %s; its clicks leave under 4 MiB: %s\n",
+                both.median < 300 ? "yes" : "no", onScreen.median < 500 ? "yes" : "no", handedBack ? "yes" : "no");
     return ok ? 0 : 2;
 }

@@ -385,6 +385,30 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
+    // A user of few lines far apart among another's, stored against their
+    // documents' order: still listed newest first.
+    void linesFarApartAreListedNewestFirst()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        for (int n = 1; n <= 60; ++n) {
+            addLine(books, 60001, 1, 0, 1, n, 2);
+            if (n % 10 == 0)
+                addLine(books, 60001, 0, n, 3, 1000 - n, 3);
+        }
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QCOMPARE(w.linesModel()->listedCount(), 6);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(rowOf(w.linesModel(), i),
+                     (QStringList{QString::number(i + 1), "قيد يومية", QString::number(940 + 10 * i), "16/12/2026", "0",
+                                  QString::number(60 - 10 * i)}));
+        QCOMPARE(w.documentsModel()->listedCount(), 6);
+        QCOMPARE(rowOf(w.documentsModel(), 0), (QStringList{"1", "قيد يومية", "940", "16/12/2026", "0", "60"}));
+        QCOMPARE(w.Text10->text(), "210");
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
     // Lines of up to 10^10 with four decimals, totals past 10^13: the three
     // boxes are the exact sums of the user's stored lines, each rounded once.
     void totalsAreExactSums()
