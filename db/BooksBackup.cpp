@@ -89,7 +89,8 @@ DbResult BooksBackup::writeInto(StagedFile &file)
     struct stat info;
     if (::stat(QFile::encodeName(m_books.m_path).constData(), &info) == 0)
         ::fchmod(file.handle(), info.st_mode & 07777);
-    return file.flush();
+    file.beginFlush();
+    return DbResult::success();
 }
 
 DbResult BooksBackup::writeTo(const QString &target)
@@ -103,5 +104,7 @@ DbResult BooksBackup::writeTo(const QString &target)
     StagedFile file(info.absolutePath(), info.fileName());
     if (DbResult written = writeInto(file); !written)
         return written;
+    if (DbResult flushed = file.flush(); !flushed)
+        return flushed;
     return file.putInPlace(info.fileName(), StagedFile::Replace);
 }

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "ExitBackup.h"
 #include "ProgramState.h"
+#include "StagedFile.h"
 #include "TestBooks.h"
 #include "Transaction.h"
 
@@ -11,12 +12,16 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,14 +155,61 @@ private:
     std::thread m_thread;
 };
 
+// A stand-in for one of the kernel's copy calls: it copies for real, at most
+// `step` bytes a call, until `budget` bytes are copied, then fails with
+// `refusal` (0: copies nothing). A budget below 0 has no end.
+struct KernelWay
+{
+    qint64 budget = -1;
+    int refusal = 0;
+    qint64 step = 0;
+};
+
+KernelWay rangeWay, sendWay;
+qint64 rangeBytes = 0, sendBytes = 0;
+
+template<typename Call>
+ssize_t standIn(const KernelWay &way, qint64 &done, size_t count, Call call)
+{
+    if (way.budget >= 0 && done >= way.budget) {
+        errno = way.refusal;
+        return way.refusal ? -1 : 0;
+    }
+    size_t n = count;
+    if (way.step > 0)
+        n = std::min<size_t>(n, size_t(way.step));
+    if (way.budget >= 0)
+        n = std::min<size_t>(n, size_t(way.budget - done));
+    const ssize_t copied = call(n);
+    if (copied > 0)
+        done += copied;
+    return copied;
+}
+
+ssize_t rangeStandIn(int from, off_t *at, int to, size_t count)
+{
+    return standIn(rangeWay, rangeBytes, count, [&](size_t n) { return copy_file_range(from, at, to, nullptr, n, 0); });
+}
+
+ssize_t sendStandIn(int to, int from, off_t *at, size_t count)
+{
+    return standIn(sendWay, sendBytes, count, [&](size_t n) { return sendfile(to, from, at, n); });
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(KernelWay)
 
 class TestExitBackup : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Clock::clearFixed(); }
+    void cleanup()
+    {
+        Clock::clearFixed();
+        StagedFile::setKernelCopy({});
+    }
 
     void firstExitsOfADay()
     {
@@ -440,6 +492,70 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
         QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 2 * rounds);
         QCOMPARE(QDir(exit.extra).entryList(QDir::Files), QDir(backup).entryList(QDir::Files));
+    }
+
+    // The second copy is the kernel's to make: within one file system by
+    // copy_file_range, across two by sendfile, and through a buffer where a
+    // file system takes neither; each way goes on from where the one before
+    // stopped. A failure of the disk is no refusal: the second copy is not
+    // made, and the first stays.
+    void theSecondCopyFallsBackWhereTheKernelRefusesToCopy_data()
+    {
+        const KernelWay kernels;
+        const auto refuses = [](int refusal) { return KernelWay{0, refusal, 0}; };
+        const auto copiesFirst = [](qint64 bytes, int refusal) { return KernelWay{bytes, refusal, 0}; };
+        QTest::addColumn<KernelWay>("range");
+        QTest::addColumn<KernelWay>("send");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QString>("carriedBy");   // the ways that carried bytes
+        QTest::newRow("the kernel's own") << kernels << kernels << true << "range";
+        QTest::newRow("a little at a time") << KernelWay{-1, 0, 4096} << kernels << true << "range";
+        QTest::newRow("across two file systems") << refuses(EXDEV) << kernels << true << "send";
+        QTest::newRow("not for these files") << refuses(EINVAL) << kernels << true << "send";
+        QTest::newRow("an old kernel") << refuses(ENOSYS) << kernels << true << "send";
+        QTest::newRow("not supported") << refuses(EOPNOTSUPP) << kernels << true << "send";
+        QTest::newRow("copies nothing") << refuses(0) << kernels << true << "send";
+        QTest::newRow("refused part way") << copiesFirst(65536 + 512, EXDEV) << kernels << true << "range send";
+        QTest::newRow("neither call") << refuses(EXDEV) << refuses(EINVAL) << true << "buffer";
+        QTest::newRow("both stop part way") << copiesFirst(8192, EXDEV) << copiesFirst(100000, ENOSYS) << true
+                                            << "range send buffer";
+        QTest::newRow("the disk fails") << refuses(EIO) << kernels << false << "";
+        QTest::newRow("the disk is full") << copiesFirst(8192, ENOSPC) << kernels << false << "range";
+        QTest::newRow("full after a refusal") << refuses(EXDEV) << copiesFirst(4096, ENOSPC) << false << "send";
+    }
+    void theSecondCopyFallsBackWhereTheKernelRefusesToCopy()
+    {
+        QFETCH(KernelWay, range);
+        QFETCH(KernelWay, send);
+        QFETCH(bool, copied);
+        QFETCH(QString, carriedBy);
+        Exit exit(QDate(2024, 3, 5));
+        QVERIFY(QFile::setPermissions(exit.books.dbPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QByteArray books = fileBytes(exit.books.dbPath());
+        QVERIFY(books.size() > 65536);
+        touch(exit.extra + "/5-3-2024-KTW.bak");
+        rangeWay = range;
+        sendWay = send;
+        rangeBytes = sendBytes = 0;
+        StagedFile::setKernelCopy({rangeStandIn, sendStandIn});
+
+        const ExitBackup::Result r = BackupOnExit();
+        QVERIFY(r.programCopy);
+        QCOMPARE(r.extraCopy, copied);
+        QCOMPARE(fileBytes(exit.backup(r.name)), books);
+        const QString extraCopy = exit.extra + "/" + r.name;
+        QCOMPARE(fileBytes(extraCopy), copied ? books : QByteArray("old"));
+        if (copied)
+            QCOMPARE(QFileInfo(extraCopy).permissions(), QFileInfo(exit.books.dbPath()).permissions());
+        QCOMPARE(partials(exit.extra), QStringList());
+        QStringList ways;
+        if (rangeBytes > 0)
+            ways << "range";
+        if (sendBytes > 0)
+            ways << "send";
+        if (copied && rangeBytes + sendBytes < books.size())
+            ways << "buffer";
+        QCOMPARE(ways.join(' '), carriedBy);
     }
 
     void backupPathTakenByAFileStopsQuietly()
