@@ -140,23 +140,24 @@ DbResult StagedFile::writeCopyOf(const StagedFile &source)
     struct stat info;
     if (::fstat(source.handle(), &info) != 0)
         return ioFailure(SQLITE_IOERR_READ, "staged read");
-    if (DbResult r = writeBytesOf(source.handle(), info.st_size); !r)
+    if (DbResult r = writeBytesOf(source.handle(), 0, info.st_size); !r)
         return r;
     ::fchmod(m_fd, info.st_mode & 07777);
     return DbResult::success();
 }
 
-DbResult StagedFile::writeBytesOf(int from, qint64 size)
+DbResult StagedFile::writeBytesOf(int from, qint64 offset, qint64 size)
 {
     // The kernel copies within one file system, and sends across two; a file
     // system that takes neither gets the bytes through a buffer. Each goes on
     // from where the last stopped, at this file's own position.
     enum { Range, Send, Buffer } way = Range;
     const KernelCopy calls = kernelCopy();
-    off_t at = 0;
+    off_t at = offset;
+    const qint64 end = offset + size;
     QByteArray buffer;
-    while (at < size) {
-        const size_t count = size_t(std::min<qint64>(size - at, qint64(1) << 30));
+    while (at < end) {
+        const size_t count = size_t(std::min<qint64>(end - at, qint64(1) << 30));
         ssize_t n;
         if (way == Range)
             n = calls.range(from, &at, m_fd, count);

@@ -28,9 +28,9 @@ public:
     // The bytes of `source` (a staged file, in place or not) from its start,
     // with its mode.
     DbResult writeCopyOf(const StagedFile &source);
-    // The first `size` bytes of the open file `from`, read at their offsets
-    // (its own position stays), copied by the kernel where it can.
-    DbResult writeBytesOf(int from, qint64 size);
+    // The `size` bytes of the open file `from` that start at `offset`, read
+    // there (its own position stays), copied by the kernel where it can.
+    DbResult writeBytesOf(int from, qint64 offset, qint64 size);
     // Starts writing the file out to the disk, so that a flush() later, after
     // other work, waits less.
     void beginFlush();
