@@ -5,7 +5,6 @@
 #include "TextDirection.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QFileInfo>
@@ -18,12 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -122,13 +116,6 @@ ReportPreview::~ReportPreview()
 {
     m_view->setDocument(nullptr);
     m_document->close();
-#ifdef __GLIBC__
-    // The view renders its pages in a thread of its own, and the C library
-    // keeps what a thread's images freed in that thread's pool, which the next
-    // preview's thread may never take again: once the view and its thread are
-    // gone, the pools give their free pages back.
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); });
-#endif
 }
 
 int ReportPreview::pageCount() const

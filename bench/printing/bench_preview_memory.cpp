@@ -9,6 +9,7 @@
 // bench_preview_memory [previews] [other threads]: 40 previews among 12
 // other threads unless told.
 #include "Fonts.h"
+#include "MemoryPools.h"
 #include "ReportCommon.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -82,6 +83,8 @@ private:
 
 int main(int argc, char **argv)
 {
+    // As the program starts.
+    KeepLargeBlocksOutOfPools();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MapProgramFonts();
