@@ -9,6 +9,7 @@
 #include "JournalEntryWindow.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
+#include "MemoryPools.h"
 #include "ProgramState.h"
 #include "QtTranslations.h"
 #include "RemindersWindow.h"
@@ -26,6 +27,7 @@
 
 int main(int argc, char **argv)
 {
+    KeepLargeBlocksOutOfPools();
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     SharedPaletteStyle::Install();

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -20,6 +22,34 @@ DbResult failure(sqlite3 *db, int rc, const char *what)
 {
     return DbResult::failure(rc, QString::fromLatin1(what),
                              db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
+// The descriptor SQLite reads the books through, or -1. The unix VFS keeps
+// it at the head of its file object, after the VFS that opened it; both are
+// checked before it is taken, and it is only read, never closed: closing any
+// descriptor of the books would let go every lock this process holds on them.
+int booksDescriptor(sqlite3 *db, sqlite3_file *books, const QString &path)
+{
+    struct UnixFileHead
+    {
+        const sqlite3_io_methods *methods;
+        sqlite3_vfs *vfs;
+        void *inode;
+        int fd;
+    };
+    sqlite3_vfs *vfs = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_VFS_POINTER, &vfs) != SQLITE_OK || !vfs || !vfs->zName
+        || std::strncmp(vfs->zName, "unix", 4) != 0 || vfs->szOsFile < int(sizeof(UnixFileHead)))
+        return -1;
+    const auto *head = reinterpret_cast<const UnixFileHead *>(books);
+    if (head->vfs != vfs || head->fd < 0)
+        return -1;
+    struct stat held, named;
+    const int access = ::fcntl(head->fd, F_GETFL);
+    if (::fstat(head->fd, &held) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0
+        || held.st_dev != named.st_dev || held.st_ino != named.st_ino || access < 0 || (access & O_ACCMODE) == O_WRONLY)
+        return -1;
+    return head->fd;
 }
 
 } // namespace
@@ -72,13 +102,23 @@ DbResult BooksBackup::writeInto(StagedFile &file)
     if (rc != SQLITE_OK)
         return failure(m_books.m_db, rc, "backup read");
 
+    // The kernel copies from the books' own descriptor where it is known;
+    // otherwise the bytes come through SQLite's reads.
+    const int fd = booksDescriptor(m_books.m_db, books, m_books.m_path);
     const int chunk = m_pagesPerStep * PageBytes;
-    QByteArray buffer(chunk, Qt::Uninitialized);
+    QByteArray buffer;
     int copied = 0;
     for (sqlite3_int64 at = 0; at < size; at += chunk, copied += m_pagesPerStep) {
         if (m_stepHook)
             m_stepHook(copied);
         const int n = int(std::min<sqlite3_int64>(chunk, size - at));
+        if (fd >= 0) {
+            if (DbResult written = file.writeBytesOf(fd, at, n); !written)
+                return written;
+            continue;
+        }
+        if (buffer.isEmpty())
+            buffer.resize(chunk);
         rc = books->pMethods->xRead(books, buffer.data(), n, at);
         if (rc != SQLITE_OK)
             return failure(m_books.m_db, rc, "backup read");
@@ -89,7 +129,8 @@ DbResult BooksBackup::writeInto(StagedFile &file)
     struct stat info;
     if (::stat(QFile::encodeName(m_books.m_path).constData(), &info) == 0)
         ::fchmod(file.handle(), info.st_mode & 07777);
-    return file.flush();
+    file.beginFlush();
+    return DbResult::success();
 }
 
 DbResult BooksBackup::writeTo(const QString &target)
@@ -103,5 +144,7 @@ DbResult BooksBackup::writeTo(const QString &target)
     StagedFile file(info.absolutePath(), info.fileName());
     if (DbResult written = writeInto(file); !written)
         return written;
+    if (DbResult flushed = file.flush(); !flushed)
+        return flushed;
     return file.putInPlace(info.fileName(), StagedFile::Replace);
 }

@@ -27,8 +27,9 @@ public:
     // Whether the books could be read; no copy is written otherwise.
     const DbResult &begun() const { return m_begin; }
 
-    // Writes the books into `file`, a staged file not yet in place, and
-    // flushes it; the file then holds one state of the books.
+    // Writes the books into `file`, a staged file not yet in place; the file
+    // then holds one state of the books. Its flush is begun, not awaited: the
+    // books need not be held while the disk takes the bytes.
     DbResult writeInto(StagedFile &file);
     // Writes the books to `target`: built under a temporary name of its own
     // beside it, flushed, then renamed over it, so an earlier file of that

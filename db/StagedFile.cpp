@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,7 +56,28 @@ void syncFolder(const QString &folder)
     }
 }
 
+ssize_t copyRange(int from, off_t *at, int to, size_t count)
+{
+    return ::copy_file_range(from, at, to, nullptr, count, 0);
+}
+
+ssize_t sendBytes(int to, int from, off_t *at, size_t count)
+{
+    return ::sendfile(to, from, at, count);
+}
+
+StagedFile::KernelCopy &kernelCopy()
+{
+    static StagedFile::KernelCopy calls{copyRange, sendBytes};
+    return calls;
+}
+
 } // namespace
+
+void StagedFile::setKernelCopy(const KernelCopy &calls)
+{
+    kernelCopy() = {calls.range ? calls.range : copyRange, calls.send ? calls.send : sendBytes};
+}
 
 StagedFile::StagedFile(const QString &folder, const QString &prefix) : m_folder(folder)
 {
@@ -118,19 +140,61 @@ DbResult StagedFile::writeCopyOf(const StagedFile &source)
     struct stat info;
     if (::fstat(source.handle(), &info) != 0)
         return ioFailure(SQLITE_IOERR_READ, "staged read");
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    for (off_t at = 0; at < info.st_size;) {
-        const ssize_t n = ::pread(source.handle(), buffer.data(), size_t(std::min<off_t>(buffer.size(), info.st_size - at)), at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return ioFailure(SQLITE_IOERR_READ, "staged read");
-        if (DbResult r = write(buffer.constData(), n); !r)
-            return r;
-        at += n;
-    }
+    if (DbResult r = writeBytesOf(source.handle(), 0, info.st_size); !r)
+        return r;
     ::fchmod(m_fd, info.st_mode & 07777);
     return DbResult::success();
+}
+
+DbResult StagedFile::writeBytesOf(int from, qint64 offset, qint64 size)
+{
+    // The kernel copies within one file system, and sends across two; a file
+    // system that takes neither gets the bytes through a buffer. Each goes on
+    // from where the last stopped, at this file's own position.
+    enum { Range, Send, Buffer } way = Range;
+    const KernelCopy calls = kernelCopy();
+    off_t at = offset;
+    const qint64 end = offset + size;
+    QByteArray buffer;
+    while (at < end) {
+        const size_t count = size_t(std::min<qint64>(end - at, qint64(1) << 30));
+        ssize_t n;
+        if (way == Range)
+            n = calls.range(from, &at, m_fd, count);
+        else if (way == Send)
+            n = calls.send(m_fd, from, &at, count);
+        else {
+            if (buffer.isEmpty())
+                buffer.resize(1 << 20);
+            n = ::pread(from, buffer.data(), std::min<size_t>(count, size_t(buffer.size())), at);
+            if (n > 0) {
+                if (DbResult r = write(buffer.constData(), n); !r)
+                    return r;
+                at += n;
+            }
+        }
+        if (n > 0)
+            continue;
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Nothing copied, or a refusal that says the call does not serve these
+        // two files, is the next way's to try.
+        const bool refused = n == 0 || errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+        if (way != Buffer && refused) {
+            way = way == Range ? Send : Buffer;
+            continue;
+        }
+        if (n == 0)
+            return DbResult::failure(SQLITE_IOERR_SHORT_READ, QStringLiteral("staged read"), QStringLiteral("the file ended early"));
+        return ioFailure(errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR, "staged copy");
+    }
+    return DbResult::success();
+}
+
+void StagedFile::beginFlush()
+{
+    if (m_fd >= 0)
+        ::sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 DbResult StagedFile::flush()

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 QString ExitBackup::stem(const QDate &day)
 {
     return QStringLiteral("%1-%2-%3").arg(day.day()).arg(day.month()).arg(day.year(), 4, 10, QLatin1Char('0'));
@@ -44,6 +46,22 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
         if (!snapshot.writeInto(programCopy))
             return result;
     }
+    // The books are let go at once: the second copy is the first one's bytes,
+    // copied while the disk takes the first. It goes in place only after the
+    // first has.
+    std::optional<StagedFile> extraCopy;
+    // No extra folder chosen yet: there is nowhere sensible for a second copy.
+    if (!extraFolder.isEmpty() && extraFolder != QLatin1String("0")) {
+        StagedFile::clearAbandoned(extraFolder, anyDay);
+        extraCopy.emplace(extraFolder, dayNames.first());
+        if (extraCopy->writeCopyOf(programCopy))
+            extraCopy->beginFlush();
+        else
+            extraCopy.reset();
+    }
+    if (!programCopy.flush())
+        return result;
+
     // The name is taken as the whole copy goes in place, by a rename that
     // fails on a name already there: another exit at the same moment takes
     // another one, and nobody's copy is put over another's.
@@ -56,17 +74,9 @@ ExitBackup::Result ExitBackup::run(const QString &programFolder, const QString &
         else if (!taken)
             return result;
     }
-    if (!result.programCopy)
+    if (!result.programCopy || !extraCopy)
         return result;
-
-    // No extra folder chosen yet: there is nowhere sensible for a second copy.
-    if (extraFolder.isEmpty() || extraFolder == QLatin1String("0"))
-        return result;
-    // The books are let go at once: the second copy is the first one's bytes.
-    StagedFile::clearAbandoned(extraFolder, anyDay);
-    StagedFile extraCopy(extraFolder, result.name);
-    result.extraCopy = extraCopy.writeCopyOf(programCopy) && extraCopy.flush()
-        && extraCopy.putInPlace(result.name, StagedFile::Replace);
+    result.extraCopy = extraCopy->flush() && extraCopy->putInPlace(result.name, StagedFile::Replace);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "ExitBackup.h"
 #include "ProgramState.h"
+#include "StagedFile.h"
 #include "TestBooks.h"
 #include "Transaction.h"
 
@@ -11,12 +12,16 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,14 +155,65 @@ private:
     std::thread m_thread;
 };
 
+// A stand-in for one of the kernel's copy calls into the files of one
+// folder: it copies for real, at most `step` bytes a call, until `budget`
+// bytes are copied, then fails with `refusal` (0: copies nothing). A budget
+// below 0 has no end. Copies into other folders are the kernel's own.
+struct KernelWay
+{
+    qint64 budget = -1;
+    int refusal = 0;
+    qint64 step = 0;
+};
+
+QString standInFolder;
+KernelWay rangeWay, sendWay;
+qint64 rangeBytes = 0, sendBytes = 0;
+
+template<typename Call>
+ssize_t standIn(int to, const KernelWay &way, qint64 &done, size_t count, Call call)
+{
+    if (!QFile::symLinkTarget(QString("/proc/self/fd/%1").arg(to)).startsWith(standInFolder + '/'))
+        return call(count);
+    if (way.budget >= 0 && done >= way.budget) {
+        errno = way.refusal;
+        return way.refusal ? -1 : 0;
+    }
+    size_t n = count;
+    if (way.step > 0)
+        n = std::min<size_t>(n, size_t(way.step));
+    if (way.budget >= 0)
+        n = std::min<size_t>(n, size_t(way.budget - done));
+    const ssize_t copied = call(n);
+    if (copied > 0)
+        done += copied;
+    return copied;
+}
+
+ssize_t rangeStandIn(int from, off_t *at, int to, size_t count)
+{
+    return standIn(to, rangeWay, rangeBytes, count, [&](size_t n) { return copy_file_range(from, at, to, nullptr, n, 0); });
+}
+
+ssize_t sendStandIn(int to, int from, off_t *at, size_t count)
+{
+    return standIn(to, sendWay, sendBytes, count, [&](size_t n) { return sendfile(to, from, at, n); });
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(KernelWay)
 
 class TestExitBackup : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Clock::clearFixed(); }
+    void cleanup()
+    {
+        Clock::clearFixed();
+        StagedFile::setKernelCopy({});
+    }
 
     void firstExitsOfADay()
     {
@@ -440,6 +496,84 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join("\n")));
         QCOMPARE(QDir(backup).entryList(QDir::Files).size(), 2 * rounds);
         QCOMPARE(QDir(exit.extra).entryList(QDir::Files), QDir(backup).entryList(QDir::Files));
+    }
+
+    // Both copies are the kernel's to make: the first from the books' own
+    // descriptor, the second from the first. Within one file system by
+    // copy_file_range, across two by sendfile, and through a buffer where a
+    // file system takes neither; each way goes on from where the one before
+    // stopped. A failure of the disk is no refusal: that copy is not made,
+    // and a failed first copy means no second one.
+    void eachCopyFallsBackWhereTheKernelRefusesToCopy_data()
+    {
+        const KernelWay kernels;
+        const auto refuses = [](int refusal) { return KernelWay{0, refusal, 0}; };
+        const auto copiesFirst = [](qint64 bytes, int refusal) { return KernelWay{bytes, refusal, 0}; };
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<KernelWay>("range");
+        QTest::addColumn<KernelWay>("send");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QString>("carriedBy");   // the ways that carried the bytes into that folder
+        QTest::newRow("first: the kernel's own") << "Backup" << kernels << kernels << 2 << "range";
+        QTest::newRow("first: a page at a time") << "Backup" << KernelWay{-1, 0, 4096} << kernels << 2 << "range";
+        QTest::newRow("first: across two file systems") << "Backup" << refuses(EXDEV) << kernels << 2 << "send";
+        QTest::newRow("first: refused part way") << "Backup" << copiesFirst(65536 + 512, EXDEV) << kernels << 2 << "range send";
+        QTest::newRow("first: neither call") << "Backup" << refuses(EXDEV) << refuses(EINVAL) << 2 << "buffer";
+        QTest::newRow("first: the disk fails") << "Backup" << refuses(EIO) << kernels << 0 << "";
+        QTest::newRow("first: the disk is full") << "Backup" << refuses(EXDEV) << copiesFirst(8192, ENOSPC) << 0 << "send";
+        QTest::newRow("second: the kernel's own") << "extra" << kernels << kernels << 2 << "range";
+        QTest::newRow("second: a page at a time") << "extra" << KernelWay{-1, 0, 4096} << kernels << 2 << "range";
+        QTest::newRow("second: across two file systems") << "extra" << refuses(EXDEV) << kernels << 2 << "send";
+        QTest::newRow("second: not for these files") << "extra" << refuses(EINVAL) << kernels << 2 << "send";
+        QTest::newRow("second: an old kernel") << "extra" << refuses(ENOSYS) << kernels << 2 << "send";
+        QTest::newRow("second: not supported") << "extra" << refuses(EOPNOTSUPP) << kernels << 2 << "send";
+        QTest::newRow("second: copies nothing") << "extra" << refuses(0) << kernels << 2 << "send";
+        QTest::newRow("second: refused part way") << "extra" << copiesFirst(65536 + 512, EXDEV) << kernels << 2 << "range send";
+        QTest::newRow("second: neither call") << "extra" << refuses(EXDEV) << refuses(EINVAL) << 2 << "buffer";
+        QTest::newRow("second: both stop part way") << "extra" << copiesFirst(8192, EXDEV) << copiesFirst(100000, ENOSYS) << 2
+                                                    << "range send buffer";
+        QTest::newRow("second: the disk fails") << "extra" << refuses(EIO) << kernels << 1 << "";
+        QTest::newRow("second: the disk is full") << "extra" << copiesFirst(8192, ENOSPC) << kernels << 1 << "range";
+    }
+    void eachCopyFallsBackWhereTheKernelRefusesToCopy()
+    {
+        QFETCH(QString, into);
+        QFETCH(KernelWay, range);
+        QFETCH(KernelWay, send);
+        QFETCH(int, copies);
+        QFETCH(QString, carriedBy);
+        Exit exit(QDate(2024, 3, 5));
+        QVERIFY(QFile::setPermissions(exit.books.dbPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QByteArray books = fileBytes(exit.books.dbPath());
+        QVERIFY(books.size() > 65536);
+        const QString backup = exit.books.path("Backup");
+        QDir().mkpath(backup);
+        const QString name = "5-3-2024-KTW.bak";
+        touch(exit.extra + "/" + name);
+        standInFolder = QFileInfo(into == "Backup" ? backup : exit.extra).canonicalFilePath();
+        rangeWay = range;
+        sendWay = send;
+        rangeBytes = sendBytes = 0;
+        StagedFile::setKernelCopy({rangeStandIn, sendStandIn});
+
+        const ExitBackup::Result r = BackupOnExit();
+        QCOMPARE(r.programCopy, copies >= 1);
+        QCOMPARE(r.extraCopy, copies == 2);
+        QCOMPARE(fileBytes(backup + "/" + name), copies >= 1 ? books : QByteArray());
+        QCOMPARE(fileBytes(exit.extra + "/" + name), copies == 2 ? books : QByteArray("old"));
+        for (int c = 0; c < copies; ++c)
+            QCOMPARE(QFileInfo((c == 0 ? backup : exit.extra) + "/" + name).permissions(),
+                     QFileInfo(exit.books.dbPath()).permissions());
+        QCOMPARE(partials(backup), QStringList());
+        QCOMPARE(partials(exit.extra), QStringList());
+        QStringList ways;
+        if (rangeBytes > 0)
+            ways << "range";
+        if (sendBytes > 0)
+            ways << "send";
+        if (rangeBytes + sendBytes < books.size() && (into == "Backup" ? copies >= 1 : copies == 2))
+            ways << "buffer";
+        QCOMPARE(ways.join(' '), carriedBy);
     }
 
     void backupPathTakenByAFileStopsQuietly()
