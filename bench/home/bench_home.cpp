@@ -121,6 +121,13 @@ int main(int argc, char **argv)
     const double overviewBare = medianMs(3, [&] { db.query(bareOverview, {}, rows); });
     std::printf("overview rows: %lld (bare %d)\n", qint64(balances.size()), rows.recordCount());
     ok &= report("overview of all accounts", overview, overviewBare, 150);
+    // The journal's total alone (the warning), beside one bare SUM of the kept counts.
+    const double journalMs = medianMs(runs, [&] { AccountBalances::journalTotal(db, journal); });
+    const double journalBare = medianMs(runs, [&] {
+        db.scalar(QStringLiteral("SELECT SUM(whole) + SUM(fraction) FROM moneylst_totals"));
+    });
+    std::printf("  of which the journal's total: %.2f ms, one bare SUM of the kept counts %.2f ms\n", journalMs,
+                journalBare);
 
     const QString bareWrongSide = QStringLiteral(
         "SELECT hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, HesabatType.no01_HesabatType, "
