@@ -244,6 +244,9 @@ DbResult Connection::prepare(const QString &sql, const QVariantList &params, sql
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
             return error(sql);
+        // Text without a statement (empty, or only a comment) prepares to nothing.
+        if (!statement)
+            return DbResult::failure(SQLITE_MISUSE, sql, QStringLiteral("no statement to run"));
         m_statements.insert(sql, statement);
     }
     sqlite3_reset(statement);

@@ -251,7 +251,8 @@ int main(int argc, char **argv)
     const double p50 = saveP50(&p90);
     const double bareWith = BenchTiming::medianOf(bare);
     const QStringList added{QStringLiteral("moneylst_by_statement"), QStringLiteral("moneylst_totals_add"),
-                            QStringLiteral("moneylst_totals_remove"), QStringLiteral("moneylst_totals_change")};
+                            QStringLiteral("moneylst_totals_remove"), QStringLiteral("moneylst_totals_change_from"),
+                            QStringLiteral("moneylst_totals_change_to")};
     QStringList definitions;
     for (const QString &name : added)
         definitions.append(db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString());

@@ -17,6 +17,18 @@ class TestDatabase : public QObject
     Q_OBJECT
 
 private slots:
+    // Text that holds no statement fails, the second time too (it crashed
+    // there once a statement of nothing had been kept for reuse).
+    void textWithoutAStatementFails()
+    {
+        TestBooks books;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!books.db().exec(QString()).ok);
+            QVERIFY(!books.db().exec(QStringLiteral("-- nothing")).ok);
+        }
+        QVERIFY(books.db().exec(QStringLiteral("SELECT 1")).ok);
+    }
+
     void fileIsEncryptedAndOpensOnlyWithItsKey()
     {
         TestBooks books(false);
