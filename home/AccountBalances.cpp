@@ -87,23 +87,22 @@ DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
 {
     total = ExactSum();
     // Every balanced document leaves the journal at exactly 0 ten-thousandths.
-    // The kept counts are summed in the database, the whole parts in two
-    // pieces so that no SUM passes 64 bits; a count that did (SQLite turned
-    // it into a floating-point number), or a fraction no lines can leave,
-    // sends the sum to the lines.
+    // The kept counts are summed in the database. A sum that would pass 64
+    // bits fails there, and a count that did already (SQLite turned it into
+    // a floating-point number) makes its sum one: then the lines tell.
     if (JournalTotals::areCurrent(db)) {
         bool exact = false;
         const DbResult read = db.forEachRow(
-            QStringLiteral("SELECT SUM(whole / 1000000000), SUM(whole % 1000000000), SUM(fraction), "
-                           "SUM(typeof(whole) <> 'integer' OR typeof(fraction) <> 'integer' "
-                           "OR abs(fraction) > 20000 * lines) FROM moneylst_totals"),
-            {}, [&](const RowReader &row) {
-                exact = row.integer(3) == 0;
+            QStringLiteral("SELECT SUM(whole), SUM(fraction) FROM moneylst_totals"), {}, [&](const RowReader &row) {
+                const auto isWhole = [&](int column) {
+                    return row.isNull(column) || row.value(column).typeId() == QMetaType::LongLong;
+                };
+                exact = isWhole(0) && isWhole(1);
                 if (exact)
-                    total = ExactSum::fromParts(row.integer(0), row.integer(1), row.integer(2));
+                    total = ExactSum::fromCounts(row.integer(0), row.integer(1));
                 return false;
             });
-        if (!read || exact)
+        if (read && exact)
             return read;
         total = ExactSum();
     }
