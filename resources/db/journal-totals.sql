@@ -78,35 +78,73 @@ CREATE TABLE moneylst_totals (
     fraction     INTEGER NOT NULL,
     PRIMARY KEY (hesab_money, umlah_money)
 ) WITHOUT ROWID;
+-- The triggers count an amount that rounds from its own bits (see above)
+-- from the line itself, and look the line up in moneylst_exact only for the others.
 CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst
 BEGIN
     INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
-    SELECT account, currency, 1, whole, fraction FROM moneylst_exact WHERE id_money = NEW.id_money
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1,
+        CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) / 10000, CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) % 10000
+    WHERE abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT account, currency, 1, whole, fraction FROM moneylst_exact
+    WHERE id_money = NEW.id_money
+        AND NOT (abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25)
     ON CONFLICT (hesab_money, umlah_money)
     DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
 END;
 CREATE TRIGGER moneylst_totals_remove BEFORE DELETE ON moneylst
 BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1,
+        whole = whole - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) / 10000),
+        fraction = fraction - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) % 10000)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0)
+        AND abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25;
     UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
         fraction = moneylst_totals.fraction - line.fraction
     FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
-    WHERE hesab_money = line.account AND umlah_money = line.currency;
+    WHERE hesab_money = line.account AND umlah_money = line.currency
+        AND NOT (abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25);
     DELETE FROM moneylst_totals
     WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
 END;
 CREATE TRIGGER moneylst_totals_change_from BEFORE UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
 BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1,
+        whole = whole - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) / 10000),
+        fraction = fraction - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) % 10000)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0)
+        AND abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25;
     UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
         fraction = moneylst_totals.fraction - line.fraction
     FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
-    WHERE hesab_money = line.account AND umlah_money = line.currency;
+    WHERE hesab_money = line.account AND umlah_money = line.currency
+        AND NOT (abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25);
     DELETE FROM moneylst_totals
     WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
 END;
 CREATE TRIGGER moneylst_totals_change_to AFTER UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
 BEGIN
     INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
-    SELECT account, currency, 1, whole, fraction FROM moneylst_exact WHERE id_money = NEW.id_money
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1,
+        CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) / 10000, CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) % 10000
+    WHERE abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT account, currency, 1, whole, fraction FROM moneylst_exact
+    WHERE id_money = NEW.id_money
+        AND NOT (abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25)
     ON CONFLICT (hesab_money, umlah_money)
     DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
 END;

@@ -124,17 +124,32 @@ private slots:
             }
             QVERIFY(transaction.commit());
         }
+        // Lines moved and changed, and some deleted, as replacing and
+        // deleting documents do: the removing triggers take off what the
+        // adding ones put on.
+        QVERIFY(db.exec("UPDATE moneylst SET maden_money = daen_money, daen_money = maden_money WHERE hesab_money % 3 = 1"));
+        QVERIFY(db.exec("DELETE FROM moneylst WHERE hesab_money % 3 = 2"));
+        QVERIFY(db.exec("UPDATE moneylst SET hesab_money = hesab_money + 1 WHERE hesab_money % 3 = 1"));
+        QHash<qint64, Units> expected;
+        for (int i = 0; i < lines.size(); ++i) {
+            const Units debit = StoredAmount::tenThousandths(lines[i].first);
+            const Units credit = StoredAmount::tenThousandths(lines[i].second);
+            if (i % 3 == 0)
+                expected[i] += debit - credit;
+            else if (i % 3 == 1)
+                expected[i + 1] += credit - debit;
+        }
         QHash<qint64, Units> kept;
         QVERIFY(db.forEachRow("SELECT hesab_money, whole, fraction FROM moneylst_totals", {}, [&](const RowReader &row) {
             kept.insert(row.integer(0), Units(row.integer(1)) * 10000 + row.integer(2));
             return true;
         }));
+        QCOMPARE(kept.size(), expected.size());
         int differing = 0;
-        for (int i = 0; i < lines.size(); ++i) {
-            const Units expected = StoredAmount::tenThousandths(lines[i].first) - StoredAmount::tenThousandths(lines[i].second);
-            if (kept.value(i) != expected && ++differing < 5)
-                qWarning("line %d: %.17g %.17g kept %s, read %s", i, lines[i].first, lines[i].second,
-                         qPrintable(unitsText(kept.value(i))), qPrintable(unitsText(expected)));
+        for (auto line = expected.cbegin(); line != expected.cend(); ++line) {
+            if (kept.value(line.key()) != line.value() && ++differing < 5)
+                qWarning("account %lld: kept %s, read %s", line.key(), qPrintable(unitsText(kept.value(line.key()))),
+                         qPrintable(unitsText(line.value())));
         }
         QCOMPARE(differing, 0);
     }
