@@ -19,8 +19,8 @@
 --
 -- Documents balance at four decimals, so across the journal balanced books
 -- come to exactly 0, however large. An absent account or currency is kept
--- under 0; a group is removed with its last line. The last statement counts
--- the lines already stored.
+-- under 0; a group is removed with its last line. The lines already stored
+-- are counted by the program (Schema), by the same rule.
 CREATE VIEW moneylst_exact AS
 SELECT id_money, account, currency,
     IFNULL(debitFast / 10000, debitSign * (CASE WHEN debitPlaces < -18 THEN debitDigits * CAST('1e' || -debitPlaces AS REAL)
@@ -148,9 +148,3 @@ BEGIN
     ON CONFLICT (hesab_money, umlah_money)
     DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
 END;
--- The whole parts are summed in two pieces, which SUM holds however many
--- lines there are; put together, a sum past 64 bits turns into a
--- floating-point number, as in the triggers.
-INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
-SELECT account, currency, COUNT(*), SUM(whole / 1000000000) * 1000000000 + SUM(whole % 1000000000), SUM(fraction)
-FROM moneylst_exact GROUP BY account, currency;
