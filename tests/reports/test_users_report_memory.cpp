@@ -11,13 +11,7 @@
 
 #include <malloc.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define DAFTAR_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define DAFTAR_ASAN 1
-#endif
-#endif
+#include "AddressSanitizer.h"
 
 namespace {
 
