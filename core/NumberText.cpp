@@ -1,5 +1,7 @@
 #include "NumberText.h"
 
+#include "StoredAmount.h"
+
 #include <cmath>
 #include <limits>
 
@@ -93,11 +95,15 @@ QString FormatAmount(double amount)
 {
     if (!std::isfinite(amount))
         return QStringLiteral("0");
+    // The amount as the sums count it (see StoredAmount), to the cent, half
+    // away from zero, every digit of it. Far past any book's amounts, the
+    // digits of the double itself.
     const bool negative = amount < 0;
-    const double a = RoundHalfUp(std::fabs(amount), 2);
-    if (a < 1e13)
-        return formatCents(std::llround(a * 100), negative);
-
+    if (std::fabs(amount) < 1e17) {
+        const StoredAmount::Units units = StoredAmount::tenThousandths(amount);
+        return formatCents(qint64(((units < 0 ? -units : units) + 50) / 100), negative);
+    }
+    const double a = std::fabs(amount);
     const QString plain = PlainNumber(a);
     const int point = plain.indexOf(QLatin1Char('.'));
     const QString decimals = point >= 0 ? plain.mid(point + 1) : QString();

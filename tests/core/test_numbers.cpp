@@ -1,4 +1,5 @@
 #include "ArabicWords.h"
+#include "ExactSum.h"
 #include "NumberText.h"
 
 #include <QRandomGenerator>
@@ -39,6 +40,12 @@ private slots:
         QTest::newRow("-1234.5") << -1234.5 << "-1,234.5";
         QTest::newRow("-0.004") << -0.004 << "-0";
         QTest::newRow("-0.005") << -0.005 << "-0.01";
+        // An amount shows as the sums count it: the decimal typed, at four
+        // decimals, then to the cent; every digit of it.
+        QTest::newRow("-8.655, held just under") << -8.655 << "-8.66";
+        QTest::newRow("sixteen digits") << 12345678901234.56 << "12,345,678,901,234.56";
+        QTest::newRow("3,000,000,000,000.03") << 3000000000000.03 << "3,000,000,000,000.03";
+        QTest::newRow("fifteen digits") << 999999999999999.0 << "999,999,999,999,999";
         QTest::newRow("infinity") << qInf() << "0";
         QTest::newRow("minus infinity") << -qInf() << "0";
         QTest::newRow("not a number") << qQNaN() << "0";
@@ -74,24 +81,15 @@ private slots:
         QVERIFY(!typed || *typed == amount);
     }
 
-    // The digits straight from the cents agree with the text of the rounded amount.
-    void formatAmountAgreesWithTheRoundedText()
+    // A line's amount shows as a total of that line alone does.
+    void formatAmountAgreesWithTheTotals()
     {
         QRandomGenerator random(11);
         for (int i = 0; i < 200000; ++i) {
             const double scale = std::pow(10.0, random.bounded(15)) / 1000.0;
             const double amount = (random.generateDouble() - 0.5) * scale;
-            const double a = RoundHalfUp(std::fabs(amount), 2);
-            QString plain = QString::number(a, 'f', 2);
-            while (plain.contains('.') && (plain.endsWith('0') || plain.endsWith('.')))
-                plain.chop(1);
-            const int point = plain.indexOf('.');
-            QString whole = point < 0 ? plain : plain.left(point);
-            for (int at = int(whole.size()) - 3; at > 0; at -= 3)
-                whole.insert(at, ',');
-            const QString expected = (amount < 0 ? QStringLiteral("-") : QString()) + whole
-                                     + (point < 0 ? QString() : plain.mid(point));
-            QCOMPARE(FormatAmount(amount), expected);
+            const QString total = ExactSum(amount).formatted();
+            QCOMPARE(FormatAmount(amount), total == QLatin1String("0") && amount < 0 ? QStringLiteral("-0") : total);
         }
         QCOMPARE(PlainNumber(123456789012345.0), QStringLiteral("123456789012345"));
         QCOMPARE(PlainNumber(-42.0), QStringLiteral("-42"));
