@@ -8,6 +8,7 @@
 //
 // bench_preview_memory [previews] [other threads]: 40 previews among 12
 // other threads unless told.
+#include "BenchVoucherPrint.h"
 #include "Fonts.h"
 #include "MemoryPools.h"
 #include "ReportCommon.h"
@@ -92,16 +93,7 @@ int main(int argc, char **argv)
     const int previews = argc > 1 ? qMax(10, QByteArray(argv[1]).toInt()) : 40;
     const int others = argc > 2 ? qMax(0, QByteArray(argv[2]).toInt()) : 12;
 
-    VoucherPrintData data;
-    data.title = QStringLiteral("قبض");
-    data.partyCaption = QStringLiteral("استلمت من");
-    data.number = QStringLiteral("12345");
-    data.date = QStringLiteral("2026/03/15");
-    data.party = QStringLiteral("محمد عبدالله السالم");
-    data.amount = QStringLiteral("1500");
-    data.words = QStringLiteral("ألف وخمسمائة ");
-    data.notes = QStringLiteral("دفعة من حساب الإيجار");
-    data.currency = QStringLiteral("ر.س");
+    const VoucherPrintData data = BenchVoucherPrint();
     ReportDocument report = ActiveReport004();
     FillVoucherReport(report, data);
     WriteFooterLine(report);

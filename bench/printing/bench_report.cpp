@@ -1,5 +1,6 @@
 // Times what the user waits for when printing: building a report and
 // rendering its PDF, for a one-page voucher and a long many-page report.
+#include "BenchVoucherPrint.h"
 #include "Fonts.h"
 #include "RecordSet.h"
 #include "ReportCommon.h"
@@ -77,16 +78,7 @@ int main(int argc, char **argv)
     MapProgramFonts();
     QTextStream out(stdout);
 
-    VoucherPrintData data;
-    data.title = QStringLiteral("قبض");
-    data.partyCaption = QStringLiteral("استلمت من");
-    data.number = QStringLiteral("12345");
-    data.date = QStringLiteral("2026/03/15");
-    data.party = QStringLiteral("محمد عبدالله السالم");
-    data.amount = QStringLiteral("1500");
-    data.words = QStringLiteral("ألف وخمسمائة ");
-    data.notes = QStringLiteral("دفعة من حساب الإيجار");
-    data.currency = QStringLiteral("ر.س");
+    const VoucherPrintData data = BenchVoucherPrint();
 
     qsizetype size = 0;
     const double voucher = bestOf(5, [&] {
