@@ -16,13 +16,15 @@ Units power10(int n)
     return p;
 }
 
-// Ten-thousandths rounded half away from zero to `decimals` (0 to 4)
-// decimals, still in ten-thousandths.
+constexpr int Places = 10;
+
+// Ten-billionths rounded half away from zero to `decimals` (0 to 10)
+// decimals, still in ten-billionths.
 Units roundUnits(Units units, int decimals)
 {
-    if (decimals >= 4)
+    if (decimals >= Places)
         return units;
-    const Units step = power10(4 - decimals);
+    const Units step = power10(Places - decimals);
     const bool negative = units < 0;
     const Units a = negative ? -units : units;
     const Units r = (a + step / 2) / step * step;
@@ -46,8 +48,8 @@ QString digitsOf(Units a)
 void split(Units units, QString &whole, QString &fraction)
 {
     const Units a = units < 0 ? -units : units;
-    whole = digitsOf(a / 10000);
-    fraction = digitsOf(a % 10000).rightJustified(4, QLatin1Char('0'));
+    whole = digitsOf(a / StoredAmount::UnitsPerWhole);
+    fraction = digitsOf(a % StoredAmount::UnitsPerWhole).rightJustified(Places, QLatin1Char('0'));
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
 }
@@ -58,38 +60,46 @@ void split(Units units, QString &whole, QString &fraction)
 void ExactSum::add(double amount)
 {
     if (amount != 0)
-        m_units += StoredAmount::tenThousandths(amount);
+        m_units += StoredAmount::tenBillionths(amount);
 }
 
 void ExactSum::subtract(double amount)
 {
     if (amount != 0)
-        m_units -= StoredAmount::tenThousandths(amount);
+        m_units -= StoredAmount::tenBillionths(amount);
 }
 
-ExactSum ExactSum::fromCounts(qint64 whole, qint64 tenThousandths)
+ExactSum ExactSum::fromCounts(qint64 whole, qint64 tenBillionths)
 {
     ExactSum sum;
-    sum.m_units = Units(whole) * 10000 + tenThousandths;
+    sum.m_units = Units(whole) * StoredAmount::UnitsPerWhole + tenBillionths;
     return sum;
 }
 
-ExactSum ExactSum::fromParts(qint64 billions, qint64 whole, qint64 tenThousandths)
+ExactSum ExactSum::fromUnitsText(const QString &text)
 {
     ExactSum sum;
-    sum.m_units = (Units(billions) * 1000000000 + whole) * 10000 + tenThousandths;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    Units units = 0;
+    for (qsizetype i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9' || i > 40)
+            return {};
+        units = units * 10 + (c - u'0');
+    }
+    sum.m_units = negative ? -units : units;
     return sum;
 }
 
 int ExactSum::signAt(int decimals) const
 {
-    const Units r = roundUnits(m_units, std::clamp(decimals, 0, 4));
+    const Units r = roundUnits(m_units, std::clamp(decimals, 0, Places));
     return r > 0 ? 1 : r < 0 ? -1 : 0;
 }
 
 QString ExactSum::plainText(int decimals) const
 {
-    const Units r = roundUnits(m_units, std::clamp(decimals, 0, 4));
+    const Units r = roundUnits(m_units, std::clamp(decimals, 0, Places));
     QString whole, fraction;
     split(r, whole, fraction);
     QString text = whole;

@@ -4,13 +4,14 @@
 
 // A sum of amounts that loses nothing, however many lines and however large.
 //
-// Each amount counts as the decimal it stands for, rounded once to four
-// decimals (see StoredAmount: the one rule for turning a stored double into
-// an exact amount). So 0.1 + 0.2 is 0.3, and 3,000,000,000,000.03, held as
-// 3,000,000,000,000.0297851..., counts as .03. The sum itself is a whole
-// number of ten-thousandths, added without rounding; a figure shown at
-// fewer decimals is rounded when it is read, half away from zero, so a
-// balance rounds the same under "عليه" as under "له".
+// Each amount counts as the decimal it stands for, to ten decimals (see
+// StoredAmount: the one rule for turning a stored double into an exact
+// amount). So 0.1 + 0.2 is 0.3, 3,000,000,000,000.03, held as
+// 3,000,000,000,000.0297851..., counts as .03, and 300 receipts of
+// 26.6666666666667 come to 8,000.00000001. The sum itself is a whole number
+// of ten-billionths, added without rounding; a figure is rounded once, when
+// it is shown, half away from zero, so a balance rounds the same under
+// "عليه" as under "له".
 class ExactSum
 {
 public:
@@ -20,11 +21,11 @@ public:
     void add(double amount);
     void subtract(double amount);
 
-    // Whole units and ten-thousandths, as the books count each account's lines.
-    static ExactSum fromCounts(qint64 whole, qint64 tenThousandths);
-    // A sum SQL gave in three pieces (see JournalTotals::exactSum): the
-    // whole units in billions and the rest, and the ten-thousandths.
-    static ExactSum fromParts(qint64 billions, qint64 whole, qint64 tenThousandths);
+    // Whole units and ten-billionths, as the books count each account's lines.
+    static ExactSum fromCounts(qint64 whole, qint64 tenBillionths);
+    // The text of a whole number of ten-billionths, as SQL's amount_total
+    // gives it (see JournalTotals::exactSum); 0 for anything else.
+    static ExactSum fromUnitsText(const QString &text);
 
     ExactSum &operator+=(const ExactSum &other) { m_units += other.m_units; return *this; }
     ExactSum &operator-=(const ExactSum &other) { m_units -= other.m_units; return *this; }
@@ -38,15 +39,14 @@ public:
     int sign() const { return m_units > 0 ? 1 : m_units < 0 ? -1 : 0; }
     int signAt(int decimals) const;
 
-    // Plain text at `decimals` decimals (0 to 10; past four, as at four): no
-    // group separators, no trailing zeros, "-" in front of a negative
-    // figure, never "-0".
-    QString plainText(int decimals = 4) const;
+    // Plain text at `decimals` decimals (0 to 10): no group separators, no
+    // trailing zeros, "-" in front of a negative figure, never "-0".
+    QString plainText(int decimals = 10) const;
     // As the home screen shows amounts: two decimals, groups of three.
     QString formatted() const;
     // The figure as the nearest double, at `decimals` decimals.
-    double rounded(int decimals = 4) const;
+    double rounded(int decimals = 10) const;
 
 private:
-    __int128 m_units = 0;   // ten-thousandths
+    __int128 m_units = 0;   // ten-billionths
 };

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include "ExactSum.h"
 #include "StoredAmount.h"
 
 #include <cmath>
@@ -95,15 +96,19 @@ QString FormatAmount(double amount)
 {
     if (!std::isfinite(amount))
         return QStringLiteral("0");
-    // The amount as the sums count it (see StoredAmount), to the cent, half
-    // away from zero, every digit of it. Far past any book's amounts, the
-    // digits of the double itself.
+    // The amount as the sums count it (see StoredAmount), rounded once to
+    // the cent, half away from zero, every digit of it. Far past any book's
+    // amounts, the digits of the double itself.
     const bool negative = amount < 0;
-    if (std::fabs(amount) < 1e17) {
-        const StoredAmount::Units units = StoredAmount::tenThousandths(amount);
-        return formatCents(qint64(((units < 0 ? -units : units) + 50) / 100), negative);
-    }
     const double a = std::fabs(amount);
+    if (a < 1e20) {
+        const StoredAmount::Units units = StoredAmount::tenBillionths(a);
+        const StoredAmount::Units cents = (units + 50000000) / 100000000;
+        if (cents < StoredAmount::Units(1) << 62)
+            return formatCents(qint64(cents), negative);
+        const QString text = ExactSum(a).formatted();
+        return negative ? QLatin1Char('-') + text : text;
+    }
     const QString plain = PlainNumber(a);
     const int point = plain.indexOf(QLatin1Char('.'));
     const QString decimals = point >= 0 ? plain.mid(point + 1) : QString();

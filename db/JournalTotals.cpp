@@ -4,39 +4,51 @@
 
 namespace JournalTotals {
 
+Form form(Connection &db)
+{
+    const bool kept = db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                               "AND name = 'moneylst_totals_form'"))
+                          .toLongLong()
+        > 0;
+    if (!kept)
+        return Form::Earlier;
+    const QVariant version = db.scalar(QStringLiteral("SELECT max(version) FROM moneylst_totals_form"));
+    const bool current = version.isValid() && !version.isNull() && version.toLongLong() == CurrentForm
+        && db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                    "AND name = 'moneylst_totals'"))
+                   .toLongLong()
+            == 1;
+    return current ? Form::Current : Form::Unknown;
+}
+
 bool areCurrent(Connection &db)
 {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE (type = 'view' AND name = 'moneylst_exact') "
-                                    "OR (type = 'table' AND name = 'moneylst_totals')"))
-               .toLongLong()
-        == 2;
+    return form(db) == Form::Current;
 }
 
 QString perAccountAndCurrency(Connection &db)
 {
-    // Totals of an earlier form read amounts by their bits, or dropped a line
-    // with an empty side: their balances come from the lines.
     if (areCurrent(db))
-        return QStringLiteral("(SELECT hesab_money, umlah_money, whole, fraction FROM moneylst_totals)");
+        return QStringLiteral("(SELECT hesab_money, umlah_money, "
+                              "CASE WHEN odd = 0 AND typeof(whole) = 'integer' THEN whole END AS whole, "
+                              "CASE WHEN odd = 0 AND typeof(whole) = 'integer' THEN fraction END AS fraction, "
+                              "NULL AS exact FROM moneylst_totals)");
     return QStringLiteral(
         "(SELECT COALESCE(hesab_money, 0) AS hesab_money, COALESCE(umlah_money, 0) AS umlah_money, "
-        "SUM(amount_whole(maden_money) - amount_whole(daen_money)) AS whole, "
-        "SUM(amount_fraction(maden_money) - amount_fraction(daen_money)) AS fraction FROM moneylst "
+        "NULL AS whole, NULL AS fraction, amount_total(maden_money, daen_money) AS exact FROM moneylst "
         "GROUP BY COALESCE(hesab_money, 0), COALESCE(umlah_money, 0))");
 }
 
 QString exactSum(const QString &alias)
 {
-    return QStringLiteral(
-               "SUM((amount_whole(%1.maden_money) - amount_whole(%1.daen_money)) / 1000000000) AS exact_billions, "
-               "SUM((amount_whole(%1.maden_money) - amount_whole(%1.daen_money)) % 1000000000) AS exact_whole, "
-               "SUM(amount_fraction(%1.maden_money) - amount_fraction(%1.daen_money)) AS exact_fraction")
-        .arg(alias);
+    return QStringLiteral("amount_total(%1.maden_money, %1.daen_money) AS exact").arg(alias);
 }
 
 QString summed(const QString &alias)
 {
-    return QStringLiteral("(TOTAL(%1.whole) + TOTAL(%1.fraction) / 10000.0)").arg(alias);
+    return QStringLiteral("(TOTAL(%1.whole) + TOTAL(%1.fraction) / 10000000000.0 + TOTAL(CAST(%1.exact AS REAL)) "
+                          "/ 10000000000.0)")
+        .arg(alias);
 }
 
 } // namespace JournalTotals

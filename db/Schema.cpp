@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "Connection.h"
+#include "StoredAmount.h"
 #include "Transaction.h"
 
 #include <QFile>
@@ -21,26 +22,45 @@ static QString script(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
+// A line's debit less credit as the kept totals read it, for the triggers
+// of journal-totals.sql: each side by StoredAmount::sqlReading, and the
+// line odd where either side is.
+static QString lineReading(const QString &row)
+{
+    return QStringLiteral("SELECT CASE WHEN d.odd OR c.odd THEN 0 ELSE d.whole - c.whole END AS whole, "
+                          "CASE WHEN d.odd OR c.odd THEN 0 ELSE d.fraction - c.fraction END AS fraction, "
+                          "CASE WHEN d.odd OR c.odd THEN 1 ELSE 0 END AS odd "
+                          "FROM (%1) AS d, (%2) AS c")
+        .arg(StoredAmount::sqlReading(row + QStringLiteral(".maden_money")),
+             StoredAmount::sqlReading(row + QStringLiteral(".daen_money")));
+}
+
 // The kept totals of the lines already stored, read by the program's own
-// amount_whole and amount_fraction (as fast as SQL reads the lines, where
-// moneylst_exact works each amount out in SQL). The whole parts are summed in
-// two pieces, which SUM holds however many lines there are; put together, a
-// sum past 64 bits turns into a floating-point number, as in the triggers.
+// amount_whole, amount_fraction and amount_odd, which give what the triggers
+// give, many times faster than SQL works it out. The whole parts are summed
+// in two pieces, which SUM holds however many lines there are; put together,
+// a sum past 64 bits turns into a floating-point number, as in the triggers.
 static DbResult countStoredLines(Connection &connection)
 {
     return connection.exec(QStringLiteral(
-        "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction) "
+        "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd) "
         "SELECT account, currency, COUNT(*), SUM(whole / 1000000000) * 1000000000 + SUM(whole % 1000000000), "
-        "SUM(fraction) "
+        "SUM(fraction), SUM(odd) "
+        "FROM (SELECT account, currency, odd, "
+        "CASE WHEN odd THEN 0 ELSE amount_whole(debit) - amount_whole(credit) END AS whole, "
+        "CASE WHEN odd THEN 0 ELSE amount_fraction(debit) - amount_fraction(credit) END AS fraction "
         "FROM (SELECT IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency, "
-        "amount_whole(maden_money) - amount_whole(daen_money) AS whole, "
-        "amount_fraction(maden_money) - amount_fraction(daen_money) AS fraction FROM moneylst) "
+        "maden_money AS debit, daen_money AS credit, amount_odd(maden_money) OR amount_odd(daen_money) AS odd "
+        "FROM moneylst)) "
         "GROUP BY account, currency"));
 }
 
 static DbResult createJournalTotals(Connection &connection)
 {
-    const DbResult made = connection.execScript(script(QStringLiteral("journal-totals.sql")));
+    QString sql = script(QStringLiteral("journal-totals.sql"));
+    sql.replace(QStringLiteral("LINE(NEW)"), lineReading(QStringLiteral("NEW")));
+    sql.replace(QStringLiteral("LINE(OLD)"), lineReading(QStringLiteral("OLD")));
+    const DbResult made = connection.execScript(sql);
     return made ? countStoredLines(connection) : made;
 }
 
@@ -61,7 +81,7 @@ DbResult recountJournalTotals(Connection &connection)
         "DROP TRIGGER IF EXISTS moneylst_totals_add; DROP TRIGGER IF EXISTS moneylst_totals_remove; "
         "DROP TRIGGER IF EXISTS moneylst_totals_change; DROP TRIGGER IF EXISTS moneylst_totals_change_from; "
         "DROP TRIGGER IF EXISTS moneylst_totals_change_to; DROP VIEW IF EXISTS moneylst_exact; "
-        "DROP TABLE IF EXISTS moneylst_totals;"));
+        "DROP TABLE IF EXISTS moneylst_totals; DROP TABLE IF EXISTS moneylst_totals_form;"));
     return dropped ? createJournalTotals(connection) : dropped;
 }
 

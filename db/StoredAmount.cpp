@@ -6,12 +6,19 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+// The plain reading below must be made of the very double operations the SQL
+// reading makes, one rounding each: no fused multiply-add may join them.
+#pragma GCC optimize("fp-contract=off")
 
 namespace StoredAmount {
 
 namespace {
 
-constexpr double kLimit = 1e20;
+constexpr double Limit = 1e20;
+constexpr double Two53 = 9007199254740992.0;
+constexpr double Two51 = 2251799813685248.0;
 
 constexpr Units power10(int n)
 {
@@ -21,108 +28,138 @@ constexpr Units power10(int n)
     return p;
 }
 
-// Rounds digits * 10^-places half up to ten-thousandths (digits >= 0).
-Units roundToTenThousandths(Units digits, int places)
+constexpr double Powers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0, 10000000.0, 100000000.0,
+                             1000000000.0, 10000000000.0, 100000000000.0};
+
+// The most decimals at which at most one decimal reads back as an amount
+// below `below`: no two lie within the double's own step of each other.
+struct Level
 {
-    if (places <= 4)
-        return digits * power10(4 - places);
-    if (places > 4 + 38)
-        return 0;
-    const Units step = power10(places - 4);
-    return (digits + step / 2) / step;
+    double below;
+    int decimals;
+};
+constexpr Level Levels[] = {{524288.0, 10},         {8388608.0, 9},          {67108864.0, 8},
+                            {536870912.0, 7},       {8589934592.0, 6},       {68719476736.0, 5},
+                            {549755813888.0, 4},    {8796093022208.0, 3},    {70368744177664.0, 2},
+                            {562949953421312.0, 1}, {Two53, 0}};
+
+bool readsBack(qint64 digits, double power, double a)
+{
+    return double(digits) / power == a;
 }
 
-// The shortest decimal of a (> 0, finite): the first of 15, 16 and 17
-// significant digits, rounded half up, that reads back as a. (Where two of
-// one length read back as a, half up takes the same one as SQLite's printf,
-// which journal-totals.sql reads by.)
-Units shortestTenThousandths(double a)
+// The shortest decimal of a (> 0, finite, at most Limit) as std::to_chars
+// writes it, in ten-billionths, half up past the tenth decimal.
+Units shortestTenBillionths(double a)
 {
-    // a's exact digits, enough of them that rounding at the 17th is exact.
-    char exact[48];
-    const auto written = std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 30);
-    const char *e = std::find(exact, written.ptr, 'e');
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific);
+    const char *e = std::find(text, written.ptr, 'e');
     int exponent = 0;
     std::from_chars(e + 1 + (e[1] == '+'), written.ptr, exponent);
-    char digits[32];
+    Units digits = 0;
     int count = 0;
-    for (const char *p = exact; p < e; ++p)
-        if (*p != '.')
-            digits[count++] = *p;
-    for (int length = 15; length <= 17; ++length) {
-        char rounded[20];
-        std::copy(digits, digits + length, rounded);
-        int roundedExponent = exponent;
-        if (digits[length] >= '5') {
-            int j = length - 1;
-            while (j >= 0 && rounded[j] == '9')
-                rounded[j--] = '0';
-            if (j >= 0) {
-                ++rounded[j];
-            } else {
-                rounded[0] = '1';
-                ++roundedExponent;
-            }
-        }
-        // rounded[0..length) * 10^(roundedExponent - length + 1) read back.
-        char text[40];
-        char *t = std::copy(rounded, rounded + length, text);
-        *t++ = 'e';
-        t = std::to_chars(t, text + sizeof text, roundedExponent - length + 1).ptr;
-        double back = 0;
-        std::from_chars(text, t, back);
-        if (back == a || length == 17) {
-            Units value = 0;
-            for (int i = 0; i < length; ++i)
-                value = value * 10 + (rounded[i] - '0');
-            return roundToTenThousandths(value, length - 1 - roundedExponent);
+    for (const char *p = text; p < e; ++p) {
+        if (*p != '.') {
+            digits = digits * 10 + (*p - '0');
+            ++count;
         }
     }
-    return 0;
+    const int places = count - 1 - exponent;   // decimals of digits * 10^-places
+    if (places <= 10)
+        return digits * power10(10 - places);
+    if (places - 10 > 18)
+        return 0;
+    const Units step = power10(places - 10);
+    return (digits + step / 2) / step;
 }
 
 } // namespace
 
-Units tenThousandths(double amount)
+bool plainReading(double amount, Units &units)
+{
+    const double a = std::fabs(amount);
+    if (a == 0) {
+        units = 0;
+        return true;
+    }
+    if (!(a < Two53))
+        return false;
+    int level = 0;
+    while (!(a < Levels[level].below))
+        ++level;
+    const int decimals = Levels[level].decimals;
+    const double p = Powers[decimals];
+    const double y = a * p;
+    const qint64 k = qint64(y + 0.5);
+    // At these decimals at most one decimal reads back as a, and it lies
+    // within one of the nearest to y: it is the shortest, written out.
+    qint64 j = -1;
+    if (readsBack(k, p, a))
+        j = k;
+    else if (readsBack(k - 1, p, a))
+        j = k - 1;
+    else if (readsBack(k + 1, p, a))
+        j = k + 1;
+    Units found = 0;
+    if (j >= 0) {
+        found = Units(j) * power10(10 - decimals);
+    } else if (decimals == 10) {
+        // More than ten decimals: a rounds as its shortest decimal does
+        // unless both lie within a hair of a tie, where only a tie that reads
+        // back as a tells.
+        const qint64 t = qint64(y);
+        const double f = y - double(t);
+        const double hair = y / Two51;
+        if (f - 0.5 > hair)
+            found = t + 1;
+        else if (0.5 - f > hair)
+            found = t;
+        else if (a < 32768.0 && double(2 * t + 1) / 20000000000.0 == a)
+            found = t + 1;
+        else
+            return false;
+    } else {
+        // One decimal more: one of those that read back is the shortest, the
+        // one nearest a, which is k2 unless a lies within a hair of a half.
+        const double q = Powers[decimals + 1];
+        const double y2 = a * q;
+        if (!(y2 < Two53))
+            return false;
+        const qint64 k2 = qint64(y2 + 0.5);
+        if (readsBack(k2, q, a)) {
+            if ((readsBack(k2 - 1, q, a) || readsBack(k2 + 1, q, a)) && std::fabs(y2 - double(k2)) > 0.5 - y2 / Two51)
+                return false;
+            j = k2;
+        } else if (readsBack(k2 - 1, q, a)) {
+            j = k2 - 1;
+        } else if (readsBack(k2 + 1, q, a)) {
+            j = k2 + 1;
+        } else {
+            return false;
+        }
+        found = Units(j) * power10(9 - decimals);
+    }
+    units = amount < 0 ? -found : found;
+    return true;
+}
+
+Units tenBillionths(double amount)
 {
     if (!(amount == amount) || amount == 0)
         return 0;
-    const bool negative = amount < 0;
-    const double a = std::min(std::fabs(amount), kLimit);
-    // Most amounts lie well inside one step of the rounding: their bits,
-    // read exactly, round as their shortest decimal does. a = mantissa * 2^exponent.
-    const auto bits = std::bit_cast<quint64>(a);
-    const int biased = int(bits >> 52);
-    const quint64 fraction = bits & ((quint64(1) << 52) - 1);
-    const qint64 mantissa = qint64(biased ? fraction | (quint64(1) << 52) : fraction);
-    const int exponent = (biased ? biased : 1) - 1075;
-    // a * 10^4 = mantissa * 5^4 * 2^(exponent + 4). Its part below one
-    // ten-thousandth, against a half, tells how far a lies from a tie; the
-    // shortest decimal lies within half of the mantissa's last bit (625 of
-    // these units, scaled) of a, so past that distance both round alike.
-    const int shift = -(exponent + 4);
-    Units units;
-    if (shift > 0 && shift < 63) {
-        // mantissa * 625 stays below 2^63.
-        const quint64 scaled = quint64(mantissa) * 625;
-        const quint64 one = quint64(1) << shift;
-        const quint64 below = scaled & (one - 1);
-        const bool up = below >= one / 2;
-        const quint64 distance = up ? below - one / 2 : one / 2 - below;
-        units = distance > 625 ? Units((scaled >> shift) + (up ? 1 : 0)) : shortestTenThousandths(a);
-    } else {
-        // Below 2^-15 or past 2^48, where a double's own value is not the
-        // decimal it stands for, or does not round as it does.
-        units = shortestTenThousandths(a);
-    }
-    return negative ? -units : units;
+    Units units = 0;
+    if (plainReading(amount, units))
+        return units;
+    const Units a = shortestTenBillionths(std::min(std::fabs(amount), Limit));
+    return amount < 0 ? -a : a;
 }
 
 bool split(double amount, qint64 &whole, qint64 &fraction)
 {
-    const Units units = tenThousandths(amount);
-    const Units w = units / 10000;
-    fraction = qint64(units % 10000);
+    const Units units = tenBillionths(amount);
+    const Units w = units / UnitsPerWhole;
+    fraction = qint64(units % UnitsPerWhole);
     if (w > std::numeric_limits<qint64>::max() || w < std::numeric_limits<qint64>::min()) {
         whole = 0;
         return false;
@@ -131,25 +168,130 @@ bool split(double amount, qint64 &whole, qint64 &fraction)
     return true;
 }
 
+QString sqlReading(const QString &value)
+{
+    // Stage by stage, from the inside: the sign and size of the amount; the
+    // decimals at which one decimal at most reads back (-2 for 0, -1 past
+    // 2^53); the nearest at those decimals (j); failing that, past ten
+    // decimals, the rounding (u2), or at one decimal more, the nearest (j2).
+    // Each step is the one plainReading takes, operation for operation.
+    return QStringLiteral(
+               "SELECT whole IS NULL AS odd, IFNULL(sg * whole, 0) AS whole, IFNULL(sg * fraction, 0) AS fraction FROM ("
+               "SELECT sg, "
+               "CASE WHEN L = -2 THEN 0 WHEN j IS NOT NULL THEN j / ip WHEN L = 10 THEN u2 / 10000000000 "
+               "ELSE j2 / iq END AS whole, "
+               "CASE WHEN L = -2 THEN 0 WHEN j IS NOT NULL THEN j % ip * (10000000000 / ip) "
+               "WHEN L = 10 THEN u2 % 10000000000 ELSE j2 % iq * (10000000000 / iq) END AS fraction "
+               "FROM (SELECT sg, L, ip, iq, j, "
+               "CASE WHEN L = 10 AND j IS NULL THEN (CASE WHEN y - t - 0.5 > y / 2251799813685248.0 THEN t + 1 "
+               "WHEN 0.5 - (y - t) > y / 2251799813685248.0 THEN t "
+               "WHEN a < 32768.0 AND (2 * t + 1) * 1.0 / 20000000000.0 = a THEN t + 1 END) END AS u2, "
+               "CASE WHEN L BETWEEN 0 AND 9 AND j IS NULL AND y2 < 9007199254740992.0 THEN (CASE "
+               "WHEN k2 * 1.0 / q = a THEN (CASE WHEN ((k2 - 1) * 1.0 / q = a OR (k2 + 1) * 1.0 / q = a) "
+               "AND abs(y2 - k2) > 0.5 - y2 / 2251799813685248.0 THEN NULL ELSE k2 END) "
+               "WHEN (k2 - 1) * 1.0 / q = a THEN k2 - 1 WHEN (k2 + 1) * 1.0 / q = a THEN k2 + 1 END) END AS j2 "
+               "FROM (SELECT sg, a, L, p, ip, q, iq, y, t, y2, "
+               "CASE WHEN y2 < 9007199254740992.0 THEN CAST(y2 + 0.5 AS INTEGER) END AS k2, "
+               "CASE WHEN k * 1.0 / p = a THEN k WHEN (k - 1) * 1.0 / p = a THEN k - 1 "
+               "WHEN (k + 1) * 1.0 / p = a THEN k + 1 END AS j "
+               "FROM (SELECT sg, a, L, p, ip, q, iq, y, CAST(y AS INTEGER) AS t, CAST(y + 0.5 AS INTEGER) AS k, "
+               "a * q AS y2 "
+               "FROM (SELECT sg, a, L, p, ip, p * 10.0 AS q, ip * 10 AS iq, a * p AS y "
+               "FROM (SELECT sg, a, L, ip, ip * 1.0 AS p "
+               "FROM (SELECT sg, a, L, CASE WHEN L >= 0 THEN CAST(substr('10000000000', 1, L + 1) AS INTEGER) END AS ip "
+               "FROM (SELECT sg, a, CASE WHEN a = 0 THEN -2 WHEN a < 524288.0 THEN 10 WHEN a < 8388608.0 THEN 9 "
+               "WHEN a < 67108864.0 THEN 8 WHEN a < 536870912.0 THEN 7 WHEN a < 8589934592.0 THEN 6 "
+               "WHEN a < 68719476736.0 THEN 5 WHEN a < 549755813888.0 THEN 4 WHEN a < 8796093022208.0 THEN 3 "
+               "WHEN a < 70368744177664.0 THEN 2 WHEN a < 562949953421312.0 THEN 1 "
+               "WHEN a < 9007199254740992.0 THEN 0 ELSE -1 END AS L "
+               "FROM (SELECT CASE WHEN v < 0 THEN -1 ELSE 1 END AS sg, abs(v) AS a "
+               "FROM (SELECT IFNULL(%1, 0) * 1.0 AS v))))))))))")
+        .arg(value);
+}
+
 namespace {
 
-void part(sqlite3_context *context, sqlite3_value **argv, bool wantWhole)
+// amount_whole, amount_fraction and amount_odd come one after another for
+// the same amount: its reading is made once.
+struct Reading
+{
+    quint64 bits = 0;
+    bool valid = false;
+    bool odd = false;
+    Units units = 0;
+};
+
+const Reading &readingOf(double amount)
+{
+    thread_local Reading last;
+    const auto bits = std::bit_cast<quint64>(amount);
+    if (!last.valid || last.bits != bits) {
+        last.bits = bits;
+        last.valid = true;
+        Units plain = 0;
+        last.odd = !plainReading(amount, plain);
+        last.units = last.odd ? tenBillionths(amount) : plain;
+    }
+    return last;
+}
+
+enum class Part { Whole, Fraction, Odd };
+
+void part(sqlite3_context *context, sqlite3_value **argv, Part wanted)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
         sqlite3_result_int64(context, 0);
         return;
     }
-    const double amount = sqlite3_value_double(argv[0]);
-    qint64 whole = 0, fraction = 0;
-    if (split(amount, whole, fraction)) {
-        sqlite3_result_int64(context, wantWhole ? whole : fraction);
+    const Reading &reading = readingOf(sqlite3_value_double(argv[0]));
+    switch (wanted) {
+    case Part::Odd:
+        sqlite3_result_int64(context, reading.odd ? 1 : 0);
+        return;
+    case Part::Fraction:
+        sqlite3_result_int64(context, qint64(reading.units % UnitsPerWhole));
+        return;
+    case Part::Whole:
+        break;
+    }
+    const Units whole = reading.units / UnitsPerWhole;
+    if (whole > std::numeric_limits<qint64>::max() || whole < std::numeric_limits<qint64>::min())
+        sqlite3_result_double(context, double(whole));
+    else
+        sqlite3_result_int64(context, qint64(whole));
+}
+
+Units valueUnits(sqlite3_value *value)
+{
+    return sqlite3_value_type(value) == SQLITE_NULL ? 0 : tenBillionths(sqlite3_value_double(value));
+}
+
+void totalStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    auto *sum = static_cast<Units *>(sqlite3_aggregate_context(context, sizeof(Units)));
+    if (!sum) {
+        sqlite3_result_error_nomem(context);
         return;
     }
-    const Units units = tenThousandths(amount);
-    if (wantWhole)
-        sqlite3_result_double(context, double(units / 10000));
-    else
-        sqlite3_result_int64(context, qint64(units % 10000));
+    *sum += valueUnits(argv[0]) - valueUnits(argv[1]);
+}
+
+void totalFinal(sqlite3_context *context)
+{
+    const auto *sum = static_cast<Units *>(sqlite3_aggregate_context(context, 0));
+    Units units = sum ? *sum : 0;
+    const bool negative = units < 0;
+    if (negative)
+        units = -units;
+    char buffer[48];
+    int begin = sizeof buffer;
+    do {
+        buffer[--begin] = char('0' + int(units % 10));
+        units /= 10;
+    } while (units > 0);
+    if (negative)
+        buffer[--begin] = '-';
+    sqlite3_result_text(context, buffer + begin, int(sizeof buffer) - begin, SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -159,11 +301,19 @@ int registerFunctions(sqlite3 *db)
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     int rc = sqlite3_create_function_v2(
         db, "amount_whole", 1, flags, nullptr,
-        [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, true); }, nullptr, nullptr, nullptr);
+        [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, Part::Whole); }, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(
             db, "amount_fraction", 1, flags, nullptr,
-            [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, false); }, nullptr, nullptr, nullptr);
+            [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, Part::Fraction); }, nullptr, nullptr,
+            nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(
+            db, "amount_odd", 1, flags, nullptr,
+            [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, Part::Odd); }, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "amount_total", 2, flags, nullptr, nullptr, &totalStep, &totalFinal,
+                                        nullptr);
     return rc;
 }
 

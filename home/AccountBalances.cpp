@@ -23,7 +23,7 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
     QString sql = QStringLiteral(
         "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
         "sums.whole, sums.fraction, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
-        "umlaat.rmz_umlat, sums.hesab_money, sums.umlah_money "
+        "umlaat.rmz_umlat, sums.hesab_money, sums.umlah_money, sums.exact "
         "FROM ((%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
         "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
         "LEFT JOIN umlaat ON sums.umlah_money = umlaat.id_umlat")
@@ -59,7 +59,7 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
     Key last;
     const DbResult result = db.forEachRow(sql, params, [&](const RowReader &row) {
         const Key key{numberOrNull(row, 0), row.text(3), row.text(9), row.isNull(9)};
-        const ExactSum total = HomeValues::keptTotal(db, row, 4, 10, 11);
+        const ExactSum total = HomeValues::keptTotal(db, row, 4, 12, 10, 11);
         if (!read.isEmpty() && key == last) {
             read.last().total += total;
             return true;
@@ -86,14 +86,16 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
 DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
 {
     total = ExactSum();
-    // Every balanced document leaves the journal at exactly 0 ten-thousandths.
-    // The kept counts are summed in the database. A sum that would pass 64
-    // bits fails there, and a count that did already (SQLite turned it into
-    // a floating-point number) makes its sum one: then the lines tell.
+    // Every balanced document leaves the journal at exactly 0. The kept counts
+    // are summed in the database, and the lines of the few totals that leave
+    // some of their amounts to the program are summed apart. A sum that would
+    // pass 64 bits fails there, and a count that did already (SQLite turned
+    // it into a floating-point number) makes its sum one: then the lines tell.
     if (JournalTotals::areCurrent(db)) {
         bool exact = false;
-        const DbResult read = db.forEachRow(
-            QStringLiteral("SELECT SUM(whole), SUM(fraction) FROM moneylst_totals"), {}, [&](const RowReader &row) {
+        DbResult read = db.forEachRow(
+            QStringLiteral("SELECT SUM(whole), SUM(fraction) FROM moneylst_totals WHERE odd = 0"), {},
+            [&](const RowReader &row) {
                 const auto isWhole = [&](int column) {
                     return row.isNull(column) || row.value(column).typeId() == QMetaType::LongLong;
                 };
@@ -102,17 +104,24 @@ DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
                     total = ExactSum::fromCounts(row.integer(0), row.integer(1));
                 return false;
             });
-        if (read && exact)
-            return read;
+        if (read && exact) {
+            read = db.forEachRow(QStringLiteral("SELECT hesab_money, umlah_money FROM moneylst_totals WHERE odd <> 0"),
+                                 {}, [&](const RowReader &row) {
+                                     total += HomeValues::linesTotal(db, row.integer(0), row.integer(1));
+                                     return true;
+                                 });
+            if (read)
+                return read;
+        }
         total = ExactSum();
     }
     ExactSum sum;
-    const DbResult result = db.forEachRow(QStringLiteral("SELECT maden_money, daen_money FROM moneylst"), {},
-                                          [&](const RowReader &row) {
-                                              sum.add(row.real(0));
-                                              sum.subtract(row.real(1));
-                                              return true;
-                                          });
+    const DbResult result = db.forEachRow(
+        QStringLiteral("SELECT %1 FROM moneylst AS lines").arg(JournalTotals::exactSum(QStringLiteral("lines"))), {},
+        [&](const RowReader &row) {
+            sum = ExactSum::fromUnitsText(row.text(0));
+            return false;
+        });
     if (result)
         total = sum;
     return result;

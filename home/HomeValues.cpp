@@ -22,17 +22,25 @@ QString plain(const QVariant &value)
 
 } // namespace HomeValues
 
-ExactSum HomeValues::keptTotal(Connection &db, const RowReader &row, int wholeColumn, int accountColumn,
-                               int currencyColumn)
+ExactSum HomeValues::keptTotal(Connection &db, const RowReader &row, int wholeColumn, int exactColumn,
+                               int accountColumn, int currencyColumn)
 {
-    if (row.value(wholeColumn).typeId() != QMetaType::Double)
+    if (!row.isNull(wholeColumn))
         return ExactSum::fromCounts(row.integer(wholeColumn), row.integer(wholeColumn + 1));
+    if (!row.isNull(exactColumn))
+        return ExactSum::fromUnitsText(row.text(exactColumn));
+    return linesTotal(db, row.integer(accountColumn), row.integer(currencyColumn));
+}
+
+ExactSum HomeValues::linesTotal(Connection &db, qint64 account, qint64 currency)
+{
+    // An account of its own is found through the index of accounts.
+    const QString where = account != 0 ? QStringLiteral("hesab_money = ?") : QStringLiteral("IFNULL(hesab_money, 0) = ?");
     ExactSum sum;
-    db.forEachRow(QStringLiteral("SELECT %1 FROM moneylst AS lines "
-                                 "WHERE IFNULL(hesab_money, 0) = ? AND IFNULL(umlah_money, 0) = ?")
-                      .arg(JournalTotals::exactSum(QStringLiteral("lines"))),
-                  {row.integer(accountColumn), row.integer(currencyColumn)}, [&](const RowReader &parts) {
-                      sum = ExactSum::fromParts(parts.integer(0), parts.integer(1), parts.integer(2));
+    db.forEachRow(QStringLiteral("SELECT %1 FROM moneylst AS lines WHERE %2 AND IFNULL(umlah_money, 0) = ?")
+                      .arg(JournalTotals::exactSum(QStringLiteral("lines")), where),
+                  {account, currency}, [&](const RowReader &parts) {
+                      sum = ExactSum::fromUnitsText(parts.text(0));
                       return false;
                   });
     return sum;

@@ -15,10 +15,14 @@ namespace HomeValues {
 QVariant numberOrNull(const RowReader &row, int column);
 // A stored number as plain text; empty for null.
 QString plain(const QVariant &value);
-// A kept total read from its columns whole and fraction (at wholeColumn and
-// the one after it) of the account and currency in the columns given. A
-// whole part that passed 64 bits (a real number then) is summed from that
-// account's lines instead.
-ExactSum keptTotal(Connection &db, const RowReader &row, int wholeColumn, int accountColumn, int currencyColumn);
+// A total of JournalTotals::perAccountAndCurrency read from its columns
+// whole and fraction (at wholeColumn and the one after it) and exact, of the
+// account and currency in the columns given; summed from that account's
+// lines where the columns leave it to the program.
+ExactSum keptTotal(Connection &db, const RowReader &row, int wholeColumn, int exactColumn, int accountColumn,
+                   int currencyColumn);
+// The exact sum of the lines of one account and currency (0 for lines
+// without one).
+ExactSum linesTotal(Connection &db, qint64 account, qint64 currency);
 
 } // namespace HomeValues

@@ -17,7 +17,7 @@ QString WrongSideBalances::query(Connection &db)
     return QStringLiteral(
                "SELECT hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
                "HesabatType.no01_HesabatType, sums.whole, sums.fraction, hesabat.type_hesabat, "
-               "hesabat.tel_hesabat, hesabat.code_hesabat, sums.hesab_money, sums.umlah_money "
+               "hesabat.tel_hesabat, hesabat.code_hesabat, sums.hesab_money, sums.umlah_money, sums.exact "
                "FROM (%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
                "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType "
                "WHERE HesabatType.no01_HesabatType IN (1, 2) "
@@ -35,7 +35,7 @@ DbResult WrongSideBalances::list(Connection &db, QVector<WrongSideRow> &rows)
     const DbResult result = db.forEachRow(query(db), {}, [&](const RowReader &row) {
         const QVariantList key{row.value(0), row.value(1), row.value(2), row.value(3), row.value(6), row.value(7),
                                row.value(8)};
-        const ExactSum total = HomeValues::keptTotal(db, row, 4, 9, 10);
+        const ExactSum total = HomeValues::keptTotal(db, row, 4, 11, 9, 10);
         if (!accounts.isEmpty() && key == last) {
             accounts.last().total += total;
             return true;

@@ -65,14 +65,15 @@ QString booksPath(const QString &programFolder)
 // notices were kept in them get that table, and books whose kept totals are
 // of an earlier form get them anew, counted from their lines, in one step
 // (read-only books go without: the program says at start-up that they
-// cannot be changed, and reads their balances from the lines).
+// cannot be changed, and reads their balances from the lines). Totals of a
+// form this version does not know, a later one's, are left as they are.
 DbResult openAndComplete(const QString &path, const QByteArray &key)
 {
     Connection books;
     const DbResult opened = books.open(path, key);
     if (opened && !books.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'export_pending'")).toInt())
         Schema::addPendingTable(books);
-    if (opened && !JournalTotals::areCurrent(books)) {
+    if (opened && JournalTotals::form(books) == JournalTotals::Form::Earlier) {
         Transaction transaction(books);
         if (transaction.begun() && Schema::recountJournalTotals(books))
             transaction.commit();

@@ -25,7 +25,7 @@ AccountStanding StandingOf(Connection &db, qint64 account)
     db.forEachRow(QStringLiteral("SELECT %1 FROM moneylst AS lines WHERE hesab_money = ?")
                       .arg(JournalTotals::exactSum(QStringLiteral("lines"))),
                   {account}, [&](const RowReader &row) {
-                      balance = ExactSum::fromParts(row.integer(0), row.integer(1), row.integer(2));
+                      balance = ExactSum::fromUnitsText(row.text(0));
                       return false;
                   });
     s.balance = balance.rounded(4);

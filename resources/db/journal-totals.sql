@@ -2,149 +2,66 @@
 -- that balances need not read every line. An empty side of a line counts as
 -- no amount, as everywhere else.
 --
--- moneylst_exact reads each line's amounts as the program does: an amount
--- stands for the shortest decimal that reads back as the same double (for
--- a typed amount, what was typed), rounded half away from zero to four
--- decimals. An amount below 10^11 within a quarter of a ten-thousandth of
--- one (most of them) rounds so from its own bits; for any other, the
--- shortest decimal is the first of 15, 16 and 17 significant digits that
--- reads back as the amount, and its digits and exponent give the whole part
--- and the ten-thousandths. DISTINCT keeps each step from being worked out
--- again wherever the next one names it. whole * 10000 + fraction is the line's
--- debit less credit in ten-thousandths; kept apart, the two parts stay within
--- 64 bits past what one count holds (a single line of 10^15 is 10^19
--- ten-thousandths). A whole part past 64 bits turns into a floating-point
--- number, as SQLite's integer arithmetic does, and the program then reads
--- the lines instead.
+-- LINE(NEW) and LINE(OLD) stand for a SELECT of the line's debit less credit
+-- as the program reads amounts (StoredAmount::sqlReading, put in when the
+-- books are made): whole units and ten-billionths, or odd = 1 for a line
+-- with an amount that SQLite's own arithmetic cannot read exactly (a hair
+-- from a tie, or of 16 or 17 digits past 2^19, or past 2^53). Such lines
+-- count in lines and odd only, and the program sums their account's lines
+-- itself. Kept apart, whole and fraction stay within 64 bits past what one
+-- count holds; a whole part past them turns into a floating-point number, as
+-- SQLite's integer arithmetic does, and the program then reads the lines.
 --
 -- Documents balance at four decimals, so across the journal balanced books
 -- come to exactly 0, however large. An absent account or currency is kept
 -- under 0; a group is removed with its last line. The lines already stored
 -- are counted by the program (Schema), by the same rule.
-CREATE VIEW moneylst_exact AS
-SELECT id_money, account, currency,
-    IFNULL(debitFast / 10000, debitSign * (CASE WHEN debitPlaces < -18 THEN debitDigits * CAST('1e' || -debitPlaces AS REAL)
-                      WHEN debitPlaces <= 0 THEN debitDigits * CAST(substr('1000000000000000000', 1, 1 - debitPlaces) AS INTEGER)
-                      WHEN debitPlaces <= 18 THEN debitDigits / CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
-                      ELSE 0 END))
-    - IFNULL(creditFast / 10000, creditSign * (CASE WHEN creditPlaces < -18 THEN creditDigits * CAST('1e' || -creditPlaces AS REAL)
-                         WHEN creditPlaces <= 0 THEN creditDigits * CAST(substr('1000000000000000000', 1, 1 - creditPlaces) AS INTEGER)
-                         WHEN creditPlaces <= 18 THEN creditDigits / CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
-                         ELSE 0 END)) AS whole,
-    IFNULL(debitFast % 10000, debitSign * (CASE WHEN debitPlaces <= 0 THEN 0
-                      WHEN debitPlaces <= 4 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER))
-                          * CAST(substr('1000000000000000000', 1, 5 - debitPlaces) AS INTEGER)
-                      WHEN debitPlaces <= 18 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
-                          + 5 * CAST(substr('1000000000000000000', 1, debitPlaces - 4) AS INTEGER))
-                          / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
-                      WHEN debitPlaces <= 22 THEN (debitDigits + 5 * CAST(substr('1000000000000000000', 1, debitPlaces - 4) AS INTEGER))
-                          / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
-                      ELSE 0 END))
-    - IFNULL(creditFast % 10000, creditSign * (CASE WHEN creditPlaces <= 0 THEN 0
-                         WHEN creditPlaces <= 4 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER))
-                             * CAST(substr('1000000000000000000', 1, 5 - creditPlaces) AS INTEGER)
-                         WHEN creditPlaces <= 18 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
-                             + 5 * CAST(substr('1000000000000000000', 1, creditPlaces - 4) AS INTEGER))
-                             / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
-                         WHEN creditPlaces <= 22 THEN (creditDigits + 5 * CAST(substr('1000000000000000000', 1, creditPlaces - 4) AS INTEGER))
-                             / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
-                         ELSE 0 END)) AS fraction
-FROM (SELECT DISTINCT id_money, account, currency, debitFast, creditFast, debitSign, creditSign,
-        CAST(replace(substr(debitText, 1, instr(debitText, 'e') - 1), '.', '') AS INTEGER) AS debitDigits,
-        instr(debitText, 'e') - 3 - CAST(substr(debitText, instr(debitText, 'e') + 1) AS INTEGER) AS debitPlaces,
-        CAST(replace(substr(creditText, 1, instr(creditText, 'e') - 1), '.', '') AS INTEGER) AS creditDigits,
-        instr(creditText, 'e') - 3 - CAST(substr(creditText, instr(creditText, 'e') + 1) AS INTEGER) AS creditPlaces
-    FROM (SELECT DISTINCT id_money, account, currency,
-            CASE WHEN abs(debit) < 1e11 AND abs(debit * 10000 - ROUND(debit * 10000)) < 0.25
-                 THEN CAST(ROUND(debit * 10000) AS INTEGER) END AS debitFast,
-            CASE WHEN abs(credit) < 1e11 AND abs(credit * 10000 - ROUND(credit * 10000)) < 0.25
-                 THEN CAST(ROUND(credit * 10000) AS INTEGER) END AS creditFast,
-            CASE WHEN debit < 0 THEN -1 ELSE 1 END AS debitSign, CASE WHEN credit < 0 THEN -1 ELSE 1 END AS creditSign,
-            CASE WHEN debit = 0 OR (abs(debit) < 1e11 AND abs(debit * 10000 - ROUND(debit * 10000)) < 0.25) THEN '0.0e+00'
-                 WHEN CAST(printf('%!.14e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.14e', abs(debit))
-                 WHEN CAST(printf('%!.15e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.15e', abs(debit))
-                 ELSE printf('%!.16e', abs(debit)) END AS debitText,
-            CASE WHEN credit = 0 OR (abs(credit) < 1e11 AND abs(credit * 10000 - ROUND(credit * 10000)) < 0.25) THEN '0.0e+00'
-                 WHEN CAST(printf('%!.14e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.14e', abs(credit))
-                 WHEN CAST(printf('%!.15e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.15e', abs(credit))
-                 ELSE printf('%!.16e', abs(credit)) END AS creditText
-        FROM (SELECT id_money, IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency,
-                IFNULL(maden_money, 0) AS debit, IFNULL(daen_money, 0) AS credit FROM moneylst)));
 CREATE TABLE moneylst_totals (
     hesab_money  INTEGER NOT NULL,
     umlah_money  INTEGER NOT NULL,
     lines        INTEGER NOT NULL,
     whole        INTEGER NOT NULL,
     fraction     INTEGER NOT NULL,
+    odd          INTEGER NOT NULL,
     PRIMARY KEY (hesab_money, umlah_money)
 ) WITHOUT ROWID;
--- The triggers count an amount that rounds from its own bits (see above)
--- from the line itself, and look the line up in moneylst_exact only for the others.
+-- The form of these totals, so that a version that does not know it reads
+-- balances from the lines instead.
+CREATE TABLE moneylst_totals_form (version INTEGER NOT NULL);
+INSERT INTO moneylst_totals_form (version) VALUES (4);
 CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst
 BEGIN
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1,
-        CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) / 10000, CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) % 10000
-    WHERE abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
-        AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd
+    FROM (LINE(NEW)) AS line WHERE 1
     ON CONFLICT (hesab_money, umlah_money)
-    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
-    SELECT account, currency, 1, whole, fraction FROM moneylst_exact
-    WHERE id_money = NEW.id_money
-        AND NOT (abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
-            AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25)
-    ON CONFLICT (hesab_money, umlah_money)
-    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction,
+        odd = odd + excluded.odd;
 END;
 CREATE TRIGGER moneylst_totals_remove BEFORE DELETE ON moneylst
 BEGIN
-    UPDATE moneylst_totals SET lines = lines - 1,
-        whole = whole - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) / 10000),
-        fraction = fraction - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) % 10000)
-    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0)
-        AND abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
-        AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25;
     UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
-        fraction = moneylst_totals.fraction - line.fraction
-    FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
-    WHERE hesab_money = line.account AND umlah_money = line.currency
-        AND NOT (abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
-            AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25);
+        fraction = moneylst_totals.fraction - line.fraction, odd = moneylst_totals.odd - line.odd
+    FROM (LINE(OLD)) AS line
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0);
     DELETE FROM moneylst_totals
     WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
 END;
 CREATE TRIGGER moneylst_totals_change_from BEFORE UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
 BEGIN
-    UPDATE moneylst_totals SET lines = lines - 1,
-        whole = whole - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) / 10000),
-        fraction = fraction - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) % 10000)
-    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0)
-        AND abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
-        AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25;
     UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
-        fraction = moneylst_totals.fraction - line.fraction
-    FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
-    WHERE hesab_money = line.account AND umlah_money = line.currency
-        AND NOT (abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
-            AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25);
+        fraction = moneylst_totals.fraction - line.fraction, odd = moneylst_totals.odd - line.odd
+    FROM (LINE(OLD)) AS line
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0);
     DELETE FROM moneylst_totals
     WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
 END;
 CREATE TRIGGER moneylst_totals_change_to AFTER UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
 BEGIN
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1,
-        CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) / 10000, CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) % 10000
-    WHERE abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
-        AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd
+    FROM (LINE(NEW)) AS line WHERE 1
     ON CONFLICT (hesab_money, umlah_money)
-    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
-    SELECT account, currency, 1, whole, fraction FROM moneylst_exact
-    WHERE id_money = NEW.id_money
-        AND NOT (abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
-            AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25)
-    ON CONFLICT (hesab_money, umlah_money)
-    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction,
+        odd = odd + excluded.odd;
 END;

@@ -49,12 +49,16 @@ private slots:
         QTest::newRow("a half by size, debit") << QList<double>{0.065 * 3.75} << "0.2438" << "0.24";
         QTest::newRow("a half by size, credit") << QList<double>{-(0.065 * 3.75)} << "-0.2438" << "-0.24";
         // 0.013 × 3.75 is stored as 0.048749999999999995, a double of its own:
-        // 0.04875 reads back as another one.
-        QTest::newRow("a product just under a half") << QList<double>{0.013 * 3.75} << "0.0487" << "0.05";
+        // it counts as such, to ten decimals, and so shows half up.
+        QTest::newRow("a half stored just under") << QList<double>{0.013 * 3.75} << "0.0488" << "0.05";
         QTest::newRow("three receipts at 3.75")
             << QList<double>{0.065 * 3.75, 1806.798 * 3.75, 0.013 * 3.75} << "6775.785" << "6,775.79";
-        QTest::newRow("an amount counts at four decimals")
-            << QList<double>{-9942287.81499} << "-9942287.815" << "-9,942,287.82";
+        QTest::newRow("cents rounded once") << QList<double>{-9942287.81499} << "-9942287.815" << "-9,942,287.81";
+        // A receipt of 100 at 3.75 in books that divide keeps 26.6666666666667.
+        QTest::newRow("300 quotients") << QList<double>(300, 26.6666666666667) << "8000" << "8,000";
+        QTest::newRow("3,000 quotients") << QList<double>(3000, 26.6666666666667) << "80000" << "80,000";
+        QTest::newRow("a line past four decimals") << QList<double>{1.00495} << "1.005" << "1";
+        QTest::newRow("another") << QList<double>{-326517.97499} << "-326517.975" << "-326,517.97";
         // Held as 3,000,000,000,000.0297851...: it was typed as .03.
         QTest::newRow("typed at thirteen digits")
             << QList<double>{1500000000000.01, 1500000000000.02, -3000000000000.03} << "0" << "0";
@@ -94,9 +98,11 @@ private slots:
 
     void signs()
     {
-        // An amount counts at four decimals.
-        QCOMPARE(sumOf({0.00004}).sign(), 0);
-        QCOMPARE(sumOf({0.00005}).sign(), 1);
+        // An amount counts to ten decimals; a sign at fewer is the sum's, rounded.
+        QCOMPARE(sumOf({0.00004}).sign(), 1);
+        QCOMPARE(sumOf({0.00004}).signAt(4), 0);
+        QCOMPARE(sumOf({0.00000000004}).sign(), 0);
+        QCOMPARE(sumOf({0.00000000005}).sign(), 1);
         QCOMPARE(sumOf({0.005}).signAt(2), 1);
         QCOMPARE(sumOf({0.0049}).signAt(2), 0);
         QCOMPARE(sumOf({-0.00005}).signAt(4), -1);

@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "Schema.h"
 #include "StoredAmount.h"
 #include "TestBooks.h"
 #include "Transaction.h"
@@ -38,6 +39,24 @@ double typedAmount(QRandomGenerator &random)
     return text.toDouble();
 }
 
+Units keptUnits(const RowReader &row, int whole)
+{
+    return Units(row.integer(whole)) * StoredAmount::UnitsPerWhole + row.integer(whole + 1);
+}
+
+// What SQLite makes of sqlReading for one amount, in the connection given.
+bool sqlReading(Connection &db, double amount, Units &units, bool &odd)
+{
+    bool read = false;
+    db.forEachRow(StoredAmount::sqlReading(QStringLiteral("?")), {amount}, [&](const RowReader &row) {
+        odd = row.integer(0) != 0;
+        units = keptUnits(row, 1);
+        read = true;
+        return false;
+    });
+    return read;
+}
+
 } // namespace
 
 // The books read each stored amount by the same rule as the program: the
@@ -51,47 +70,141 @@ private slots:
     void readAsTheDecimalTheyStandFor_data()
     {
         QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("tenThousandths");
-        QTest::newRow("typed at thirteen digits") << 3000000000000.03 << "30000000000000300";
-        QTest::newRow("its halves") << 1500000000000.01 << "15000000000000100";
-        QTest::newRow("fifteen digits") << 999999999999999.0 << "9999999999999990000";
-        QTest::newRow("fifteen digits with cents") << 9999999999999.99 << "99999999999999900";
-        QTest::newRow("a half up") << 0.00005 << "1";
-        QTest::newRow("a half down") << -0.00005 << "-1";
-        QTest::newRow("under a half") << 0.000049 << "0";
-        QTest::newRow("a product at a tie") << 0.065 * 3.75 << "2438";
-        QTest::newRow("a product just under") << 0.013 * 3.75 << "487";
-        QTest::newRow("seventeen digits") << 4629629587962.9375 << "46296295879629375";
-        // Two of seventeen digits read back as it: the one half up takes.
-        QTest::newRow("a tie at seventeen digits") << 1536036570101044.25 << "15360365701010443000";
-        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "3000";
-        QTest::newRow("nothing") << 0.0 << "0";
+        QTest::addColumn<QString>("tenBillionths");
+        QTest::addColumn<bool>("leftToTheProgram");
+        QTest::newRow("typed at thirteen digits") << 3000000000000.03 << "30000000000000300000000" << false;
+        QTest::newRow("its halves") << 1500000000000.01 << "15000000000000100000000" << false;
+        QTest::newRow("fifteen digits") << 999999999999999.0 << "9999999999999990000000000" << false;
+        QTest::newRow("fifteen digits with cents") << 9999999999999.99 << "99999999999999900000000" << false;
+        // 100 / 3.75 as a voucher writes it, at fifteen significant digits.
+        QTest::newRow("a quotient") << 26.6666666666667 << "266666666667" << false;
+        QTest::newRow("a quotient of eleven decimals") << 1234.56789012345 << "12345678901235" << false;
+        QTest::newRow("its other side") << -1234.56789012345 << "-12345678901235" << false;
+        QTest::newRow("a tie at the tenth decimal") << 0.00000000005 << "1" << false;
+        QTest::newRow("under it") << 0.000000000049 << "0" << false;
+        QTest::newRow("a product at a tie") << 0.065 * 3.75 << "2437500000" << false;
+        QTest::newRow("a product just under") << 0.013 * 3.75 << "487500000" << false;
+        // An entry's base amount, kept at four decimals, past the fifteen digits a box takes.
+        QTest::newRow("seventeen digits") << 4629629587962.9375 << "46296295879629375000000" << true;
+        // Exactly ...4917449951...: a 16-digit amount another program may store.
+        QTest::newRow("sixteen digits") << 90994176166.49174 << "909941761664917400000" << true;
+        QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "3000000000" << false;
+        QTest::newRow("2^60") << 1152921504606846976.0 << "11529215046068470000000000000" << true;
+        QTest::newRow("10^19") << 1e19 << "100000000000000000000000000000" << true;
+        QTest::newRow("infinity") << qInf() << "1000000000000000000000000000000" << true;
+        QTest::newRow("nothing") << 0.0 << "0" << false;
     }
     void readAsTheDecimalTheyStandFor()
     {
         QFETCH(double, amount);
-        QFETCH(QString, tenThousandths);
-        QCOMPARE(unitsText(StoredAmount::tenThousandths(amount)), tenThousandths);
+        QFETCH(QString, tenBillionths);
+        QFETCH(bool, leftToTheProgram);
+        QCOMPARE(unitsText(StoredAmount::tenBillionths(amount)), tenBillionths);
+        Units plain = 0;
+        QCOMPARE(!StoredAmount::plainReading(amount, plain), leftToTheProgram);
 
         TestBooks books;
         Connection &db = books.db();
+        Units sql = 0;
+        bool odd = false;
+        QVERIFY(sqlReading(db, amount, sql, odd));
+        QCOMPARE(odd, leftToTheProgram);
+        if (!odd)
+            QCOMPARE(unitsText(sql), tenBillionths);
+
         QVERIFY(db.exec("INSERT INTO moneylst (hesab_money, umlah_money, maden_money, daen_money) VALUES (5, 1, ?, 0)",
                         {amount}));
-        RecordSet rows;
-        QVERIFY(db.query("SELECT t.whole, t.fraction, amount_whole(m.maden_money) AS w, amount_fraction(m.maden_money) AS f "
-                         "FROM moneylst_totals AS t, moneylst AS m WHERE t.hesab_money = 5 AND m.hesab_money = 5",
-                         rows));
-        QCOMPARE(rows.recordCount(), 1);
-        const auto units = [&](const char *whole, const char *fraction) {
-            return unitsText(Units(rows.value(0, whole).toLongLong()) * 10000 + rows.value(0, fraction).toLongLong());
-        };
-        QCOMPARE(units("whole", "fraction"), tenThousandths);
-        QCOMPARE(units("w", "f"), tenThousandths);
+        QString kept, summed;
+        qint64 keptOdd = -1;
+        QVERIFY(db.forEachRow("SELECT t.whole, t.fraction, t.odd, amount_total(m.maden_money, m.daen_money) "
+                              "FROM moneylst_totals AS t, moneylst AS m WHERE t.hesab_money = 5 AND m.hesab_money = 5",
+                              {}, [&](const RowReader &row) {
+                                  kept = unitsText(keptUnits(row, 0));
+                                  keptOdd = row.integer(2);
+                                  summed = row.text(3);
+                                  return false;
+                              }));
+        QCOMPARE(keptOdd, leftToTheProgram ? 1 : 0);
+        QCOMPARE(kept, leftToTheProgram ? QStringLiteral("0") : tenBillionths);
+        QCOMPARE(summed, tenBillionths);
     }
 
-    // Lines of every shape: typed amounts, their products with rates, amounts
-    // that other programs may have written (any bits), half ties. The totals
-    // the triggers keep, counted line by line, equal the program's reading.
+    // The reading SQL makes and the program's, on amounts of every shape:
+    // typed ones, quotients and products of rates as written and unrounded,
+    // ties at the tenth decimal and near them, 15 to 17 significant digits,
+    // any bits. Where SQL reads an amount it reads the program's figure; it
+    // leaves to the program only what plainReading does, and only amounts
+    // no box gives.
+    void sqlReadsAsTheProgram_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("allRead");
+        QTest::newRow("typed") << 0 << true;
+        QTest::newRow("quotients at fifteen digits") << 1 << true;
+        QTest::newRow("products rounded to four decimals") << 2 << true;
+        QTest::newRow("ties at the tenth decimal") << 3 << true;
+        QTest::newRow("unrounded products") << 4 << false;
+        QTest::newRow("sixteen and seventeen digits") << 5 << false;
+        QTest::newRow("any bits") << 6 << false;
+        QTest::newRow("a hair from a tie") << 7 << false;
+        QTest::newRow("products past fifteen digits") << 8 << false;
+    }
+    void sqlReadsAsTheProgram()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, allRead);
+        TestBooks books;
+        Connection &db = books.db();
+        QRandomGenerator random(20261218 + shape);
+        int left = 0;
+        constexpr int Count = 20000;
+        for (int i = 0; i < Count; ++i) {
+            double amount = 0;
+            switch (shape) {
+            case 0: amount = typedAmount(random); break;
+            case 1: amount = QString::number(typedAmount(random) / (1 + random.bounded(100000) / 10000.0), 'g', 15).toDouble(); break;
+            case 2: amount = std::round(std::fmod(typedAmount(random) * (1 + random.bounded(100000) / 10000.0), 1e11) * 10000) / 10000; break;
+            case 3: amount = QString::number(double(random.bounded(Q_INT64_C(1000000000000000))) / 1e11, 'f', 11).toDouble(); break;
+            case 4: amount = typedAmount(random) / 1000 * (1 + random.bounded(100000) / 10000.0); break;
+            case 5: amount = QString::number(random.generateDouble() * std::pow(10.0, random.bounded(16)), 'g', 16 + random.bounded(2)).toDouble(); break;
+            case 6: {
+                const quint64 bits = random.generate64();
+                std::memcpy(&amount, &bits, sizeof amount);
+                if (!std::isfinite(amount))
+                    amount = 1;
+                break;
+            }
+            case 7: {
+                const double tie = (2 * double(random.bounded(Q_INT64_C(1000000000000))) + 1) / 2e10;
+                amount = std::nextafter(tie, random.bounded(2) ? 0.0 : 1e300);
+                break;
+            }
+            default: amount = std::round(typedAmount(random) * (1 + random.bounded(100000) / 10000.0) * 10000) / 10000; break;
+            }
+            if (random.bounded(2))
+                amount = -amount;
+            const Units program = StoredAmount::tenBillionths(amount);
+            Units plain = 0;
+            const bool plainRead = StoredAmount::plainReading(amount, plain);
+            Units sql = 0;
+            bool odd = false;
+            QVERIFY(sqlReading(db, amount, sql, odd));
+            if (odd != !plainRead || (plainRead && (plain != program || sql != program)))
+                QFAIL(qPrintable(QStringLiteral("%1: program %2, plain %3 %4, sql %5 %6")
+                                     .arg(QString::number(amount, 'g', 17), unitsText(program), unitsText(plain))
+                                     .arg(plainRead)
+                                     .arg(unitsText(sql))
+                                     .arg(odd)));
+            left += odd;
+        }
+        if (allRead)
+            QCOMPARE(left, 0);
+    }
+
+    // Lines of every shape, written one by one as another program would,
+    // then moved and changed and some deleted, as replacing and deleting
+    // documents do: the kept totals, with the lines they leave to the
+    // program summed apart, are the program's sums.
     void theKeptTotalsCountAsTheProgramReads()
     {
         TestBooks books;
@@ -120,30 +233,35 @@ private slots:
                 lines.append({debit, credit});
                 QVERIFY(db.exec("INSERT INTO moneylst (hesab_money, umlah_money, maden_money, daen_money) "
                                 "VALUES (?, 1, ?, ?)",
-                                {i, debit, credit}));
+                                {i % 4000, debit, credit}));
             }
             QVERIFY(transaction.commit());
         }
-        // Lines moved and changed, and some deleted, as replacing and
-        // deleting documents do: the removing triggers take off what the
-        // adding ones put on.
-        QVERIFY(db.exec("UPDATE moneylst SET maden_money = daen_money, daen_money = maden_money WHERE hesab_money % 3 = 1"));
-        QVERIFY(db.exec("DELETE FROM moneylst WHERE hesab_money % 3 = 2"));
-        QVERIFY(db.exec("UPDATE moneylst SET hesab_money = hesab_money + 1 WHERE hesab_money % 3 = 1"));
+        QVERIFY(db.exec("UPDATE moneylst SET maden_money = daen_money, daen_money = maden_money WHERE id_money % 3 = 1"));
+        QVERIFY(db.exec("DELETE FROM moneylst WHERE id_money % 7 = 2"));
+        QVERIFY(db.exec("UPDATE moneylst SET hesab_money = hesab_money + 1 WHERE id_money % 5 = 1"));
         QHash<qint64, Units> expected;
-        for (int i = 0; i < lines.size(); ++i) {
-            const Units debit = StoredAmount::tenThousandths(lines[i].first);
-            const Units credit = StoredAmount::tenThousandths(lines[i].second);
-            if (i % 3 == 0)
-                expected[i] += debit - credit;
-            else if (i % 3 == 1)
-                expected[i + 1] += credit - debit;
-        }
-        QHash<qint64, Units> kept;
-        QVERIFY(db.forEachRow("SELECT hesab_money, whole, fraction FROM moneylst_totals", {}, [&](const RowReader &row) {
-            kept.insert(row.integer(0), Units(row.integer(1)) * 10000 + row.integer(2));
+        QVERIFY(db.forEachRow("SELECT hesab_money, maden_money, daen_money FROM moneylst", {}, [&](const RowReader &row) {
+            expected[row.integer(0)] += StoredAmount::tenBillionths(row.real(1)) - StoredAmount::tenBillionths(row.real(2));
             return true;
         }));
+        QHash<qint64, Units> kept;
+        int leftToTheProgram = 0;
+        QVERIFY(db.forEachRow("SELECT hesab_money, whole, fraction, odd FROM moneylst_totals", {}, [&](const RowReader &row) {
+            Units units = keptUnits(row, 1);
+            if (row.integer(3) != 0) {
+                ++leftToTheProgram;
+                units = 0;
+                db.forEachRow("SELECT maden_money, daen_money FROM moneylst WHERE hesab_money = ?", {row.integer(0)},
+                              [&](const RowReader &line) {
+                                  units += StoredAmount::tenBillionths(line.real(0)) - StoredAmount::tenBillionths(line.real(1));
+                                  return true;
+                              });
+            }
+            kept.insert(row.integer(0), units);
+            return true;
+        }));
+        QVERIFY(leftToTheProgram > 0);
         QCOMPARE(kept.size(), expected.size());
         int differing = 0;
         for (auto line = expected.cbegin(); line != expected.cend(); ++line) {
@@ -152,6 +270,20 @@ private slots:
                          qPrintable(unitsText(line.value())));
         }
         QCOMPARE(differing, 0);
+
+        // Counted again from the lines, as the installer does for earlier books, the totals are the same.
+        QHash<qint64, QList<qint64>> before;
+        QVERIFY(db.forEachRow("SELECT hesab_money, lines, whole, fraction, odd FROM moneylst_totals", {}, [&](const RowReader &row) {
+            before.insert(row.integer(0), {row.integer(1), row.integer(2), row.integer(3), row.integer(4)});
+            return true;
+        }));
+        QVERIFY(Schema::recountJournalTotals(db));
+        QHash<qint64, QList<qint64>> after;
+        QVERIFY(db.forEachRow("SELECT hesab_money, lines, whole, fraction, odd FROM moneylst_totals", {}, [&](const RowReader &row) {
+            after.insert(row.integer(0), {row.integer(1), row.integer(2), row.integer(3), row.integer(4)});
+            return true;
+        }));
+        QCOMPARE(after, before);
     }
 
     // A line moved to another account, changed and deleted leaves the totals
@@ -160,19 +292,28 @@ private slots:
     {
         TestBooks books;
         Connection &db = books.db();
-        for (const double amount : {3000000000000.03, 1500000000000.01, 0.065 * 3.75})
+        for (const double amount : {3000000000000.03, 1500000000000.01, 0.065 * 3.75, 90994176166.49174})
             QVERIFY(db.exec("INSERT INTO moneylst (hesab_money, umlah_money, maden_money, daen_money) VALUES (7, 1, ?, 0)",
                             {amount}));
         QVERIFY(db.exec("UPDATE moneylst SET hesab_money = 8, daen_money = 1500000000000.02 WHERE maden_money = ?",
                         {1500000000000.01}));
         QVERIFY(db.exec("DELETE FROM moneylst WHERE maden_money = ?", {0.065 * 3.75}));
+        QStringList totals;
+        QVERIFY(db.forEachRow("SELECT hesab_money, lines, odd, whole, fraction FROM moneylst_totals ORDER BY 1", {},
+                              [&](const RowReader &row) {
+                                  totals << QStringLiteral("%1: %2 lines, %3 odd, %4")
+                                                .arg(row.integer(0))
+                                                .arg(row.integer(1))
+                                                .arg(row.integer(2))
+                                                .arg(unitsText(keptUnits(row, 3)));
+                                  return true;
+                              }));
+        QCOMPARE(totals, QStringList({"7: 2 lines, 1 odd, 30000000000000300000000", "8: 1 lines, 0 odd, -100000000"}));
         RecordSet rows;
-        QVERIFY(db.query("SELECT hesab_money, lines, whole * 10000 + fraction AS units FROM moneylst_totals ORDER BY 1",
-                         rows));
-        QCOMPARE(rows.recordCount(), 2);
-        QCOMPARE(rows.value(0, "units").toLongLong(), 30000000000000300LL);
-        QCOMPARE(rows.value(1, "units").toLongLong(), -1LL * 100);
-        QCOMPARE(rows.value(1, "lines").toInt(), 1);
+        QVERIFY(db.exec("DELETE FROM moneylst WHERE maden_money = ?", {90994176166.49174}));
+        QVERIFY(db.query("SELECT odd, lines FROM moneylst_totals WHERE hesab_money = 7", rows));
+        QCOMPARE(rows.value(0, "odd").toInt(), 0);
+        QCOMPARE(rows.value(0, "lines").toInt(), 1);
     }
 };
 

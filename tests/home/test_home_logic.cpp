@@ -771,7 +771,7 @@ private slots:
         HomeBooks::check(h.db().execScript(QStringLiteral(
             "DROP TRIGGER moneylst_totals_add; DROP TRIGGER moneylst_totals_remove; "
             "DROP TRIGGER moneylst_totals_change_from; DROP TRIGGER moneylst_totals_change_to; "
-            "DROP VIEW moneylst_exact; DROP TABLE moneylst_totals; "
+            "DROP TABLE moneylst_totals_form; DROP TABLE moneylst_totals; "
             "CREATE TABLE moneylst_totals (hesab_money INTEGER NOT NULL, umlah_money INTEGER NOT NULL, "
             "lines INTEGER NOT NULL, total REAL NOT NULL, PRIMARY KEY (hesab_money, umlah_money)) WITHOUT ROWID; "
             "CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst BEGIN "

@@ -551,7 +551,8 @@ private slots:
         for (int r = 0; r < lines; ++r)
             for (int c = 1; c < AccountStatement::ColumnCount; ++c)
                 QCOMPARE(shown[4 + r].value(c), model->cellText(r, c));
-        // Each amount holds the decimal the totals count, except where the
+        // Each amount holds the decimal the totals count, to the digits a
+        // spreadsheet keeps, except where the
         // grid shows a half cent rounded down that the spreadsheet would
         // round up: there it holds the figure shown, and the column's sum
         // differs from the box by that line's rounding.
@@ -564,8 +565,11 @@ private slots:
                 const ExactSum inSheet(held[4 + r].value(c).toDouble(&read));
                 QVERIFY(read);
                 sums[side] += inSheet;
-                const ExactSum exact(*AccountStatement::exactFigure(w.statement(), r, c));
-                if (inSheet == exact)
+                const double figure = *AccountStatement::exactFigure(w.statement(), r, c);
+                const ExactSum exact(figure);
+                // A spreadsheet keeps fifteen significant digits of the ten decimals counted.
+                const double sheetFigure = held[4 + r].value(c).toDouble();
+                if (inSheet == exact || std::fabs(sheetFigure - figure) <= std::fabs(figure) * 1e-14)
                     continue;
                 const QString shownText = model->cellText(r, c).remove(u',');
                 QCOMPARE(inSheet.plainText(2), shownText);

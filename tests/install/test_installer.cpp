@@ -290,6 +290,7 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::newRow("one 64-bit count") << 0;
         QTest::newRow("amounts read by their bits") << 1;
+        QTest::newRow("amounts rounded to four decimals each") << 2;
     }
     void booksWithEarlierKeptTotalsAreRecounted()
     {
@@ -308,7 +309,11 @@ private slots:
             QVERIFY(books.exec(insert, {20002, 1500000000000.01, 0}).ok);
             QVERIFY(books.exec(insert, {20002, 1500000000000.02, 0}).ok);
             QVERIFY(books.exec(insert, {20003, 0, 3000000000000.03}).ok);
-            QVERIFY((form == 0 ? UseEarlierJournalTotals(books) : UseBinaryReadJournalTotals(books)).ok);
+            QVERIFY(books.exec(insert, {20004, 26.6666666666667, 0}).ok);
+            const DbResult earlier = form == 0 ? UseEarlierJournalTotals(books)
+                : form == 1                    ? UseBinaryReadJournalTotals(books)
+                                               : UseFourDecimalJournalTotals(books);
+            QVERIFY2(earlier.ok, qPrintable(earlier.message));
             QVERIFY(!JournalTotals::areCurrent(books));
         }
         QVERIFY(InstallProgramFolder(dir.path()).ok);
@@ -327,11 +332,34 @@ private slots:
             }
             return out;
         };
-        QCOMPARE(kept(), (QStringList{"20001|2|-987654|1800", "20002|2|3000000000000|300", "20003|1|-3000000000000|-300",
+        QCOMPARE(kept(), (QStringList{"20001|2|-987654|1800000000", "20002|2|3000000000000|300000000",
+                                      "20003|1|-3000000000000|-300000000", "20004|1|26|6666666667",
                                       "60001|1|999999999999999|0"}));
         QVERIFY(books.exec(insert, {20001, QVariant(), 3}).ok);
-        QCOMPARE(kept(), (QStringList{"20001|3|-987657|1800", "20002|2|3000000000000|300", "20003|1|-3000000000000|-300",
+        QCOMPARE(kept(), (QStringList{"20001|3|-987657|1800000000", "20002|2|3000000000000|300000000",
+                                      "20003|1|-3000000000000|-300000000", "20004|1|26|6666666667",
                                       "60001|1|999999999999999|0"}));
+    }
+
+    // Totals a later version made are left to it: the installer neither
+    // counts them again nor takes them away.
+    void booksWithLaterKeptTotalsAreLeftAsTheyAre()
+    {
+        QTemporaryDir dir;
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        InstallSettings settings;
+        QVERIFY(InstallSettings::load(dir.path(), settings));
+        {
+            Connection books;
+            QVERIFY(books.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+            QVERIFY(UseLaterJournalTotals(books).ok);
+        }
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        Connection books;
+        QVERIFY(books.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+        QVERIFY(JournalTotals::form(books) == JournalTotals::Form::Unknown);
+        QCOMPARE(books.scalar("SELECT figure FROM moneylst_totals", {}).toString(),
+                 QStringLiteral("not a figure this version reads"));
     }
 
     // The command itself: its exit status and what it tells, once.

@@ -9,7 +9,7 @@ const char *const kDropCurrent =
     "DROP TRIGGER IF EXISTS moneylst_totals_add; DROP TRIGGER IF EXISTS moneylst_totals_remove; "
     "DROP TRIGGER IF EXISTS moneylst_totals_change; DROP TRIGGER IF EXISTS moneylst_totals_change_from; "
     "DROP TRIGGER IF EXISTS moneylst_totals_change_to; DROP VIEW IF EXISTS moneylst_exact; "
-    "DROP TABLE IF EXISTS moneylst_totals;";
+    "DROP TABLE IF EXISTS moneylst_totals; DROP TABLE IF EXISTS moneylst_totals_form;";
 
 // The lines stored again, so that the earlier triggers count them.
 DbResult storeLinesAgain(Connection &db)
@@ -164,6 +164,155 @@ FROM (SELECT IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS curren
     FROM (SELECT hesab_money, umlah_money, IFNULL(maden_money, 0) AS debit, IFNULL(daen_money, 0) AS credit
         FROM moneylst))
 GROUP BY account, currency;
+)sql"));
+    return result;
+}
+
+DbResult UseFourDecimalJournalTotals(Connection &db)
+{
+    DbResult result = db.execScript(QString::fromLatin1(kDropCurrent));
+    if (result)
+        result = db.execScript(QStringLiteral(R"sql(
+CREATE VIEW moneylst_exact AS
+SELECT id_money, account, currency,
+    IFNULL(debitFast / 10000, debitSign * (CASE WHEN debitPlaces < -18 THEN debitDigits * CAST('1e' || -debitPlaces AS REAL)
+                      WHEN debitPlaces <= 0 THEN debitDigits * CAST(substr('1000000000000000000', 1, 1 - debitPlaces) AS INTEGER)
+                      WHEN debitPlaces <= 18 THEN debitDigits / CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
+                      ELSE 0 END))
+    - IFNULL(creditFast / 10000, creditSign * (CASE WHEN creditPlaces < -18 THEN creditDigits * CAST('1e' || -creditPlaces AS REAL)
+                         WHEN creditPlaces <= 0 THEN creditDigits * CAST(substr('1000000000000000000', 1, 1 - creditPlaces) AS INTEGER)
+                         WHEN creditPlaces <= 18 THEN creditDigits / CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
+                         ELSE 0 END)) AS whole,
+    IFNULL(debitFast % 10000, debitSign * (CASE WHEN debitPlaces <= 0 THEN 0
+                      WHEN debitPlaces <= 4 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER))
+                          * CAST(substr('1000000000000000000', 1, 5 - debitPlaces) AS INTEGER)
+                      WHEN debitPlaces <= 18 THEN (debitDigits % CAST(substr('1000000000000000000', 1, 1 + debitPlaces) AS INTEGER)
+                          + 5 * CAST(substr('1000000000000000000', 1, debitPlaces - 4) AS INTEGER))
+                          / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
+                      WHEN debitPlaces <= 22 THEN (debitDigits + 5 * CAST(substr('1000000000000000000', 1, debitPlaces - 4) AS INTEGER))
+                          / CAST(substr('1000000000000000000', 1, debitPlaces - 3) AS INTEGER)
+                      ELSE 0 END))
+    - IFNULL(creditFast % 10000, creditSign * (CASE WHEN creditPlaces <= 0 THEN 0
+                         WHEN creditPlaces <= 4 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER))
+                             * CAST(substr('1000000000000000000', 1, 5 - creditPlaces) AS INTEGER)
+                         WHEN creditPlaces <= 18 THEN (creditDigits % CAST(substr('1000000000000000000', 1, 1 + creditPlaces) AS INTEGER)
+                             + 5 * CAST(substr('1000000000000000000', 1, creditPlaces - 4) AS INTEGER))
+                             / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
+                         WHEN creditPlaces <= 22 THEN (creditDigits + 5 * CAST(substr('1000000000000000000', 1, creditPlaces - 4) AS INTEGER))
+                             / CAST(substr('1000000000000000000', 1, creditPlaces - 3) AS INTEGER)
+                         ELSE 0 END)) AS fraction
+FROM (SELECT DISTINCT id_money, account, currency, debitFast, creditFast, debitSign, creditSign,
+        CAST(replace(substr(debitText, 1, instr(debitText, 'e') - 1), '.', '') AS INTEGER) AS debitDigits,
+        instr(debitText, 'e') - 3 - CAST(substr(debitText, instr(debitText, 'e') + 1) AS INTEGER) AS debitPlaces,
+        CAST(replace(substr(creditText, 1, instr(creditText, 'e') - 1), '.', '') AS INTEGER) AS creditDigits,
+        instr(creditText, 'e') - 3 - CAST(substr(creditText, instr(creditText, 'e') + 1) AS INTEGER) AS creditPlaces
+    FROM (SELECT DISTINCT id_money, account, currency,
+            CASE WHEN abs(debit) < 1e11 AND abs(debit * 10000 - ROUND(debit * 10000)) < 0.25
+                 THEN CAST(ROUND(debit * 10000) AS INTEGER) END AS debitFast,
+            CASE WHEN abs(credit) < 1e11 AND abs(credit * 10000 - ROUND(credit * 10000)) < 0.25
+                 THEN CAST(ROUND(credit * 10000) AS INTEGER) END AS creditFast,
+            CASE WHEN debit < 0 THEN -1 ELSE 1 END AS debitSign, CASE WHEN credit < 0 THEN -1 ELSE 1 END AS creditSign,
+            CASE WHEN debit = 0 OR (abs(debit) < 1e11 AND abs(debit * 10000 - ROUND(debit * 10000)) < 0.25) THEN '0.0e+00'
+                 WHEN CAST(printf('%!.14e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.14e', abs(debit))
+                 WHEN CAST(printf('%!.15e', abs(debit)) AS REAL) = abs(debit) THEN printf('%!.15e', abs(debit))
+                 ELSE printf('%!.16e', abs(debit)) END AS debitText,
+            CASE WHEN credit = 0 OR (abs(credit) < 1e11 AND abs(credit * 10000 - ROUND(credit * 10000)) < 0.25) THEN '0.0e+00'
+                 WHEN CAST(printf('%!.14e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.14e', abs(credit))
+                 WHEN CAST(printf('%!.15e', abs(credit)) AS REAL) = abs(credit) THEN printf('%!.15e', abs(credit))
+                 ELSE printf('%!.16e', abs(credit)) END AS creditText
+        FROM (SELECT id_money, IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency,
+                IFNULL(maden_money, 0) AS debit, IFNULL(daen_money, 0) AS credit FROM moneylst)));
+CREATE TABLE moneylst_totals (
+    hesab_money  INTEGER NOT NULL,
+    umlah_money  INTEGER NOT NULL,
+    lines        INTEGER NOT NULL,
+    whole        INTEGER NOT NULL,
+    fraction     INTEGER NOT NULL,
+    PRIMARY KEY (hesab_money, umlah_money)
+) WITHOUT ROWID;
+-- The triggers count an amount that rounds from its own bits (see above)
+-- from the line itself, and look the line up in moneylst_exact only for the others.
+CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst
+BEGIN
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1,
+        CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) / 10000, CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) % 10000
+    WHERE abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT account, currency, 1, whole, fraction FROM moneylst_exact
+    WHERE id_money = NEW.id_money
+        AND NOT (abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25)
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+END;
+CREATE TRIGGER moneylst_totals_remove BEFORE DELETE ON moneylst
+BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1,
+        whole = whole - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) / 10000),
+        fraction = fraction - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) % 10000)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0)
+        AND abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25;
+    UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
+        fraction = moneylst_totals.fraction - line.fraction
+    FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
+    WHERE hesab_money = line.account AND umlah_money = line.currency
+        AND NOT (abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25);
+    DELETE FROM moneylst_totals
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
+END;
+CREATE TRIGGER moneylst_totals_change_from BEFORE UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
+BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1,
+        whole = whole - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) / 10000),
+        fraction = fraction - (CAST(ROUND(IFNULL(OLD.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(OLD.daen_money, 0) * 10000) AS INTEGER) % 10000)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0)
+        AND abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25;
+    UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
+        fraction = moneylst_totals.fraction - line.fraction
+    FROM (SELECT account, currency, whole, fraction FROM moneylst_exact WHERE id_money = OLD.id_money) AS line
+    WHERE hesab_money = line.account AND umlah_money = line.currency
+        AND NOT (abs(IFNULL(OLD.maden_money, 0)) < 1e11 AND abs(IFNULL(OLD.maden_money, 0) * 10000 - ROUND(IFNULL(OLD.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(OLD.daen_money, 0)) < 1e11 AND abs(IFNULL(OLD.daen_money, 0) * 10000 - ROUND(IFNULL(OLD.daen_money, 0) * 10000)) < 0.25);
+    DELETE FROM moneylst_totals
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
+END;
+CREATE TRIGGER moneylst_totals_change_to AFTER UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
+BEGIN
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1,
+        CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) / 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) / 10000, CAST(ROUND(IFNULL(NEW.maden_money, 0) * 10000) AS INTEGER) % 10000 - CAST(ROUND(IFNULL(NEW.daen_money, 0) * 10000) AS INTEGER) % 10000
+    WHERE abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+        AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction)
+    SELECT account, currency, 1, whole, fraction FROM moneylst_exact
+    WHERE id_money = NEW.id_money
+        AND NOT (abs(IFNULL(NEW.maden_money, 0)) < 1e11 AND abs(IFNULL(NEW.maden_money, 0) * 10000 - ROUND(IFNULL(NEW.maden_money, 0) * 10000)) < 0.25
+            AND abs(IFNULL(NEW.daen_money, 0)) < 1e11 AND abs(IFNULL(NEW.daen_money, 0) * 10000 - ROUND(IFNULL(NEW.daen_money, 0) * 10000)) < 0.25)
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+END;
+)sql"));
+    return result ? storeLinesAgain(db) : result;
+}
+
+DbResult UseLaterJournalTotals(Connection &db)
+{
+    DbResult result = db.execScript(QString::fromLatin1(kDropCurrent));
+    if (result)
+        result = db.execScript(QStringLiteral(R"sql(
+CREATE TABLE moneylst_totals (account INTEGER, currency INTEGER, figure TEXT);
+CREATE TABLE moneylst_totals_form (version INTEGER NOT NULL);
+INSERT INTO moneylst_totals_form (version) VALUES (99);
+INSERT INTO moneylst_totals (account, currency, figure) VALUES (20001, 1, 'not a figure this version reads');
 )sql"));
     return result;
 }

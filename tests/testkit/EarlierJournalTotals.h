@@ -15,3 +15,11 @@ DbResult UseEarlierJournalTotals(Connection &db);
 // each amount read at four decimals from its binary value (3,000,000,000,000.03
 // as .0298). Its own last statement counts the lines already stored.
 DbResult UseBinaryReadJournalTotals(Connection &db);
+
+// Books as the release after that kept them: the same exact counts, each
+// amount read as its shortest decimal but rounded to four decimals on its
+// own (100 / 3.75 as 26.6667), by a view that the triggers look the lines up in.
+DbResult UseFourDecimalJournalTotals(Connection &db);
+
+// Books whose totals a later version made, of a form this one does not know.
+DbResult UseLaterJournalTotals(Connection &db);
