@@ -1,5 +1,6 @@
 #include "DialogPrompts.h"
 
+#include "DialogButtons.h"
 #include "Fonts.h"
 #include "Prompts.h"
 #include "ScreenFit.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -186,18 +186,7 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
                 types->setItemText(i, match.captured(1) + QLatin1Char(' ') + LeftToRightIsolated(match.captured(2)));
         }
     }
-    // Right to left, Qt sets a button's caption against its left edge, off
-    // its icon; without the icon the caption stands in the middle, with room
-    // on both sides.
-    if (auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
-        const auto all = buttons->findChildren<QPushButton *>();
-        for (QPushButton *button : all) {
-            button->setIcon(QIcon());
-            const QFontMetrics metrics(button->font());
-            const int caption = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-            button->setMinimumWidth(qMax(button->minimumWidth(), caption + 4 * metrics.averageCharWidth()));
-        }
-    }
+    ShowButtonCaptionsWhole(&dialog);
     // Qt asks room for thirty lines of the list, taller than many screens;
     // two thirds of the screen's height shows plenty of them, and half its
     // width the list's columns whole.
@@ -266,6 +255,7 @@ private:
         dialog.setTextValue(request.defaultText);
         dialog.setOkButtonText(Prompts::buttonCaption(vbOK));
         dialog.setCancelButtonText(Prompts::buttonCaption(vbCancel));
+        ShowButtonCaptionsWhole(&dialog);
         if (dialog.exec() != QDialog::Accepted)
             return {vbCancel, {}};
         return {vbOK, dialog.textValue()};
