@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextBoundaryFinder>
+#include <QTreeView>
 
 namespace {
 
@@ -187,15 +189,27 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
         }
     }
     ShowButtonCaptionsWhole(&dialog);
+    // Qt sizes the list's columns for English texts and leaves the rest of
+    // the width empty: the size, type and date take what their titles and
+    // entries need, and the name all that is left.
+    QHeaderView *columns = nullptr;
+    if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        columns = list->header();
+        columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     // Qt asks room for thirty lines of the list, taller than many screens;
     // two thirds of the screen's height shows plenty of them, and half its
     // width the list's columns whole.
     const QSize room = RoomFor(&dialog, owner);
     const QSize hint = dialog.sizeHint();
     dialog.resize(QSize(qMax(hint.width(), room.width() / 2), qMin(hint.height(), room.height() * 2 / 3)).boundedTo(room));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Qt saves the columns' state for the next file dialog, of any Qt
+    // program: it takes their widths, left for the user to change.
+    if (columns)
+        columns->setSectionResizeMode(QHeaderView::Interactive);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 class DialogBackend : public PromptBackend

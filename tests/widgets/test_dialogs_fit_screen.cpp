@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -184,6 +186,78 @@ private slots:
         QVERIFY(seen.found);
         QCOMPARE(seen.screen, screen);
         QVERIFY2(seen.outside.isEmpty() && seen.cutCaptions.isEmpty(), qPrintable(described(seen)));
+    }
+
+    // The file list's columns each show their title and every entry whole,
+    // and together fill the list's width: the first time, and again with
+    // the columns' state the last dialog saved.
+    void fileListShowsItsColumnsWhole_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("again");
+        QTest::addColumn<QString>("shot");
+        for (QScreen *screen : QGuiApplication::screens()) {
+            const QString size = QStringLiteral("%1x%2").arg(screen->size().width()).arg(screen->size().height());
+            QTest::newRow(qPrintable(QStringLiteral("first %1").arg(size)))
+                << screen->name() << false << QStringLiteral("FileList-%1.png").arg(size);
+            QTest::newRow(qPrintable(QStringLiteral("again %1").arg(size))) << screen->name() << true << QString();
+        }
+    }
+    void fileListShowsItsColumnsWhole()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, again);
+        QFETCH(QString, shot);
+        QTemporaryDir folder;
+        const QDateTime modified(QDate(2017, 12, 25), QTime(14, 30));
+        const QString big = folder.filePath(QStringLiteral("كشف حساب الصندوق.pdf"));
+        for (const QString &name : {folder.filePath(QStringLiteral("صرف 1.pdf")), big, folder.filePath(QStringLiteral("notes.test515"))}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(name == big ? 123456789 : 515));
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("الصور")));
+        QWidget main;
+        fillScreen(main, screenNamed(screen));
+        if (again) {
+            QTimer::singleShot(0, [] {
+                QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+                QApplication::activeModalWidget()->close();
+            });
+            QVERIFY(Prompts::openFile(&main, big).isEmpty());
+        }
+        bool found = false;
+        QStringList cut;
+        int strip = 0;
+        QTimer::singleShot(0, [&] {
+            QFileDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+            auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(list);
+            const QAbstractItemModel *model = list->model();
+            QTRY_COMPARE(model->rowCount(list->rootIndex()), 4);
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QCoreApplication::processEvents();
+            found = true;
+            const QHeaderView *header = list->header();
+            const QAbstractItemView *view = list;
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                const int needed = qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+                if (header->sectionSize(column) < needed)
+                    cut << QStringLiteral("%1 %2 of %3").arg(model->headerData(column, Qt::Horizontal).toString())
+                               .arg(header->sectionSize(column)).arg(needed);
+            }
+            strip = list->viewport()->width() - header->length();
+            saveShot(dialog, shot);
+            dialog->reject();
+        });
+        QVERIFY(Prompts::openFile(&main, big).isEmpty());
+        QVERIFY(found);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        QVERIFY2(qAbs(strip) <= 1, qPrintable(QStringLiteral("%1 pixels left empty").arg(strip)));
     }
 
     void voucherPictureFitsTheScreen_data() { screens_data("VoucherPicture"); }
