@@ -1,5 +1,6 @@
 #include "ReportPreview.h"
 
+#include "DialogButtons.h"
 #include "Prompts.h"
 #include "ReportRenderer.h"
 #include "ScreenFit.h"
@@ -30,6 +31,7 @@ bool platformPrintDialog(QPrinter &printer, int pages, QWidget *owner)
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);
+    ShowButtonCaptionsWhole(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

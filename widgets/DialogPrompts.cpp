@@ -1,5 +1,6 @@
 #include "DialogPrompts.h"
 
+#include "DialogButtons.h"
 #include "Fonts.h"
 #include "Prompts.h"
 #include "ScreenFit.h"
@@ -7,9 +8,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTextBoundaryFinder>
+#include <QTreeView>
 
 namespace {
 
@@ -186,17 +188,15 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
                 types->setItemText(i, match.captured(1) + QLatin1Char(' ') + LeftToRightIsolated(match.captured(2)));
         }
     }
-    // Right to left, Qt sets a button's caption against its left edge, off
-    // its icon; without the icon the caption stands in the middle, with room
-    // on both sides.
-    if (auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
-        const auto all = buttons->findChildren<QPushButton *>();
-        for (QPushButton *button : all) {
-            button->setIcon(QIcon());
-            const QFontMetrics metrics(button->font());
-            const int caption = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
-            button->setMinimumWidth(qMax(button->minimumWidth(), caption + 4 * metrics.averageCharWidth()));
-        }
+    ShowButtonCaptionsWhole(&dialog);
+    // Qt sizes the list's columns for English texts and leaves the rest of
+    // the width empty: the size, type and date take what their titles and
+    // entries need, and the name all that is left.
+    QHeaderView *columns = nullptr;
+    if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        columns = list->header();
+        columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     // Qt asks room for thirty lines of the list, taller than many screens;
     // two thirds of the screen's height shows plenty of them, and half its
@@ -204,9 +204,12 @@ QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::Accep
     const QSize room = RoomFor(&dialog, owner);
     const QSize hint = dialog.sizeHint();
     dialog.resize(QSize(qMax(hint.width(), room.width() / 2), qMin(hint.height(), room.height() * 2 / 3)).boundedTo(room));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Qt saves the columns' state for the next file dialog, of any Qt
+    // program: it takes their widths, left for the user to change.
+    if (columns)
+        columns->setSectionResizeMode(QHeaderView::Interactive);
+    return chosen ? dialog.selectedFiles().constFirst() : QString();
 }
 
 class DialogBackend : public PromptBackend
@@ -266,6 +269,7 @@ private:
         dialog.setTextValue(request.defaultText);
         dialog.setOkButtonText(Prompts::buttonCaption(vbOK));
         dialog.setCancelButtonText(Prompts::buttonCaption(vbCancel));
+        ShowButtonCaptionsWhole(&dialog);
         if (dialog.exec() != QDialog::Accepted)
             return {vbCancel, {}};
         return {vbOK, dialog.textValue()};

@@ -1,6 +1,7 @@
 // Qt's own file dialogs as the prompts open them: in Arabic and right to
 // left, with paths that read left to right and captions that show whole.
 
+#include "ButtonTools.h"
 #include "DialogPrompts.h"
 #include "FaceTools.h"
 #include "Fonts.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,27 +37,6 @@ struct Seen
     QStringList arabicFaces;   // the fonts its captions draw Arabic in
 };
 
-// The caption's ink keeps clear of the button's edges by about a letter on
-// each side, read from the drawn button.
-bool captionHasRoom(QAbstractButton *button)
-{
-    const QImage picture = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int frame = 3;
-    int first = -1, last = -1;
-    for (int x = frame; x < picture.width() - frame; ++x) {
-        for (int y = frame; y < picture.height() - frame; ++y) {
-            if (qGray(picture.pixel(x, y)) < 120) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-        }
-    }
-    const int room = QFontMetrics(button->font()).averageCharWidth();
-    return first >= 0 && first >= frame + room && last <= picture.width() - 1 - frame - room;
-}
-
 // Looks at the dialog once it is up, saves a picture of it, and cancels it.
 void lookAndCancel(Seen &seen, const QString &shot)
 {
@@ -84,11 +63,7 @@ void lookAndCancel(Seen &seen, const QString &shot)
             for (int i = 0; i < types->count(); ++i)
                 seen.filtersShown << types->itemText(i);
         }
-        const auto buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->buttons();
-        for (QAbstractButton *button : buttons) {
-            if (button->isVisible() && !captionHasRoom(button))
-                seen.cutCaptions << button->text();
-        }
+        seen.cutCaptions = ButtonTools::cutCaptions(dialog);
         const QString folder = qEnvironmentVariable("DAFTAR_SHOT_DIR");
         if (!folder.isEmpty())
             dialog->grab().save(folder + QLatin1Char('/') + shot);
@@ -105,6 +80,7 @@ class TestFileDialogs : public QObject
 private slots:
     void initTestCase()
     {
+        ButtonTools::InstallDesktopStyle();
         MapProgramFonts();
         InstallDialogPrompts();
         LoadQtArabicTranslations();
