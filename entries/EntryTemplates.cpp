@@ -55,10 +55,11 @@ DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gri
     for (const QStringList &row : gridRows) {
         if (cell(row, 2).isEmpty())
             continue;
+        const double account = LeadingNumber(cell(row, 1));
+        if (!canBeAccountNumber(account))
+            return numberDoesNotRead(QString());
         // A typed name carries no number; a picked one must still be stored.
-        if (const double account = LeadingNumber(cell(row, 1)); account > 0) {
-            if (!canBeAccountNumber(account))
-                return numberDoesNotRead(QString());
+        if (account > 0) {
             DbResult read;
             const bool stored = StoredRows::account(db, NumberParameter(account), read);
             if (!read)
@@ -73,7 +74,7 @@ DbResult Save(Connection &db, const QString &name, const QList<QStringList> &gri
             "INSERT INTO moneylst000 (NAM_money, hesab_money, hesabNAM_money, maden2_money, daen2_money, "
             "umlah_money, sarf_money, maden_money, daen_money, hoaleh_money, notes_money, user_money) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {name, NumberParameter(LeadingNumber(cell(row, 1))), cell(row, 2), amountOf(row, 3), amountOf(row, 4),
+            {name, NumberParameter(account), cell(row, 2), amountOf(row, 3), amountOf(row, 4),
              cell(row, 5), amountOf(row, 6), amountOf(row, 7), amountOf(row, 8), cell(row, 9), cell(row, 10),
              userNo});
         if (!r)

@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "StoredSettings.h"
+#include "VoucherAmounts.h"
 
 #include <QVariant>
 
@@ -51,4 +52,15 @@ SettingsChoices SettingsChoices::FromStored(const StoredSettings &stored)
             shown.userNames[n] = name.toString();
     }
     return shown;
+}
+
+QString RateMethodExample(int method)
+{
+    const QString amount = QStringLiteral("100");
+    const QString rate = QStringLiteral("3.75");
+    const double base = ReadAmount(VoucherAmounts::BaseAmountText(amount, rate, method, QString())).value_or(0);
+    // The sign is read off the result, so the example cannot tell another
+    // way than the conversion goes.
+    const QChar sign = base > 100 ? QChar(0x00D7) : QChar(0x00F7);
+    return QStringLiteral("%1 %2 %3 = %4").arg(amount, sign, rate, FormatAmount(base));
 }

@@ -27,3 +27,7 @@ struct SettingsChoices
 int CheckStateOf(const QVariant &column);
 // 2 when the stored method is 2, otherwise 0.
 int ExchangeRateMethodOf(const QVariant &column);
+// What an exchange-rate method makes of 100 at a rate of 3.75, worked by the
+// conversion the documents use: "100 × 3.75 = 375" for 2, "100 ÷ 3.75 =
+// 26.67" for any other.
+QString RateMethodExample(int method);

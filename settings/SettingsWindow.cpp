@@ -141,29 +141,40 @@ void SettingsWindow::buildControls()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(DesignFont(QStringLiteral("Cairo"), 12));
     // Taller than designed, and grown upward to the row of Label10: the
-    // caption takes its own line above the frame, and the options and the
-    // line under them sit below it.
+    // caption takes its own line above the frame, and the options' two
+    // lines sit below it.
     PlaceTwips(Frame1, 6000, 120, 3615, 1305);
     const int insideTop = Frame1->contentsRect().top();
-    Option2 = new QRadioButton(QStringLiteral("ضرب"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    Option2->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    Option2->setGeometry(TwipsToPixels(240, this), insideTop, TwipsToPixels(975, this), TwipsToPixels(300, this));
-    Option1 = new QRadioButton(QStringLiteral("قسمة"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option1->setFont(DesignFont(QStringLiteral("Cairo"), 12));
-    Option1->setGeometry(TwipsToPixels(2400, this), insideTop, TwipsToPixels(975, this), TwipsToPixels(300, this));
+    // One option a line, "قسمة" first, each followed by what it makes of an
+    // example amount: the captions read the other way round from what the
+    // options do, and the examples are too wide to share a line.
+    const int lineHeight = TwipsToPixels(300, this);
+    const int lineGap = TwipsToPixels(45, this);
+    const auto option = [&](const char *name, const QString &caption, int line) {
+        auto *button = new QRadioButton(caption, Frame1);
+        button->setObjectName(QLatin1String(name));
+        button->setFont(DesignFont(QStringLiteral("Cairo"), 12));
+        button->setGeometry(TwipsToPixels(2400, this), insideTop + line * (lineHeight + lineGap),
+                            TwipsToPixels(975, this), lineHeight);
+        return button;
+    };
+    const auto example = [&](const char *name, QRadioButton *option, int method) {
+        QLabel *label = makeLabel(Frame1, name, QString(), 9, false);
+        label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+        label->setGeometry(TwipsToPixels(60, this), option->y(), option->x() - TwipsToPixels(165, this), lineHeight);
+        label->setText(QStringLiteral("مثال: ") + LeftToRightIsolated(RateMethodExample(method)));
+        FitTextToWidth(label, label->text());
+        return label;
+    };
+    Option1 = option("Option1", QStringLiteral("قسمة"), 0);
+    Option2 = option("Option2", QStringLiteral("ضرب"), 1);
+    Option1Example = example("Option1Example", Option1, 2);
+    Option2Example = example("Option2Example", Option2, 0);
     Option2->setChecked(true);
     Option1->setEnabled(false);
     Option2->setEnabled(false);
     Option1->setToolTip(QStringLiteral("المبلغ بالعملة الاساسية = مبلغ السطر × سعر الصرف"));
     Option2->setToolTip(QStringLiteral("المبلغ بالعملة الاساسية = مبلغ السطر ÷ سعر الصرف"));
-    // Which way the chosen method applies the rate, under the options.
-    methodHint = makeLabel(Frame1, "methodHint", QString(), 9, false);
-    methodHint->setAlignment(Qt::AlignCenter);
-    methodHint->setGeometry(TwipsToPixels(120, this), Option1->geometry().bottom() + 1 + TwipsToPixels(45, this),
-                            TwipsToPixels(3375, this), TwipsToPixels(300, this));
-    connect(Option1, &QRadioButton::toggled, this, &SettingsWindow::showMethodHint);
 
     Label10 = makeLabel(this, "Label10", QStringLiteral("لحذف نماذج قيود"), 12, true);
     PlaceTwips(Label10, 10350, 120, 1875, 450);
@@ -263,7 +274,7 @@ void SettingsWindow::applyColours()
     for (QWidget *label : std::initializer_list<QWidget *>{Check17, Label8, Label11, Label12, Label14})
         ApplySettingColor(label, QPalette::WindowText, p.ColorLabelFore,
                           label == Check17 ? palette().color(QPalette::WindowText) : DesignLabelText);
-    for (QWidget *label : std::initializer_list<QWidget *>{Label16, Label29, Label30, methodHint})
+    for (QWidget *label : std::initializer_list<QWidget *>{Label16, Label29, Label30, Option1Example, Option2Example})
         ApplySettingColor(label, QPalette::WindowText, QString(), DesignLabelText);
     ApplySettingColor(Label10, QPalette::WindowText, QString(), palette().color(QPalette::ButtonText));
     for (QLineEdit *box : {TextEmtdad, Text7, Text11, Text14, Text15, Text21, Text22, Text23}) {
@@ -317,7 +328,6 @@ void SettingsWindow::showChoices(const SettingsChoices &choices)
     Text21->setText(choices.userNames[0]);
     Text22->setText(choices.userNames[1]);
     Text23->setText(choices.userNames[2]);
-    showMethodHint();
 }
 
 SettingsChoices SettingsWindow::readChoices() const
@@ -330,14 +340,6 @@ SettingsChoices SettingsWindow::readChoices() const
     choices.userNames = {Text21->text(), Text22->text(), Text23->text()};
     choices.userPasswords = {Text11->text(), Text14->text(), Text15->text()};
     return choices;
-}
-
-void SettingsWindow::showMethodHint()
-{
-    methodHint->setFont(DesignFont(QStringLiteral("Cairo"), 9));
-    methodHint->setText(Option1->isChecked() ? QStringLiteral("قسمة: يضرب المبلغ في سعر الصرف")
-                                             : QStringLiteral("ضرب: يقسم المبلغ على سعر الصرف"));
-    FitTextToWidth(methodHint, methodHint->text());
 }
 
 void SettingsWindow::onSaveClicked()

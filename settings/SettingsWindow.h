@@ -37,7 +37,8 @@ public:
     QGroupBox *Frame1;
     QRadioButton *Option1;
     QRadioButton *Option2;
-    QLabel *methodHint;
+    QLabel *Option1Example;
+    QLabel *Option2Example;
     QLabel *Label10;
     QListWidget *List1;
     QLabel *Label11;
@@ -80,7 +81,6 @@ private:
     void loadRows();
     void showChoices(const SettingsChoices &choices);
     SettingsChoices readChoices() const;
-    void showMethodHint();
 
     void onSaveClicked();
     void copyLetterheads();

@@ -5,6 +5,9 @@
 #include "ProgramState.h"
 #include "Prompts.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <vector>
 
 SignIn::SignIn(Connection &connection, ProgramState &state, PasswordCheck check)
@@ -31,9 +34,9 @@ SignIn::Outcome SignIn::attempt(const QString &userName, const QString &password
         MsgBox(QStringLiteral("لم يتم تحديد مجلد للنسخ الاحتياطية يجب اختياره من الاعدادات "));
 
     // The rows carrying the typed name, or row 1101 while it has none and no
-    // row carries the name; the lowest whose password matches signs in. Each
-    // costs one hash and all are checked, so the time tells only how many
-    // rows carry the name, one for a name nobody has.
+    // row carries the name; the lowest whose password matches signs in. Every
+    // attempt checks as many hashes as the most shared name has rows, padding
+    // with the unmatchable one, so its time tells nothing of the name typed.
     struct Candidate
     {
         int user;
@@ -41,6 +44,7 @@ SignIn::Outcome SignIn::attempt(const QString &userName, const QString &password
         QString password;
     };
     std::vector<Candidate> candidates;
+    int hashes = 1;
     RecordSet rows;
     if (m_connection.query(QStringLiteral("SELECT id_stng, no_stng, name_stng, s1, s2, s3, s4, s5 FROM stng"), rows)) {
         const auto rowOf = [&](int n) {
@@ -50,10 +54,18 @@ SignIn::Outcome SignIn::attempt(const QString &userName, const QString &password
         const auto candidate = [&](int n) {
             return Candidate{n, rows.value(QStringLiteral("s5")).toString(), rows.value(QStringLiteral("name_stng")).toString()};
         };
+        QStringList names;
         for (int n = 1; n <= 3; ++n) {
-            if (rowOf(n) && rows.value(QStringLiteral("s5")).toString() == userName)
+            if (!rowOf(n))
+                continue;
+            const QString name = rows.value(QStringLiteral("s5")).toString();
+            if (!name.isEmpty())
+                names.append(name);
+            if (name == userName)
                 candidates.push_back(candidate(n));
         }
+        for (const QString &name : std::as_const(names))
+            hashes = std::max(hashes, int(names.count(name)));
         if (candidates.empty() && rowOf(1) && rows.value(QStringLiteral("s5")).toString().isEmpty())
             candidates.push_back(candidate(1));
     }
@@ -61,10 +73,10 @@ SignIn::Outcome SignIn::attempt(const QString &userName, const QString &password
     for (const Candidate &c : candidates) {
         if (m_check(c.password, password) && !matched)
             matched = &c;
-        if (!Passwords::isHashed(c.password))
-            m_check(Passwords::unmatchableHash(), password);
+        if (Passwords::isHashed(c.password))
+            --hashes;
     }
-    if (candidates.empty())
+    for (; hashes > 0; --hashes)
         m_check(Passwords::unmatchableHash(), password);
     if (matched) {
         m_state.CurrentUserNo = matched->user;

@@ -1,8 +1,9 @@
 // The sign-in on books as the installer leaves them (user 1 without a name,
-// its password hashed): the time from the sign-in button clicked to the
-// start-up window accepted, and to a refusal for a user's name and for a name
-// no user has. Each figure is the first attempt of a session, so every run is
-// a process of its own.
+// its password hashed) and on books where users 2 and 3 share a name: the
+// time from the sign-in button clicked to the start-up window accepted, and
+// to a refusal for a user's name, for a shared name and for a name no user
+// has. Each figure is the first attempt of a session, so every run is a
+// process of its own.
 //
 // bench_sign_in [runs]
 
@@ -27,14 +28,19 @@ namespace {
 struct Case
 {
     const char *what;
+    bool shared;    // 1101 "ahmad", 1102 and 1103 "sara"; else 1101 without a name, 1102 "sara"
     const char *name;
     const char *password;
 };
 
 const Case cases[] = {
-    {"sign-in clicked to accepted", "any name", "pw1"},
-    {"refused, a user's name", "sara", "wrong"},
-    {"refused, a name no user has", "nobody", "wrong"},
+    {"no name shared: accepted", false, "any name", "pw1"},
+    {"no name shared: refused, a user's name", false, "sara", "wrong"},
+    {"no name shared: refused, a name no user has", false, "nobody", "wrong"},
+    {"a name shared: accepted", true, "ahmad", "pw1"},
+    {"a name shared: refused, a user's name", true, "ahmad", "wrong"},
+    {"a name shared: refused, the shared name", true, "sara", "wrong"},
+    {"a name shared: refused, a name no user has", true, "nobody", "wrong"},
 };
 
 // One attempt in a fresh session; the milliseconds of the click, or -1.
@@ -45,8 +51,14 @@ double once(const Case &c)
         Connection db;
         if (!db.open(books.dbPath(), TestBooks::key()))
             return -1;
-        db.exec(QStringLiteral("UPDATE stng SET name_stng = ?, s5 = '' WHERE no_stng = 1101"), {Passwords::hash(QStringLiteral("pw1"))});
-        db.exec(QStringLiteral("UPDATE stng SET name_stng = ?, s5 = 'sara' WHERE no_stng = 1102"), {Passwords::hash(QStringLiteral("pw2"))});
+        const auto user = [&](int row, const char *name, const char *password) {
+            db.exec(QStringLiteral("UPDATE stng SET name_stng = ?, s5 = ? WHERE no_stng = ?"),
+                    {Passwords::hash(QString::fromUtf8(password)), QString::fromUtf8(name), row});
+        };
+        user(1101, c.shared ? "ahmad" : "", "pw1");
+        user(1102, "sara", "pw2");
+        if (c.shared)
+            user(1103, "sara", "pw3");
         db.exec(QStringLiteral("UPDATE stng SET name_stng = '/backups' WHERE no_stng = 1001"));
     }
     ScriptedPrompts prompts;
@@ -90,7 +102,7 @@ int main(int argc, char **argv)
             ms.push_back(took);
         }
         std::sort(ms.begin(), ms.end());
-        std::printf("%-40s %8.1f ms   fastest %8.1f ms\n", cases[i].what, ms[ms.size() / 2], ms.front());
+        std::printf("%-46s %8.1f ms   fastest %8.1f ms\n", cases[i].what, ms[ms.size() / 2], ms.front());
     }
     if (!ok)
         std::fprintf(stderr, "an attempt did not end as it should\n");

@@ -27,6 +27,7 @@ private slots:
     void emptyFieldsStayAbsent();
     void aStoredNumberPastAnyAccountDoesNotRead_data();
     void aStoredNumberPastAnyAccountDoesNotRead();
+    void aGridNumberPastAnyAccountIsRefusedUnstored_data();
     void aGridNumberPastAnyAccountIsRefusedUnstored();
 };
 
@@ -296,20 +297,38 @@ void TestStoredEntries::aStoredNumberPastAnyAccountDoesNotRead()
         QCOMPARE(cellsOf(lines[0]).first(), shown);
 }
 
-// A number typed or left in the grid that no account can carry is refused
-// before any account is looked up, and nothing is stored.
+// A number typed or left in the grid that no account can carry, on either
+// side of 0, is refused before any account is looked up, and nothing is
+// stored; a figure that fits is stored and reads back.
+void TestStoredEntries::aGridNumberPastAnyAccountIsRefusedUnstored_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("past any 64-bit number") << "10000000000000000000" << true;
+    QTest::newRow("minus, past any 64-bit number") << "-10000000000000000000" << true;
+    QTest::newRow("minus, just past 2^63") << "-9300000000000000000" << true;
+    QTest::newRow("minus 9e18 fits") << "-9000000000000000000" << false;
+}
+
 void TestStoredEntries::aGridNumberPastAnyAccountIsRefusedUnstored()
 {
+    QFETCH(QString, number);
+    QFETCH(bool, refused);
     StoredEntryBooks b;
     int stored = -1;
     qint64 gone = -1;
     const DbResult r = EntryTemplates::Save(
         b.db(), QStringLiteral("ق"),
         {gridRow(QStringLiteral("20001"), QStringLiteral("محمد علي"), "1", {}),
-         gridRow(QStringLiteral("10000000000000000000"), QStringLiteral("شركة النور"), {}, "1")},
+         gridRow(number, QStringLiteral("شركة النور"), {}, "1")},
         2, &stored, &gone);
-    QVERIFY(!r);
+    QCOMPARE(r.ok, !refused);
     QCOMPARE(gone, qint64(0));
-    QCOMPARE(stored, 0);
-    QCOMPARE(b.books.count(QStringLiteral("moneylst000")), 0);
+    QCOMPARE(stored, refused ? 0 : 2);
+    QCOMPARE(b.books.count(QStringLiteral("moneylst000")), refused ? 0 : 2);
+    QList<TemplateLine> lines;
+    QVERIFY(EntryTemplates::Lines(b.db(), QStringLiteral("ق"), lines));
+    QCOMPARE(lines.size(), refused ? 0 : 2);
+    if (!refused)
+        QCOMPARE(cellsOf(lines[1]).first(), number);
 }

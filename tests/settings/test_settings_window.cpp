@@ -1,12 +1,15 @@
+#include "EntryAmounts.h"
 #include "Fonts.h"
 #include "InstallSettings.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "MainWindowLook.h"
+#include "NumberText.h"
 #include "PdfTools.h"
 #include "SettingsFixture.h"
 #include "SettingsGate.h"
 #include "SignIn.h"
+#include "VoucherAmounts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -141,14 +144,14 @@ private slots:
         QCOMPARE(Program().EntryEditAllowed, afterEachClick.last());
     }
 
-    // The exchange-rate options and the line under them sit inside their
-    // frame, under its caption, and clear of the boxes below the frame.
+    // The exchange-rate options, "قسمة" first, and their examples sit inside
+    // their frame, under its caption, and clear of the boxes below the frame.
     void theMethodOptionsSitInsideTheirFrame()
     {
         SettingsBooks s;
         s.open();
         auto *frame = s.find<QGroupBox>("Frame1");
-        for (const char *name : {"Option1", "Option2", "methodHint"}) {
+        for (const char *name : {"Option1", "Option2", "Option1Example", "Option2Example"}) {
             const QRect place = s.find(name)->geometry();
             QVERIFY2(frame->contentsRect().contains(place),
                      qPrintable(QString("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
@@ -156,9 +159,49 @@ private slots:
                                     .arg(frame->contentsRect().x()).arg(frame->contentsRect().y())
                                     .arg(frame->contentsRect().width()).arg(frame->contentsRect().height())));
         }
-        QVERIFY(s.find("Option2")->geometry().right() < s.find("Option1")->geometry().left());
+        QVERIFY(s.find("Option1")->geometry().bottom() < s.find("Option2")->geometry().top());
         for (const char *below : {"Label11", "TextEmtdad"})
             QVERIFY2(!frame->geometry().intersects(s.find(below)->geometry()), below);
+    }
+
+    // Under each exchange-rate option, what it makes of 100 at 3.75, whole
+    // and read left to right; a document saved under the option converts as
+    // its example says.
+    void eachRateOptionShowsWhatItDoesToAnExample_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("قسمة multiplies") << "Option1" << "Option2" << "100 × 3.75 = 375" << "375";
+        QTest::newRow("ضرب divides") << "Option2" << "Option1" << "100 ÷ 3.75 = 26.67" << "26.67";
+    }
+    void eachRateOptionShowsWhatItDoesToAnExample()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, other);
+        QFETCH(QString, example);
+        QFETCH(QString, base);
+        SettingsBooks s;
+        s.open();
+        auto *label = s.find<QLabel>(qPrintable(option + "Example"));
+        QCOMPARE(label->text(), QString("مثال: ") + QChar(0x2066) + example + QChar(0x2069));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        // On its option's line, after the option as the line reads.
+        const QRect place = label->geometry();
+        const auto onTheLineOf = [&](const char *name) {
+            const QRect o = s.find(name)->geometry();
+            return place.top() < o.bottom() && o.top() < place.bottom() && place.right() < o.left();
+        };
+        QVERIFY(onTheLineOf(qPrintable(option)));
+        QVERIFY(!onTheLineOf(qPrintable(other)));
+
+        QTest::mouseClick(s.find(qPrintable(option)), Qt::LeftButton);
+        s.click("cmdsave");
+        QVERIFY(s.prompts.messages().isEmpty());
+        QCOMPARE(FormatAmount(*ReadAmount(VoucherAmounts::BaseAmountText("100", "3.75", Program().ExchangeRateMethod, {}))),
+                 base);
+        QCOMPARE(FormatAmount(EntryAmounts::BaseAmount(100, 3.75, Program().ExchangeRateMethod)), base);
     }
 
     void ratesOtherThanOneLockTheMethod_data()
@@ -197,7 +240,6 @@ private slots:
         typeInto(s.find<QLineEdit>("Text22"), "سارة");
         typeInto(s.find<QLineEdit>("Text14"), "سر سارة");
         QTest::mouseClick(s.find("Option1"), Qt::LeftButton);
-        QCOMPARE(s.find<QLabel>("methodHint")->text(), QString("قسمة: يضرب المبلغ في سعر الصرف"));
         s.prompts.answerFile(backup);
         s.click("Command23");
         QCOMPARE(s.find<QLineEdit>("TextEmtdad")->text(), backup);
@@ -477,8 +519,10 @@ private slots:
             s.addTemplateLine("رواتب شهرية");
             s.addTemplateLine("ايجار المكتب");
             settings->FillTemplateList();
-            w.resize(1280, 800);
-            QVERIFY(w.grab().save(shots + "/SettingsWindow.png"));
+            for (const QSize size : {QSize(1366, 768), QSize(1280, 720)}) {
+                w.resize(size);
+                QVERIFY(w.grab().save(shots + QString("/SettingsWindow-%1x%2.png").arg(size.width()).arg(size.height())));
+            }
         }
         mainWindowHooks() = MainWindowHooks();
         MainWindowLook::Reset();

@@ -425,10 +425,11 @@ private slots:
         QCOMPARE(Program().CurrentUserNo, 1);
     }
 
-    // An attempt checks one password hash for each row carrying the typed
-    // name, and one when no row carries it, whichever rows have names, so its
-    // time tells no name one user has from one nobody has; and none makes a hash.
-    void everyAttemptChecksAHashPerRowOfTheName_data()
+    // Every attempt, accepted or refused, checks as many password hashes as
+    // the most shared name has rows, one where no name is shared, so its time
+    // tells no shared name from one user's or from one nobody has; and none
+    // makes a hash.
+    void everyAttemptChecksAsManyHashesAsTheMostSharedName_data()
     {
         QTest::addColumn<QStringList>("names");   // s5 of 1101..1103; their passwords pw1..pw3, hashed
         QTest::addColumn<bool>("plainStored");    // 1101's password kept in the clear
@@ -463,17 +464,24 @@ private slots:
             shared("2 and 3 alike, user 2", sara2and3, "sara", "pw2", 2, 2);
             shared("2 and 3 alike, user 3", sara2and3, "sara", "pw3", 3, 2);
             shared("2 and 3 alike, wrong password", sara2and3, "sara", "wrong", 0, 2);
-            shared("2 and 3 alike, 1101's name", sara2and3, "ahmad", "pw1", 1, 1);
-            shared("2 and 3 alike, unknown name", sara2and3, "nobody", "wrong", 0, 1);
+            shared("2 and 3 alike, 1101's name", sara2and3, "ahmad", "pw1", 1, 2);
+            shared("2 and 3 alike, 1101's name, wrong password", sara2and3, "ahmad", "wrong", 0, 2);
+            shared("2 and 3 alike, unknown name", sara2and3, "nobody", "wrong", 0, 2);
+            const QStringList nameless1 = {"", "sara", "sara"};
+            shared("2 and 3 alike, 1101 without a name, any name", nameless1, "nobody", "pw1", 1, 2);
+            shared("2 and 3 alike, 1101 without a name, wrong password", nameless1, "nobody", "wrong", 0, 2);
             const QStringList ahmad1and2 = {"ahmad", "ahmad", "omar"};
             shared("1 and 2 alike, user 1", ahmad1and2, "ahmad", "pw1", 1, 2);
             shared("1 and 2 alike, user 2", ahmad1and2, "ahmad", "pw2", 2, 2);
             shared("1 and 2 alike, user 3's password", ahmad1and2, "ahmad", "pw3", 0, 2);
-            shared("1 and 2 alike, user 3", ahmad1and2, "omar", "pw3", 3, 1);
+            shared("1 and 2 alike, user 3", ahmad1and2, "omar", "pw3", 3, 2);
+            shared("1 and 2 alike, user 3, wrong password", ahmad1and2, "omar", "wrong", 0, 2);
+            shared("1 and 2 alike, unknown name", ahmad1and2, "nobody", "wrong", 0, 2);
             shared("all three alike", {"ahmad", "ahmad", "ahmad"}, "ahmad", "pw3", 3, 3);
+            shared("all three alike, unknown name", {"ahmad", "ahmad", "ahmad"}, "nobody", "wrong", 0, 3);
         }
     }
-    void everyAttemptChecksAHashPerRowOfTheName()
+    void everyAttemptChecksAsManyHashesAsTheMostSharedName()
     {
         QFETCH(QStringList, names);
         QFETCH(bool, plainStored);
