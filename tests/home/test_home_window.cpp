@@ -15,6 +15,7 @@
 #include "MainWindowHooks.h"
 #include "NumberText.h"
 #include "PictureButton.h"
+#include "ReadOnlyBooks.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "Transaction.h"
@@ -477,18 +478,43 @@ private slots:
                  QStringLiteral("60001\tالصندوق الرئيسي\r20001\tعميل أول"));
     }
 
+    // A statement that cannot be read says why, once, and its totals are
+    // unknown rather than 0.
+    void failedReadingSaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("held");   // by another program, past the wait
+        QTest::addColumn<QString>("message");
+        QTest::newRow("failing statement") << false << QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص.");
+        QTest::newRow("books held by another program") << true << LockedOutStatementMessage();
+    }
     void failedReadingSaysSoOnce()
     {
+        QFETCH(bool, held);
+        QFETCH(QString, message);
         Screen s;
         s.addBalancedBooks();
-        s.h.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("ORDER BY moneylst.date1_money")); });
         s.open();
+        std::optional<HeldLock> lock;
+        if (held) {
+            s.h.db().setBusyTimeout(300);
+            lock.emplace(s.h.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+        } else {
+            s.h.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("ORDER BY moneylst.date1_money")); });
+        }
         s.clickRow("MSFlexGrid3", 0);
-        QCOMPARE(s.h.prompts.messages(), QStringList{QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص.")});
+        QCOMPARE(s.h.prompts.messages(), QStringList{message});
         QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
+        for (const char *total : {"Text8", "Text10", "Text11", "Text110", "Text111", "Text112"})
+            QCOMPARE(s.text(total), QString());
         s.clickRow("MSFlexGrid3", 0);
         QCOMPARE(s.h.prompts.messages().size(), 1);
+        lock.reset();
         s.h.db().setFailureHook({});
+        s.h.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        // Read again, the statement shows its totals.
+        s.clickRow("MSFlexGrid3", 0);
+        QCOMPARE(s.text("Text8"), QStringLiteral("8"));
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 4);
     }
 
     // A click or a request queued while a statement waits for books another
