@@ -207,7 +207,8 @@ int Connection::onBusy(void *connection, int attempt)
 
 Connection::WaitScope::~WaitScope()
 {
-    if (!connection.m_waited)
+    // A call refused inside the wait does not end the wait of the statement under way.
+    if (!connection.m_waited || connection.m_inBusyWait)
         return;
     connection.m_waited = false;
     if (theWaitNotice())

@@ -234,8 +234,14 @@ private slots:
             books.db().scalar(sql, sql.contains('?') ? QVariantList{20004} : QVariantList{}, &r);
             innerResults << r;
         };
-        if (inner == "wait")
-            Connection::setWaitNotice([&](bool waiting) { if (waiting) runInner(); });
+        QList<bool> notices;
+        if (inner == "wait") {
+            Connection::setWaitNotice([&](bool waiting) {
+                notices << waiting;
+                if (waiting)
+                    runInner();
+            });
+        }
         std::optional<HeldLock> held;
         if (inner == "wait")
             held.emplace(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(300));
@@ -253,6 +259,8 @@ private slots:
         Connection::setMisuseIsFatal(true);
         QVERIFY2(outer.ok, qPrintable(outer.message));
         QCOMPARE(read, (QList<qint64>{20001, 20002, 20003, 20004, 20005}));
+        // The refused call leaves the wait of the statement under way told once.
+        QCOMPARE(notices, inner == "wait" ? (QList<bool>{true, false}) : QList<bool>());
         QCOMPARE(innerResults.size(), 1);
         QCOMPARE(innerResults[0].ok, innerOk);
         if (!innerOk)
