@@ -20,10 +20,26 @@ QString DiskFullSaveMessage()
                           "أفرغ مساحة على القرص ثم احفظ من جديد.");
 }
 
+static QString BooksInUse()
+{
+    return QStringLiteral("برنامج آخر يستخدم الدفاتر الآن، يقرأ منها أو يحفظ فيها، وقد يكون نسخة ثانية من هذا البرنامج. ");
+}
+
 QString LockedOutSaveMessage()
 {
-    return QStringLiteral("لم يحفظ شيء: برنامج آخر يستخدم الدفاتر الآن، يقرأ منها أو يحفظ فيها، وقد يكون نسخة ثانية من هذا البرنامج. "
-                          "أغلقه أو انتظر حتى ينتهي ثم احفظ من جديد.");
+    return QStringLiteral("لم يحفظ شيء: ") + BooksInUse() + QStringLiteral("أغلقه أو انتظر حتى ينتهي ثم احفظ من جديد.");
+}
+
+QString LockedOutStatementMessage()
+{
+    return QStringLiteral("تعذرت قراءة كشف الحساب: ") + BooksInUse()
+        + QStringLiteral("أغلقه أو انتظر حتى ينتهي ثم اعرض الكشف من جديد.");
+}
+
+QString LockedOutStartMessage()
+{
+    return QStringLiteral("تعذر فتح الدفاتر: ") + BooksInUse()
+        + QStringLiteral("أغلقه أو انتظر حتى ينتهي ثم شغل البرنامج من جديد.");
 }
 
 bool FailedForReadOnly(const Connection &books, const DbResult &failure)

@@ -13,6 +13,10 @@ QString ReadOnlySaveMessage();
 // program past the wait: trying again at once cannot help either.
 QString DiskFullSaveMessage();
 QString LockedOutSaveMessage();
+// The books held by another program past the wait, said as the save says
+// it: by a statement that could not be read, and by the start-up.
+QString LockedOutStatementMessage();
+QString LockedOutStartMessage();
 
 // Whether a save failed because the books cannot be written.
 bool FailedForReadOnly(const Connection &books, const DbResult &failure);

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <iterator>
@@ -47,6 +48,8 @@ static void configureOnce()
 
 DbResult Connection::openWith(const QString &path, const QByteArray &key, int flags)
 {
+    if (m_inBusyWait)
+        return misuse(path, "the books were opened inside a statement's busy wait");
     const WaitScope wait{*this};
     close();
     configureOnce();
@@ -100,6 +103,10 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
 
 void Connection::close()
 {
+    if (m_inBusyWait) {
+        misuse(QString(), "the books were closed inside a statement's busy wait");
+        return;
+    }
     finalizeAll();
     if (m_db) {
         sqlite3_close(m_db);
@@ -121,6 +128,21 @@ DbResult Connection::error(const QString &sql) const
     DbResult result = DbResult::failure(sqlite3_errcode(m_db), sql, QString::fromUtf8(sqlite3_errmsg(m_db)));
     result.readOnly = (sqlite3_extended_errcode(m_db) & 0xFF) == SQLITE_READONLY || isReadOnly();
     return result;
+}
+
+static bool misuseIsFatal = false;
+
+void Connection::setMisuseIsFatal(bool fatal)
+{
+    misuseIsFatal = fatal;
+}
+
+DbResult Connection::misuse(const QString &sql, const char *what) const
+{
+    if (misuseIsFatal)
+        qFatal("%s: %s", what, qPrintable(sql));
+    qCritical("%s: %s", what, qPrintable(sql));
+    return DbResult::failure(SQLITE_MISUSE, sql, QString::fromLatin1(what));
 }
 
 bool Connection::inTransaction() const
@@ -160,7 +182,8 @@ static qint64 nowMs()
 }
 
 // Waits as sqlite3_busy_timeout does, in steps growing from a millisecond,
-// and tells the windows once a statement that it waits.
+// and tells the windows once a statement that it waits. The statement is
+// halfway through its step: nothing may run on this connection meanwhile.
 int Connection::onBusy(void *connection, int attempt)
 {
     static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
@@ -170,6 +193,8 @@ int Connection::onBusy(void *connection, int attempt)
     const qint64 left = self.m_busyTimeoutMs - (nowMs() - self.m_busySinceMs);
     if (left <= 0)
         return 0;
+    self.m_inBusyWait = true;
+    const auto leave = qScopeGuard([&self] { self.m_inBusyWait = false; });
     if (!self.m_waited) {
         self.m_waited = true;
         if (theWaitNotice())
@@ -182,7 +207,8 @@ int Connection::onBusy(void *connection, int attempt)
 
 Connection::WaitScope::~WaitScope()
 {
-    if (!connection.m_waited)
+    // A call refused inside the wait does not end the wait of the statement under way.
+    if (!connection.m_waited || connection.m_inBusyWait)
         return;
     connection.m_waited = false;
     if (theWaitNotice())
@@ -237,9 +263,15 @@ DbResult Connection::prepare(const QString &sql, const QVariantList &params, sql
     *out = nullptr;
     if (!m_db)
         return error(sql);
+    if (m_inBusyWait)
+        return misuse(sql, "a statement ran inside another's busy wait");
     if (m_failureHook && m_failureHook(sql))
         return DbResult::failure(SQLITE_IOERR, sql, QStringLiteral("failure injected by a test"));
     sqlite3_stmt *statement = m_statements.value(sql, nullptr);
+    // Every call resets its statement when it returns: one still stepped is
+    // an outer call's, whose rows a reset here would take from it.
+    if (statement && sqlite3_stmt_busy(statement))
+        return misuse(sql, "a statement ran again while its rows were being read");
     if (!statement) {
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
@@ -411,6 +443,8 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params, DbRe
 DbResult Connection::execScript(const QString &script)
 {
     const WaitScope wait{*this};
+    if (m_inBusyWait)
+        return misuse(script.left(200), "a statement ran inside another's busy wait");
     if (!m_db)
         return error(script);
     char *message = nullptr;

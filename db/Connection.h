@@ -70,6 +70,12 @@ public:
     static void setWaitNotice(WaitNotice notice);
     static const WaitNotice &waitNotice();
 
+    // A statement run inside another of the same connection's busy wait, or
+    // run again while its own rows are still being read, would reset what
+    // the outer call is reading: it fails with SQLITE_MISUSE instead. Tests
+    // make it stop the program, so that no such call goes unnoticed.
+    static void setMisuseIsFatal(bool fatal);
+
     // A statement that returns no rows.
     DbResult exec(const QString &sql, const QVariantList &params = {});
     // A query whose rows are fetched whole into `out` (which is replaced).
@@ -101,6 +107,7 @@ private:
     DbResult openWith(const QString &path, const QByteArray &key, int flags);
     DbResult prepare(const QString &sql, const QVariantList &params, sqlite3_stmt **out);
     DbResult error(const QString &sql) const;
+    DbResult misuse(const QString &sql, const char *what) const;
     void finalizeAll();
     static int onBusy(void *connection, int attempt);
     // Ends a statement's wait, if it waited, when the call that ran it returns.
@@ -114,6 +121,7 @@ private:
     int m_busyTimeoutMs = BusyTimeoutMs;
     qint64 m_busySinceMs = 0;
     bool m_waited = false;
+    bool m_inBusyWait = false;
     QString m_path;
     QHash<QString, sqlite3_stmt *> m_statements;
     FailureHook m_failureHook;

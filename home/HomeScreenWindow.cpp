@@ -10,6 +10,7 @@
 #include "PictureButton.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -408,18 +409,27 @@ void HomeScreenWindow::ShowStatement()
     m_statementModel->reset(
         lines, [this](int row, int column) { return AccountStatement::cellText(m_statement, row, column); },
         [this](int row, int column) { return AccountStatement::exactFigure(m_statement, row, column); });
-    writeTotals();
+    writeTotals(result.ok);
     if (lines > 0)
         MSFlexGrid2->selectionModel()->setCurrentIndex(m_statementModel->index(lines, AccountStatement::Type),
                                                      QItemSelectionModel::NoUpdate);
     else
         MSFlexGrid2->selectionModel()->clearCurrentIndex();
     if (read)
-        reportFailure("statement", QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص."), result);
+        reportFailure("statement",
+                      result.lockedOut() ? LockedOutStatementMessage()
+                                         : QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص."),
+                      result);
 }
 
-void HomeScreenWindow::writeTotals()
+void HomeScreenWindow::writeTotals(bool read)
 {
+    // Totals of a statement that could not be read are not 0: they are unknown.
+    if (!read) {
+        for (QLineEdit *total : {Text110, Text111, Text112, Text8, Text10, Text11})
+            total->clear();
+        return;
+    }
     // Every box rounds the exact sum once: the balance box then shows what
     // the last line and the overview show, whatever the size of the sums.
     const ExactSum balance = m_statement.balance();

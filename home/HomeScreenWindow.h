@@ -110,7 +110,7 @@ private:
     void onWrongSideClicked(const QModelIndex &index);
     void onBlinkTick();
     void onWarningClicked();
-    void writeTotals();
+    void writeTotals(bool read);
     void reportFailure(const char *what, const QString &message, const DbResult &result);
 
     QHash<QWidget *, QRect> m_twips;

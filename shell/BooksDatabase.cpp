@@ -5,6 +5,7 @@
 #include "ProgramExit.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "SettingsRows.h"
 #include "UserSettingsStore.h"
 
@@ -25,14 +26,16 @@ DatabaseLocation LocateDatabase(const QString &programFolder)
 bool OpenDatabase()
 {
     ProgramState &p = Program();
-    if (p.DbConnection.open(p.DbFilePath, p.DatabaseKey)) {
+    const DbResult opened = p.DbConnection.open(p.DbFilePath, p.DatabaseKey);
+    if (opened) {
         // Books without the settings the program starts on (a damaged page,
         // a table or row gone) would only turn away every right password.
         if (LoadSettingsRows(p.DbConnection, p))
             return true;
         p.DbConnection.close();
     }
-    MsgBox(QStringLiteral("عذرا   تأكد من قاعدة البيانات ؟"));
+    // Books held by another program are sound: only the wait ran out.
+    MsgBox(opened.lockedOut() ? LockedOutStartMessage() : QStringLiteral("عذرا   تأكد من قاعدة البيانات ؟"));
     ProgramExit::endNow();
     return false;
 }

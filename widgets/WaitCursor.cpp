@@ -12,12 +12,11 @@ void InstallWaitCursor()
         // Only the windows' own thread may touch the cursor.
         if (QThread::currentThread() != QCoreApplication::instance()->thread())
             return;
-        if (waiting) {
+        // The window system is handed the cursor as it is set. Nothing here
+        // may run the program's events: the statement is halfway through.
+        if (waiting)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            // The wait holds up the event loop: hand the cursor to the window system now.
-            QGuiApplication::sync();
-        } else {
+        else
             QApplication::restoreOverrideCursor();
-        }
     });
 }

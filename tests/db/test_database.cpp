@@ -202,6 +202,71 @@ private slots:
         QCOMPARE(toldWhileRunning, !told.isEmpty());
     }
 
+    // What another call of the same connection may not do while a statement
+    // is under way: run anything inside its busy wait, or run that same
+    // statement again while its rows are read. Both fail, and the statement
+    // under way reads its own rows; another statement between two rows is fine.
+    void aStatementInsideAnotherFailsAndLeavesItsRows_data()
+    {
+        QTest::addColumn<QString>("inner");   // where the inner statement runs
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("innerOk");
+        const QString same = QStringLiteral("SELECT no_hesabat FROM hesabat WHERE no_hesabat BETWEEN ? AND 29999 ORDER BY no_hesabat");
+        QTest::newRow("in the busy wait, the same statement") << "wait" << same << false;
+        QTest::newRow("in the busy wait, another one") << "wait" << "SELECT count(*) FROM stng" << false;
+        QTest::newRow("between rows, the same statement") << "row" << same << false;
+        QTest::newRow("between rows, another one") << "row" << "SELECT count(*) FROM stng" << true;
+    }
+    void aStatementInsideAnotherFailsAndLeavesItsRows()
+    {
+        QFETCH(QString, inner);
+        QFETCH(QString, sql);
+        QFETCH(bool, innerOk);
+        TestBooks books;
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(books.db().exec("INSERT INTO hesabat (no_hesabat) VALUES (?)", {20000 + n}).ok);
+        Connection::setMisuseIsFatal(false);
+        QList<DbResult> innerResults;
+        const auto runInner = [&] {
+            if (!innerResults.isEmpty())
+                return;
+            DbResult r;
+            books.db().scalar(sql, sql.contains('?') ? QVariantList{20004} : QVariantList{}, &r);
+            innerResults << r;
+        };
+        QList<bool> notices;
+        if (inner == "wait") {
+            Connection::setWaitNotice([&](bool waiting) {
+                notices << waiting;
+                if (waiting)
+                    runInner();
+            });
+        }
+        std::optional<HeldLock> held;
+        if (inner == "wait")
+            held.emplace(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(300));
+        QList<qint64> read;
+        const DbResult outer = books.db().forEachRow(
+            "SELECT no_hesabat FROM hesabat WHERE no_hesabat BETWEEN ? AND 29999 ORDER BY no_hesabat", {20001},
+            [&](const RowReader &row) {
+                read << row.integer(0);
+                if (inner == "row")
+                    runInner();
+                return true;
+            });
+        held.reset();
+        Connection::setWaitNotice({});
+        Connection::setMisuseIsFatal(true);
+        QVERIFY2(outer.ok, qPrintable(outer.message));
+        QCOMPARE(read, (QList<qint64>{20001, 20002, 20003, 20004, 20005}));
+        // The refused call leaves the wait of the statement under way told once.
+        QCOMPARE(notices, inner == "wait" ? (QList<bool>{true, false}) : QList<bool>());
+        QCOMPARE(innerResults.size(), 1);
+        QCOMPARE(innerResults[0].ok, innerOk);
+        if (!innerOk)
+            QCOMPARE(innerResults[0].code, 21);   // SQLITE_MISUSE
+    }
+
     void recordSetFilterAndCursor()
     {
         RecordSet rs({"no_stng", "name_stng"});

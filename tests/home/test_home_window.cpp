@@ -6,6 +6,7 @@
 #include "ExactSum.h"
 #include "Fonts.h"
 #include "GridTools.h"
+#include "HeldLock.h"
 #include "HomeFixture.h"
 #include "HomeGridModel.h"
 #include "HomeScreenWindow.h"
@@ -14,9 +15,11 @@
 #include "MainWindowHooks.h"
 #include "NumberText.h"
 #include "PictureButton.h"
+#include "ReadOnlyBooks.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "Transaction.h"
+#include "WaitCursor.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -27,6 +30,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTableView>
@@ -34,6 +39,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -472,18 +478,113 @@ private slots:
                  QStringLiteral("60001\tالصندوق الرئيسي\r20001\tعميل أول"));
     }
 
+    // A statement that cannot be read says why, once, and its totals are
+    // unknown rather than 0.
+    void failedReadingSaysSoOnce_data()
+    {
+        QTest::addColumn<bool>("held");   // by another program, past the wait
+        QTest::addColumn<QString>("message");
+        QTest::newRow("failing statement") << false << QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص.");
+        QTest::newRow("books held by another program") << true << LockedOutStatementMessage();
+    }
     void failedReadingSaysSoOnce()
     {
+        QFETCH(bool, held);
+        QFETCH(QString, message);
         Screen s;
         s.addBalancedBooks();
-        s.h.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("ORDER BY moneylst.date1_money")); });
         s.open();
+        std::optional<HeldLock> lock;
+        if (held) {
+            s.h.db().setBusyTimeout(300);
+            lock.emplace(s.h.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+        } else {
+            s.h.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("ORDER BY moneylst.date1_money")); });
+        }
         s.clickRow("MSFlexGrid3", 0);
-        QCOMPARE(s.h.prompts.messages(), QStringList{QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص.")});
+        QCOMPARE(s.h.prompts.messages(), QStringList{message});
         QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 2);
+        for (const char *total : {"Text8", "Text10", "Text11", "Text110", "Text111", "Text112"})
+            QCOMPARE(s.text(total), QString());
         s.clickRow("MSFlexGrid3", 0);
         QCOMPARE(s.h.prompts.messages().size(), 1);
+        lock.reset();
         s.h.db().setFailureHook({});
+        s.h.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        // Read again, the statement shows its totals.
+        s.clickRow("MSFlexGrid3", 0);
+        QCOMPARE(s.text("Text8"), QStringLiteral("8"));
+        QCOMPARE(s.grid("MSFlexGrid2")->model()->rowCount(), 4);
+    }
+
+    // A click or a request queued while a statement waits for books another
+    // program holds runs after the statement, not inside it: the statement
+    // reads its own account's lines, and its window outlives it.
+    void aQueuedEventRunsAfterTheStatementThatWaits_data()
+    {
+        QTest::addColumn<QString>("queued");
+        QTest::newRow("another account asked for") << "account";
+        QTest::newRow("a click on the bar's home button") << "home";
+    }
+    void aQueuedEventRunsAfterTheStatementThatWaits()
+    {
+        QFETCH(QString, queued);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل أول", 2);
+        h.books.addAccount(20002, "عميل ثان", 2);
+        for (int n = 1; n <= 10; ++n)
+            h.line(20001, 100, 0, 1, 1, "2026/01/02", n, 1);
+        h.line(20002, 10, 0, 1, 1, "2026/01/03", 11, 1);
+        h.line(20002, 4, 0, 1, 1, "2026/01/04", 12, 1);
+        mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
+        MainWindow main;
+        QPointer<HomeScreenWindow> home = homeAt1366(main);
+        QVERIFY(home);
+        InstallWaitCursor();
+        const Connection::WaitNotice program = Connection::waitNotice();
+        int waits = 0;
+        Connection::setWaitNotice([&](bool waiting) {
+            waits += waiting;
+            program(waiting);
+        });
+        bool ran = false;
+        QLabel *homeButton = main.findChild<QWidget *>("ButtonBar")->findChild<QLabel *>("Image2");
+        QVERIFY(homeButton);
+        if (queued == "account") {
+            QMetaObject::invokeMethod(home, [&] {
+                ran = true;
+                home->Text1->setText(QStringLiteral("20002"));
+            }, Qt::QueuedConnection);
+        } else {
+            const QPointF at = homeButton->rect().center();
+            QCoreApplication::postEvent(homeButton, new QMouseEvent(QEvent::MouseButtonRelease, at, homeButton->mapToGlobal(at),
+                                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            QMetaObject::invokeMethod(&main, [&] { ran = true; }, Qt::QueuedConnection);
+        }
+        {
+            HeldLock lock(h.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(300));
+            QVERIFY(lock.taken());
+            home->Text1->setText(QStringLiteral("20001"));
+        }
+        QVERIFY(waits > 0);
+        QVERIFY(!ran);
+        QVERIFY(home);
+        const auto statement = [&] {
+            const Statement &shown = home->statement();
+            return QStringLiteral("%1 lines, %2").arg(shown.lines.size()).arg(shown.debitTotal.formatted());
+        };
+        QCOMPARE(statement(), QStringLiteral("10 lines, 1,000"));
+        QCOMPARE(home->findChild<QLineEdit *>("Text8")->text(), QStringLiteral("1,000"));
+        QTRY_VERIFY(ran);
+        Connection::setWaitNotice({});
+        if (queued == "account") {
+            QCOMPARE(statement(), QStringLiteral("2 lines, 14"));
+        } else {
+            QTRY_VERIFY(!home);
+            QVERIFY(main.findChild<HomeScreenWindow *>("Form6677"));
+        }
+        QVERIFY(h.prompts.asked.isEmpty());
+        mainWindowHooks().homeScreen = nullptr;
     }
 
     void panelHidesAndShows()

@@ -247,23 +247,36 @@ private slots:
         }
     }
 
-    // Another copy of the program saving holds the books for a moment.
+    // Another copy of the program saving holds the books for a moment, or
+    // past the wait: then the program says so, and ends.
+    void busyBooksAreWaitedFor_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("let go within the wait") << 300 << QStringList();
+        QTest::newRow("held past the wait") << 1500 << QStringList{LockedOutStartMessage()};
+    }
     void busyBooksAreWaitedFor()
     {
+        QFETCH(int, holdMs);
+        QFETCH(QStringList, messages);
         TestBooks books(false);
         ScriptedPrompts prompts;
         EndRecorder end;
+        Program().DbConnection.setBusyTimeout(800);
         StartupWindow window;
         window.findChild<QTimer *>("Timer1")->stop();
         for (int tick = 1; tick <= 3; ++tick)
             window.onStartupTick();
-        HeldLock lock(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(300));
+        HeldLock lock(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(holdMs));
         QVERIFY(lock.taken());
         window.onStartupTick();
-        QVERIFY(Program().DbConnection.isOpen());
-        QCOMPARE(Program().BackupFolder, QStringLiteral("0"));
-        QVERIFY(prompts.asked.isEmpty());
-        QCOMPARE(end.ends, 0);
+        Program().DbConnection.setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(prompts.messages(), messages);
+        QCOMPARE(Program().DbConnection.isOpen(), messages.isEmpty());
+        QCOMPARE(end.ends, messages.isEmpty() ? 0 : 1);
+        if (messages.isEmpty())
+            QCOMPARE(Program().BackupFolder, QStringLiteral("0"));
     }
 
     void readOnlyBooksAreToldAtStartUp_data()

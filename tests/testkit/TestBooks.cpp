@@ -19,6 +19,7 @@ TestBooks::TestBooks(bool open)
     Program().DbConnection.setFailureHook({});
     Clock::clearFixed();
     Random::setSequence({});
+    Connection::setMisuseIsFatal(true);
     // Tests read the export tool's file right after a save; the wait of the
     // move for other documents has tests of its own.
     ExportNotices::setMoveDelay(-1);
