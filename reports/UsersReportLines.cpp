@@ -200,8 +200,8 @@ RecordSet UsersReportLines::unbalancedDocuments() const
     struct Document
     {
         ExactSum difference;
-        double debit = 0;
-        double credit = 0;
+        ExactSum debit;
+        ExactSum credit;
         bool hasDebit = false;
         bool hasCredit = false;
         const Line *first = nullptr;
@@ -227,11 +227,11 @@ RecordSet UsersReportLines::unbalancedDocuments() const
         // SQL's sum of a side leaves out the empty ones, and is empty when all are.
         const StoredLine *stored = storedOf(line);
         if (!stored || !stored->values[2].isNull()) {
-            document.debit += line.debit;
+            document.debit.add(line.debit);
             document.hasDebit = true;
         }
         if (!stored || !stored->values[3].isNull()) {
-            document.credit += line.credit;
+            document.credit.add(line.credit);
             document.hasCredit = true;
         }
     }
@@ -254,8 +254,8 @@ RecordSet UsersReportLines::unbalancedDocuments() const
         const Line &line = *document->first;
         const size_t type = size_t(typeOf(line));
         rows.appendRow({QVariant(qlonglong(m_typeIds[type])), m_typeNames[type], numberOf(line),
-                        dateOf(line), document->hasDebit ? QVariant(document->debit) : QVariant(),
-                        document->hasCredit ? QVariant(document->credit) : QVariant()});
+                        dateOf(line), document->hasDebit ? QVariant(document->debit.plainText()) : QVariant(),
+                        document->hasCredit ? QVariant(document->credit.plainText()) : QVariant()});
     }
     rows.moveFirst();
     return rows;

@@ -7,10 +7,13 @@
 
 namespace {
 
+// A sum comes as the text of its exact figure, shown as it is.
 QString numberText(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return {};
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
     bool ok = false;
     const double d = value.toDouble(&ok);
     return ok ? PlainNumber(d) : value.toString();

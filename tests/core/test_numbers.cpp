@@ -40,12 +40,18 @@ private slots:
         QTest::newRow("-1234.5") << -1234.5 << "-1,234.5";
         QTest::newRow("-0.004") << -0.004 << "-0";
         QTest::newRow("-0.005") << -0.005 << "-0.01";
-        // An amount shows as the sums count it: the decimal typed, at four
-        // decimals, then to the cent; every digit of it.
+        // An amount shows as the sums count it: the decimal typed, rounded
+        // once to the cent; every digit of it.
         QTest::newRow("-8.655, held just under") << -8.655 << "-8.66";
         QTest::newRow("sixteen digits") << 12345678901234.56 << "12,345,678,901,234.56";
         QTest::newRow("3,000,000,000,000.03") << 3000000000000.03 << "3,000,000,000,000.03";
         QTest::newRow("fifteen digits") << 999999999999999.0 << "999,999,999,999,999";
+        QTest::newRow("1.00495") << 1.00495 << "1";
+        QTest::newRow("-326,517.97499") << -326517.97499 << "-326,517.97";
+        QTest::newRow("a quotient") << 26.6666666666667 << "26.67";
+        QTest::newRow("9.3e16") << 9.3e16 << "93,000,000,000,000,000";
+        QTest::newRow("9.3e18") << 9.3e18 << "9,300,000,000,000,000,000";
+        QTest::newRow("10^19") << 1e19 << "10,000,000,000,000,000,000";
         QTest::newRow("infinity") << qInf() << "0";
         QTest::newRow("minus infinity") << -qInf() << "0";
         QTest::newRow("not a number") << qQNaN() << "0";

@@ -4,13 +4,17 @@
 
 #include "AccountBalances.h"
 #include "AccountStatement.h"
+#include "BalanceSheet.h"
 #include "EarlierJournalTotals.h"
 #include "ExactSum.h"
 #include "HomeFixture.h"
 #include "HomeScreenLayout.h"
 #include "NumberText.h"
+#include "ProgramState.h"
 #include "RecordSet.h"
 #include "Schema.h"
+#include "SettingsRows.h"
+#include "VoucherAmounts.h"
 #include "VoucherSave.h"
 #include "WrongSideBalances.h"
 
@@ -78,13 +82,17 @@ QString awkwardAmount(QRandomGenerator &random)
 
 // How the books keep their journal totals: as this version makes them, as
 // the previous release left them, or brought from that form by the installer.
-enum class KeptTotals { Current, Earlier, Recounted, ReadByBits };
+enum class KeptTotals { Current, Earlier, Recounted, ReadByBits, FourDecimals, Later };
 
 void keepTotals(HomeBooks &h, KeptTotals form)
 {
-    if (form == KeptTotals::Current)
-        return;
-    HomeBooks::check(form == KeptTotals::ReadByBits ? UseBinaryReadJournalTotals(h.db()) : UseEarlierJournalTotals(h.db()));
+    switch (form) {
+    case KeptTotals::Current: return;
+    case KeptTotals::ReadByBits: HomeBooks::check(UseBinaryReadJournalTotals(h.db())); return;
+    case KeptTotals::FourDecimals: HomeBooks::check(UseFourDecimalJournalTotals(h.db())); return;
+    case KeptTotals::Later: HomeBooks::check(UseLaterJournalTotals(h.db())); return;
+    default: HomeBooks::check(UseEarlierJournalTotals(h.db())); break;
+    }
     if (form == KeptTotals::Recounted) {
         Transaction t(h.db());
         HomeBooks::check(Schema::recountJournalTotals(h.db()));
@@ -93,7 +101,9 @@ void keepTotals(HomeBooks &h, KeptTotals form)
 }
 
 const char *const keptTotalsNames[] = {"made now", "made before", "made before, recounted",
-                                       "made by the release that read amounts by their bits"};
+                                       "made by the release that read amounts by their bits",
+                                       "made by the release that rounded each amount to four decimals",
+                                       "of a later version"};
 
 // Each overview row's balance is its account's statement balance in that
 // currency, the wrong-side list shows the same figures, and the warning is
@@ -761,6 +771,104 @@ private slots:
         const auto left = std::find_if(rows.cbegin(), rows.cend(), [&](const BalanceRow &r) { return r.symbol == local; });
         QVERIFY(left != rows.cend());
         QCOMPARE(left->total.plainText(4), QStringLiteral("0.01"));
+    }
+
+    // Receipts of 100 dollars at 3.75 in new books, which divide: each base
+    // amount is 26.6666666666667, and 300 of them come to 8,000 in the
+    // statement, the overview and the balance sheet, as their lines do, not
+    // to 8,000.01 as lines rounded to four decimals first would.
+    void quotientsAddUpAsTheirLines_data()
+    {
+        QTest::addColumn<int>("form");
+        for (const KeptTotals form : {KeptTotals::Current, KeptTotals::FourDecimals, KeptTotals::Later})
+            QTest::addRow("totals %s", keptTotalsNames[int(form)]) << int(form);
+    }
+    void quotientsAddUpAsTheirLines()
+    {
+        QFETCH(int, form);
+        HomeBooks h;
+        Connection &db = h.db();
+        h.books.addAccount(20001, "عميل", 2);
+        ProgramState settings;
+        QVERIFY(LoadSettingsRows(db, settings));
+        for (int n = 1; n <= 300; ++n) {
+            VoucherBoxes b;
+            b.number = QString::number(n);
+            b.date = QStringLiteral("2026/03/14");
+            b.partyAccount = QStringLiteral("20001");
+            b.cashAccount = QStringLiteral("60001");
+            b.currencyId = QStringLiteral("2");
+            b.currencySymbol = QStringLiteral("$");
+            b.rate = QStringLiteral("3.75");
+            b.amount = QStringLiteral("100");
+            b.baseAmount = VoucherAmounts::BaseAmountText(b.amount, b.rate, settings.ExchangeRateMethod, {});
+            QCOMPARE(b.baseAmount, QStringLiteral("26.6666666666667"));
+            const VoucherSaveResult saved = VoucherSave(db, 1).save(b, [](const QString &) { return false; });
+            QVERIFY2(saved.outcome == VoucherSaveResult::Stored, qPrintable(saved.message));
+        }
+        keepTotals(h, KeptTotals(form));
+
+        Statement statement;
+        QVERIFY(AccountStatement::build(db, StatementRequest::fromBoxes(QStringLiteral("60001"), {}, {}), statement));
+        QCOMPARE(statement.debitTotal.formatted(), QStringLiteral("8,000"));
+        QCOMPARE(statement.balance().plainText(10), QStringLiteral("8000.00000001"));
+        BalanceFilter filter;
+        filter.account = 60001;
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(db, filter, rows));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(AccountBalances::cellText(rows[0], AccountBalances::Balance), QStringLiteral("8,000"));
+        QVERIFY(rows[0].total == statement.balance());
+        const StatementGrid sheet = BalanceSheet::build(db);
+        QStringList cash;
+        for (int r = 1; r <= sheet.rowCount(); ++r)
+            if (sheet.cell(r, BalanceSheet::NumberColumn) == QLatin1String("60001"))
+                cash << sheet.cell(r, BalanceSheet::DebitColumn) << sheet.cell(r, BalanceSheet::CreditColumn);
+        QCOMPARE(cash, (QStringList{"8000", ""}));
+        ExactSum journal(1);
+        QVERIFY(AccountBalances::journalTotal(db, journal));
+        QCOMPARE(journal.plainText(10), QStringLiteral("0"));
+    }
+
+    // Lines no box gives, written by another program: past 64 bits of
+    // ten-billionths, past 2^53, infinite. The overview, the wrong-side list
+    // and the warning read them as the statement does.
+    void linesPastWhatTheTotalsCountShowOneFigure_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("shown");
+        for (const KeptTotals form : {KeptTotals::Current, KeptTotals::Recounted, KeptTotals::Later}) {
+            QTest::addRow("10^19, totals %s", keptTotalsNames[int(form)])
+                << int(form) << 1e19 << "10,000,000,000,000,000,000.5";
+            QTest::addRow("9.3e18, totals %s", keptTotalsNames[int(form)])
+                << int(form) << 9.3e18 << "9,300,000,000,000,000,000.5";
+            // The release before could not store an infinite line at all.
+            if (form != KeptTotals::Recounted)
+                QTest::addRow("infinity, totals %s", keptTotalsNames[int(form)])
+                    << int(form) << qInf() << "100,000,000,000,000,000,000.5";
+            QTest::addRow("a 16-digit amount, totals %s", keptTotalsNames[int(form)])
+                << int(form) << 90994176166.49174 << "90,994,176,166.99";
+        }
+    }
+    void linesPastWhatTheTotalsCountShowOneFigure()
+    {
+        QFETCH(int, form);
+        QFETCH(double, amount);
+        QFETCH(QString, shown);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.line(20001, amount, 0);
+        h.line(20001, 0.5, 0);
+        h.line(60001, 0, 0.5);
+        keepTotals(h, KeptTotals(form));
+        BalanceFilter filter;
+        filter.account = 20001;
+        QVector<BalanceRow> rows;
+        QVERIFY(AccountBalances::list(h.db(), filter, rows));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(AccountBalances::cellText(rows[0], AccountBalances::Balance), shown);
+        checkBalancesAgree(h, true);
     }
 
     // Books made before the totals kept what rounding took: their totals may

@@ -200,39 +200,53 @@ private slots:
     {
         QTest::addColumn<QVariantList>("lines");   // debit, credit pairs of one document
         QTest::addColumn<bool>("listed");
-        QTest::newRow("balanced") << QVariantList{500.0, 0.0, 0.0, 500.0} << false;
-        QTest::newRow("debits 0.1 + 0.2 against 0.3") << QVariantList{0.1, 0.0, 0.2, 0.0, 0.0, 0.3} << false;
-        QTest::newRow("a residue below half of 0.0001") << QVariantList{100.00004, 0.0, 0.0, 100.0} << false;
-        QTest::newRow("0.0001 more debit") << QVariantList{100.0001, 0.0, 0.0, 100.0} << true;
-        QTest::newRow("0.0001 more credit") << QVariantList{100.0, 0.0, 0.0, 100.0001} << true;
-        QTest::newRow("one side only") << QVariantList{75.0, 0.0} << true;
+        QTest::addColumn<QString>("shown");   // the debit and credit sums listed, where it is
+        QTest::newRow("balanced") << QVariantList{500.0, 0.0, 0.0, 500.0} << false << QString();
+        QTest::newRow("debits 0.1 + 0.2 against 0.3") << QVariantList{0.1, 0.0, 0.2, 0.0, 0.0, 0.3} << false << QString();
+        QTest::newRow("a residue below half of 0.0001") << QVariantList{100.00004, 0.0, 0.0, 100.0} << false << QString();
+        QTest::newRow("0.0001 more debit") << QVariantList{100.0001, 0.0, 0.0, 100.0} << true << QString();
+        QTest::newRow("0.0001 more credit") << QVariantList{100.0, 0.0, 0.0, 100.0001} << true << QString();
+        QTest::newRow("one side only") << QVariantList{75.0, 0.0} << true << QString();
         // Written by another program: an empty side counts as no amount.
-        QTest::newRow("a debit whose credit is empty, against a credit") << QVariantList{75.0, QVariant(), 0.0, 75.0} << false;
-        QTest::newRow("a debit whose credit is empty, beside a line of 0") << QVariantList{75.0, QVariant(), 0.0, 0.0} << true;
+        QTest::newRow("a debit whose credit is empty, against a credit") << QVariantList{75.0, QVariant(), 0.0, 75.0} << false << QString();
+        QTest::newRow("a debit whose credit is empty, beside a line of 0") << QVariantList{75.0, QVariant(), 0.0, 0.0} << true << QString();
         // Balanced to the ten-thousandth; the doubles that hold these lines
         // differ by 0.000061.
         // Held as 3,000,000,000,000.0297851...: each counts as typed.
         QTest::newRow("1,500,000,000,000.01 and .02 against 3,000,000,000,000.03")
-            << QVariantList{1500000000000.01, 0.0, 1500000000000.02, 0.0, 0.0, 3000000000000.03} << false;
+            << QVariantList{1500000000000.01, 0.0, 1500000000000.02, 0.0, 0.0, 3000000000000.03} << false << QString();
         QTest::newRow("2,000,000,000,000.01 and 1,000,000,000,000.02 against 3,000,000,000,000.03")
-            << QVariantList{2000000000000.01, 0.0, 1000000000000.02, 0.0, 0.0, 3000000000000.03} << false;
+            << QVariantList{2000000000000.01, 0.0, 1000000000000.02, 0.0, 0.0, 3000000000000.03} << false << QString();
         QTest::newRow("sixteen digits that balance")
-            << QVariantList{1234567890123.456, 0.0, 0.0, 1234567890123.456} << false;
+            << QVariantList{1234567890123.456, 0.0, 0.0, 1234567890123.456} << false << QString();
         QTest::newRow("lines near 10^12 that balance")
-            << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2803} << false;
+            << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2803} << false << QString();
+        // The sums listed are those counted, every digit of them.
+        QTest::newRow("half a ten-thousandth more debit")
+            << QVariantList{10.00005, 0.0, 0.0, 10.0} << true << "10.00005|10";
+        QTest::newRow("sixteen digits off by a quarter")
+            << QVariantList{12345678901234.5, 0.0, 0.25, 0.0, 0.0, 12345678901234.5} << true << "12345678901234.75|12345678901234.5";
+        QTest::newRow("quotients off by a ten-billionth are balanced")
+            << QVariantList{26.6666666666667, 0.0, 26.6666666666667, 0.0, 0.0, 53.3333333333333} << false << QString();
         QTest::newRow("lines near 10^12 off by 0.0001")
-            << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2802} << true;
+            << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2802} << true << QString();
     }
     void onlyDocumentsThatDoNotBalanceAreListed()
     {
         QFETCH(QVariantList, lines);
         QFETCH(bool, listed);
+        QFETCH(QString, shown);
         TestBooks books;
         for (int i = 0; i + 1 < lines.size(); i += 2)
             addLine(books, 60001, lines[i], lines[i + 1], 3, 12, 1);
         const UsersReport::Documents documents = UsersReport::unbalancedDocuments(books.db(), 1);
         QVERIFY(documents.result.ok);
         QCOMPARE(documents.rows.recordCount(), listed ? 1 : 0);
+        if (!shown.isEmpty()) {
+            UsersReportModel model;
+            model.setRows(documents.rows);
+            QCOMPARE(model.cellText(0, 4) + QLatin1Char('|') + model.cellText(0, 5), shown);
+        }
         QVERIFY(UsersReport::unbalancedDocuments(books.db(), 2).rows.isEmpty());
     }
 
