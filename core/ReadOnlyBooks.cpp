@@ -8,6 +8,12 @@ QString ReadOnlyBooksMessage()
                           "يمكن الاطلاع عليها، ولن يحفظ فيها شيء حتى يسمح بالكتابة على الملف ومجلده.");
 }
 
+QString LaterTotalsMessage()
+{
+    return QStringLiteral("هذه الدفاتر من إصدار أحدث من هذا البرنامج: تقرأ أرصدتها من القيود نفسها، "
+                          "وقد يبطئ ذلك عرضها في الدفاتر الكبيرة. حدث البرنامج ليعود عرضها سريعا.");
+}
+
 QString ReadOnlySaveMessage()
 {
     return QStringLiteral("لم يحفظ شيء: الدفاتر للقراءة فقط ولا يمكن تغييرها. "

@@ -9,6 +9,9 @@ struct DbResult;
 // by every save that fails for that reason instead of its usual message.
 QString ReadOnlyBooksMessage();
 QString ReadOnlySaveMessage();
+// Books whose kept totals a later version made, in a form this one does not
+// know: said once at start-up; their balances are read from the lines.
+QString LaterTotalsMessage();
 // A save that found no room on the disk, or the books held by another
 // program past the wait: trying again at once cannot help either.
 QString DiskFullSaveMessage();

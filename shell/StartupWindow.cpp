@@ -5,6 +5,7 @@
 #include "ProgramExit.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "JournalTotals.h"
 #include "ReadOnlyBooks.h"
 #include "SignIn.h"
 #include "WindowLook.h"
@@ -180,11 +181,17 @@ void StartupWindow::databaseStep()
     // Notices that a crash left in the books reach the export tool first.
     MovePendingNotices(p.DbConnection);
     RemoveSpentMoveJournals(p.DbConnection);
-    if (p.DbConnection.isReadOnly()) {
-        // The count waits while the message is up.
+    QStringList told;
+    if (p.DbConnection.isReadOnly())
+        told << ReadOnlyBooksMessage();
+    if (JournalTotals::form(p.DbConnection) == JournalTotals::Form::Unknown)
+        told << LaterTotalsMessage();
+    if (!told.isEmpty()) {
+        // The count waits while a message is up.
         const bool ticking = Timer1->isActive();
         Timer1->stop();
-        MsgBox(ReadOnlyBooksMessage(), vbOKOnly, vbExclamation, this);
+        for (const QString &message : told)
+            MsgBox(message, vbOKOnly, vbExclamation, this);
         if (ticking)
             Timer1->start();
     }

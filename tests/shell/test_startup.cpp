@@ -1,4 +1,5 @@
 #include "BooksDatabase.h"
+#include "EarlierJournalTotals.h"
 #include "ExportQueue.h"
 #include "Fonts.h"
 #include "HeldLock.h"
@@ -301,6 +302,26 @@ private slots:
             window.onStartupTick();
         QVERIFY(Program().DbConnection.isOpen());
         QCOMPARE(prompts.messages(), QStringList{ReadOnlyBooksMessage()});
+        QVERIFY(!window.ended());
+    }
+
+    // Totals a later version made are not read: the start-up says the
+    // balances come from the lines, and goes on.
+    void laterTotalsAreToldAtStartUp()
+    {
+        TestBooks books(false);
+        ScriptedPrompts prompts;
+        {
+            Connection db;
+            QVERIFY(db.open(books.dbPath(), TestBooks::key()));
+            QVERIFY(UseLaterJournalTotals(db));
+        }
+        StartupWindow window;
+        window.findChild<QTimer *>("Timer1")->stop();
+        for (int tick = 1; tick <= 4; ++tick)
+            window.onStartupTick();
+        QVERIFY(Program().DbConnection.isOpen());
+        QCOMPARE(prompts.messages(), QStringList{LaterTotalsMessage()});
         QVERIFY(!window.ended());
     }
 
