@@ -55,9 +55,25 @@ static DbResult countStoredLines(Connection &connection)
         "GROUP BY account, currency"));
 }
 
+// The same for a line whose two sides have at most four decimals.
+static QString quickLine(const QString &row, QString (*part)(const QString &))
+{
+    return QStringLiteral("(%1 - %2)").arg(part(row + QStringLiteral(".maden_money")),
+                                           part(row + QStringLiteral(".daen_money")));
+}
+
 static DbResult createJournalTotals(Connection &connection)
 {
     QString sql = script(QStringLiteral("journal-totals.sql"));
+    for (const QString &row : {QStringLiteral("NEW"), QStringLiteral("OLD")}) {
+        sql.replace(QStringLiteral("QUICK_WHOLE(%1)").arg(row), quickLine(row, &StoredAmount::sqlFourDecimalWhole));
+        sql.replace(QStringLiteral("QUICK_FRACTION(%1)").arg(row),
+                    quickLine(row, &StoredAmount::sqlFourDecimalFraction));
+        sql.replace(QStringLiteral("QUICK(%1)").arg(row),
+                    QStringLiteral("(%1 AND %2)")
+                        .arg(StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".maden_money")),
+                             StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".daen_money"))));
+    }
     sql.replace(QStringLiteral("LINE(NEW)"), lineReading(QStringLiteral("NEW")));
     sql.replace(QStringLiteral("LINE(OLD)"), lineReading(QStringLiteral("OLD")));
     const DbResult made = connection.execScript(sql);

@@ -19,6 +19,7 @@ namespace {
 constexpr double Limit = 1e20;
 constexpr double Two53 = 9007199254740992.0;
 constexpr double Two51 = 2251799813685248.0;
+constexpr double FourDecimalsBelow = 549755813888.0;   // 2^39
 
 constexpr Units power10(int n)
 {
@@ -85,6 +86,15 @@ bool plainReading(double amount, Units &units)
     }
     if (!(a < Two53))
         return false;
+    // Most amounts have at most four decimals: below 2^39 one such decimal
+    // at most reads back as a, and a nearest one that does is the shortest.
+    if (a < FourDecimalsBelow) {
+        const qint64 k = qint64(a * 10000.0 + 0.5);
+        if (readsBack(k, 10000.0, a)) {
+            units = Units(amount < 0 ? -k : k) * 1000000;
+            return true;
+        }
+    }
     int level = 0;
     while (!(a < Levels[level].below))
         ++level;
@@ -206,6 +216,27 @@ QString sqlReading(const QString &value)
                "WHEN a < 9007199254740992.0 THEN 0 ELSE -1 END AS L "
                "FROM (SELECT CASE WHEN v < 0 THEN -1 ELSE 1 END AS sg, abs(v) AS a "
                "FROM (SELECT IFNULL(%1, 0) * 1.0 AS v))))))))))")
+        .arg(value);
+}
+
+QString sqlFourDecimalTest(const QString &value)
+{
+    return QStringLiteral("(abs(IFNULL(%1, 0)) < 549755813888.0 AND "
+                          "CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) * 1.0 / 10000.0 = abs(IFNULL(%1, 0)))")
+        .arg(value);
+}
+
+QString sqlFourDecimalWhole(const QString &value)
+{
+    return QStringLiteral("(CASE WHEN IFNULL(%1, 0) < 0 THEN -1 ELSE 1 END "
+                          "* (CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) / 10000))")
+        .arg(value);
+}
+
+QString sqlFourDecimalFraction(const QString &value)
+{
+    return QStringLiteral("(CASE WHEN IFNULL(%1, 0) < 0 THEN -1 ELSE 1 END "
+                          "* (CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) % 10000 * 1000000))")
         .arg(value);
 }
 

@@ -43,6 +43,14 @@ bool split(double amount, qint64 &whole, qint64 &fraction);
 // so the triggers that run it in another program read as the program does.
 QString sqlReading(const QString &value);
 
+// The same reading of an amount of at most four decimals below 2^39 (most
+// amounts), as plain SQL expressions of `value`: the test that it is one,
+// and then its whole part and ten-billionths. Where the test holds they give
+// sqlReading's figure; the triggers take them first, as they cost far less.
+QString sqlFourDecimalTest(const QString &value);
+QString sqlFourDecimalWhole(const QString &value);
+QString sqlFourDecimalFraction(const QString &value);
+
 // Makes the reading available to the connection's SQL:
 // - amount_whole(x) and amount_fraction(x) give split's parts (a real number
 //   where the whole part does not fit), 0 for null;

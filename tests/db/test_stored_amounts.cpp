@@ -196,6 +196,20 @@ private slots:
                                      .arg(unitsText(sql))
                                      .arg(odd)));
             left += odd;
+            // The triggers' plain expressions for amounts of four decimals at most.
+            const QString quick = QStringLiteral("SELECT %1, %2, %3")
+                                      .arg(StoredAmount::sqlFourDecimalTest("?1"), StoredAmount::sqlFourDecimalWhole("?1"),
+                                           StoredAmount::sqlFourDecimalFraction("?1"));
+            bool fourDecimals = false;
+            Units quickUnits = 0;
+            QVERIFY(db.forEachRow(quick, {amount}, [&](const RowReader &row) {
+                fourDecimals = row.integer(0) != 0;
+                quickUnits = keptUnits(row, 1);
+                return false;
+            }));
+            if (fourDecimals && quickUnits != program)
+                QFAIL(qPrintable(QStringLiteral("%1: program %2, four decimals %3")
+                                     .arg(QString::number(amount, 'g', 17), unitsText(program), unitsText(quickUnits))));
         }
         if (allRead)
             QCOMPARE(left, 0);
