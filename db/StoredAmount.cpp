@@ -6,6 +6,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // The plain reading below must be made of the very double operations the SQL
@@ -297,20 +298,26 @@ Units valueUnits(sqlite3_value *value)
     return sqlite3_value_type(value) == SQLITE_NULL ? 0 : tenBillionths(sqlite3_value_double(value));
 }
 
+// SQLite's aggregate context is aligned for 8 bytes only: the sum is copied in and out.
 void totalStep(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    auto *sum = static_cast<Units *>(sqlite3_aggregate_context(context, sizeof(Units)));
-    if (!sum) {
+    void *kept = sqlite3_aggregate_context(context, sizeof(Units));
+    if (!kept) {
         sqlite3_result_error_nomem(context);
         return;
     }
-    *sum += valueUnits(argv[0]) - valueUnits(argv[1]);
+    Units sum;
+    std::memcpy(&sum, kept, sizeof sum);
+    sum += valueUnits(argv[0]) - valueUnits(argv[1]);
+    std::memcpy(kept, &sum, sizeof sum);
 }
 
 void totalFinal(sqlite3_context *context)
 {
-    const auto *sum = static_cast<Units *>(sqlite3_aggregate_context(context, 0));
-    Units units = sum ? *sum : 0;
+    const void *kept = sqlite3_aggregate_context(context, 0);
+    Units units = 0;
+    if (kept)
+        std::memcpy(&units, kept, sizeof units);
     const bool negative = units < 0;
     if (negative)
         units = -units;
