@@ -12,6 +12,7 @@
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "IncomeStatement.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "Schema.h"
@@ -145,6 +146,7 @@ void clickAndClose(int userNo)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir dir;
