@@ -4,5 +4,5 @@
 
 void PrepareProcess()
 {
-    KeepLargeBlocksOutOfPools();
+    ShareOneMemoryPool();
 }

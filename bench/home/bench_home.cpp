@@ -206,6 +206,16 @@ int main(int argc, char **argv)
     });
     std::printf("  of which the statement read and totalled: %.1f ms (bare SQL reading every column %.1f ms)\n", built,
                 bareAll);
+    // Built afresh, as a home screen opened anew or another account's longer
+    // statement builds it: its storage taken from the heap each time.
+    const long afreshFaultsBefore = minorFaults();
+    const double afresh = medianMs(runs, [&] {
+        Statement fresh;
+        AccountStatement::build(db, request, fresh);
+    });
+    const long afreshFaults = (minorFaults() - afreshFaultsBefore) / runs;
+    std::printf("  built afresh: %.1f ms, %.2f times the bare SQL, %ld page faults a build\n", afresh,
+                afresh / statementBare, afreshFaults);
     // Printing and the HTML export take the statement's rows as texts, made when they are asked for.
     RecordSet exportRows;
     const double exported = medianMs(runs, [&] { AccountStatement::fillExportRows(window.statement(), exportRows); });
