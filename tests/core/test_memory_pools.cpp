@@ -1,7 +1,9 @@
 #include "ProgramStart.h"
+#include "SystemMemory.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -101,6 +103,28 @@ private slots:
         const long pages = bytes / 4096;
         QVERIFY2(minorFaults() - before < pages / 10,
                  qPrintable(QStringLiteral("%1 faults for %2 pages").arg(minorFaults() - before).arg(pages)));
+    }
+
+    // A report clicked again lists its lines in the blocks the last click
+    // took, already in memory and zeroed; once handed back, they are gone.
+    void aBlockGivenBackServesTheNextListingUntilHandedBack()
+    {
+        const std::size_t bytes = std::size_t(1) << 20;
+        char *first = static_cast<char *>(SystemMemory::takeBlock(bytes));
+        std::memset(first, 1, bytes);
+        SystemMemory::giveBackBlock(first, bytes);
+        long before = minorFaults();
+        char *again = static_cast<char *>(SystemMemory::takeBlock(bytes));
+        QCOMPARE(std::count(again, again + bytes, 0), qsizetype(bytes));
+        QVERIFY(minorFaults() - before < 16);
+        SystemMemory::giveBackBlock(again, bytes);
+        SystemMemory::handBackFreed();
+        before = minorFaults();
+        char *fresh = static_cast<char *>(SystemMemory::takeBlock(bytes));
+        std::memset(fresh, 1, bytes);
+        QVERIFY(minorFaults() - before > 128);
+        SystemMemory::giveBackBlock(fresh, bytes);
+        SystemMemory::handBackFreed();
     }
 
     // Page images rendered each in a thread of its own while other threads
