@@ -9,7 +9,7 @@
 #include "JournalEntryWindow.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
-#include "MemoryPools.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "QtTranslations.h"
 #include "RemindersWindow.h"
@@ -27,7 +27,7 @@
 
 int main(int argc, char **argv)
 {
-    KeepLargeBlocksOutOfPools();
+    PrepareProcess();
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     SharedPaletteStyle::Install();

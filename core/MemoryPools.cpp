@@ -6,11 +6,9 @@
 #include <malloc.h>
 #endif
 
-void KeepLargeBlocksOutOfPools()
+void ShareOneMemoryPool()
 {
 #ifdef __GLIBC__
-    // A threshold set here no longer follows the largest block freed, which
-    // is what draws blocks of several megabytes into the pools.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }

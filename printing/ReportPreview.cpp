@@ -4,9 +4,11 @@
 #include "Prompts.h"
 #include "ReportRenderer.h"
 #include "ScreenFit.h"
+#include "SystemMemory.h"
 #include "TextDirection.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,6 +113,10 @@ ReportPreview::~ReportPreview()
 {
     m_view->setDocument(nullptr);
     m_document->close();
+    // Once the view's render thread is gone too: its page images were freed
+    // into the one pool, and the pages they took go back to the system.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QTimer::singleShot(0, app, &SystemMemory::handBackFreed);
 }
 
 int ReportPreview::pageCount() const

@@ -148,7 +148,6 @@ void UsersReportWindow::releaseReport()
 {
     m_lines->clear();
     m_documents->clear();
-    SystemMemory::handBackFreed();
 }
 
 void UsersReportWindow::showTotals(const ExactSum &debit, const ExactSum &credit)

@@ -44,7 +44,8 @@ private slots:
     void onUserClicked(int userNo);
 
 private:
-    // Lets go of the report listed, and hands the memory it took back to the system.
+    // Lets go of the report listed. The memory it took stays for the next
+    // listing and goes back to the system when the window closes.
     void releaseReport();
     // The three boxes from the exact totals, each rounded once.
     void showTotals(const ExactSum &debit, const ExactSum &credit);

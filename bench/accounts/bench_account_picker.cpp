@@ -7,6 +7,7 @@
 #include "BenchBooks.h"
 #include "BenchTiming.h"
 #include "Connection.h"
+#include "ProgramStart.h"
 #include "RecordSet.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ Figures timeIt(F f)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     // A file named on the command line is kept, and filled only when absent.

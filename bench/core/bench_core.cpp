@@ -1,5 +1,6 @@
 #include "DueReminders.h"
 #include "ExportQueue.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "Schema.h"
@@ -73,5 +74,11 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchCore)
+int main(int argc, char **argv)
+{
+    PrepareProcess();
+    QCoreApplication app(argc, argv);
+    BenchCore bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_core.moc"

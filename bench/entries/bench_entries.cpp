@@ -9,6 +9,7 @@
 #include "EntrySave.h"
 #include "ExportQueue.h"
 #include "EntrySheet.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
@@ -103,6 +104,7 @@ EntrySheet entrySheet(int n)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     QCoreApplication app(argc, argv);
     TestBooks books;
     Connection &db = books.db();

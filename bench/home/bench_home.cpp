@@ -14,6 +14,7 @@
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "HomeScreenWindow.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "Transaction.h"
@@ -81,6 +82,7 @@ bool report(const char *what, double ours, double bare, double limit)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
@@ -163,7 +165,9 @@ int main(int argc, char **argv)
         window.Text11->repaint();
     };
     showBusiest();
+    const long statementFaultsBefore = minorFaults();
     const BenchTiming::Figures statementRuns = BenchTiming::timeRuns(runs, showBusiest);
+    const long statementFaults = (minorFaults() - statementFaultsBefore) / runs;
     const double statement = statementRuns.median;
     qint64 stepped = 0;
     const QString statementSql = AccountStatement::query(request, &params);
@@ -180,6 +184,7 @@ int main(int argc, char **argv)
     std::printf("statement lines: %lld (bare %lld), balance %s\n", statementLines, stepped,
                 qPrintable(window.Text11->text()));
     ok &= report("statement of the busiest account", statement, statementBare, 300);
+    std::printf("  %ld page faults a build\n", statementFaults);
     // Other work on the machine only adds time: the fastest runs, and the
     // time on the processor, judge a change best when it is busy.
     std::printf("  fastest of %d runs: %.1f ms, bare SQL %.1f ms, ratio %.2f\n", runs, statementRuns.min,
@@ -201,6 +206,16 @@ int main(int argc, char **argv)
     });
     std::printf("  of which the statement read and totalled: %.1f ms (bare SQL reading every column %.1f ms)\n", built,
                 bareAll);
+    // Built afresh, as a home screen opened anew or another account's longer
+    // statement builds it: its storage taken from the heap each time.
+    const long afreshFaultsBefore = minorFaults();
+    const double afresh = medianMs(runs, [&] {
+        Statement fresh;
+        AccountStatement::build(db, request, fresh);
+    });
+    const long afreshFaults = (minorFaults() - afreshFaultsBefore) / runs;
+    std::printf("  built afresh: %.1f ms, %.2f times the bare SQL, %ld page faults a build\n", afresh,
+                afresh / statementBare, afreshFaults);
     // Printing and the HTML export take the statement's rows as texts, made when they are asked for.
     RecordSet exportRows;
     const double exported = medianMs(runs, [&] { AccountStatement::fillExportRows(window.statement(), exportRows); });

@@ -6,6 +6,7 @@
 #include "BenchBooks.h"
 #include "BenchTiming.h"
 #include "Connection.h"
+#include "ProgramStart.h"
 #include "Schema.h"
 #include "Transaction.h"
 
@@ -16,6 +17,7 @@
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Vasks.sam"));

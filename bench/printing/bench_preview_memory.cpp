@@ -10,7 +10,7 @@
 // other threads unless told.
 #include "BenchVoucherPrint.h"
 #include "Fonts.h"
-#include "MemoryPools.h"
+#include "ProgramStart.h"
 #include "ReportCommon.h"
 #include "ReportDocument.h"
 #include "ReportPreview.h"
@@ -85,7 +85,7 @@ private:
 int main(int argc, char **argv)
 {
     // As the program starts.
-    KeepLargeBlocksOutOfPools();
+    PrepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MapProgramFonts();

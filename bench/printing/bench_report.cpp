@@ -2,6 +2,7 @@
 // rendering its PDF, for a one-page voucher and a long many-page report.
 #include "BenchVoucherPrint.h"
 #include "Fonts.h"
+#include "ProgramStart.h"
 #include "RecordSet.h"
 #include "ReportCommon.h"
 #include "ReportDocument.h"
@@ -73,6 +74,7 @@ double bestOf(int runs, F f)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MapProgramFonts();

@@ -12,6 +12,7 @@
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "IncomeStatement.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "RecordSet.h"
 #include "Schema.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,6 +81,13 @@ bool fill(Connection &db)
 }
 
 using BenchTiming::Figures;
+
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 template<typename F>
 Figures timeIt(F f)
@@ -145,6 +154,7 @@ void clickAndClose(int userNo)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir dir;
@@ -218,7 +228,9 @@ int main(int argc, char **argv)
     UsersReportWindow window;
     window.show();
     QApplication::processEvents();
+    const long faultsBefore = minorFaults();
     const Figures clicked = timeIt([&] { window.Command1->click(); });
+    const long clickFaults = (minorFaults() - faultsBefore) / Runs;
     const Figures painted = timeIt([&] {
         window.MSFlexGrid1->viewport()->repaint();
         window.MSFlexGrid2->viewport()->repaint();
@@ -242,6 +254,7 @@ int main(int argc, char **argv)
     print("bare query of the user's unbalanced documents:", bareUnbalanced);
     print("the user's unbalanced documents from its lines read:", documents);
     print("  of which the button's listing:", clicked);
+    std::printf("  page faults a click on the same window: %ld\n", clickFaults);
     print("  and the two grids painted:", painted);
     print("users report of the busiest user on screen:", onScreen);
     const bool handedBack = behind.now - ahead.now < 4;

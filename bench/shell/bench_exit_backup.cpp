@@ -13,6 +13,7 @@
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "ExitBackup.h"
+#include "ProgramStart.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -30,6 +31,7 @@
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Vasks.sam"));

@@ -8,6 +8,7 @@
 // bench_sign_in [runs]
 
 #include "Passwords.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "StartupWindow.h"
@@ -82,6 +83,7 @@ double once(const Case &c)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     if (argc == 3 && QByteArray(argv[1]) == "--once") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);

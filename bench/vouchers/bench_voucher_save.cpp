@@ -13,6 +13,7 @@
 #include "BenchTiming.h"
 #include "Connection.h"
 #include "ExportQueue.h"
+#include "ProgramStart.h"
 #include "ProgramState.h"
 #include "Prompts.h"
 #include "Schema.h"
@@ -108,6 +109,7 @@ bool bareLines(Connection &db, bool withNotices, bool withMove = true)
 
 int main(int argc, char **argv)
 {
+    PrepareProcess();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("Vasks.sam"));

@@ -1,5 +1,6 @@
 #include "BenchReceipt.h"
 #include "DocumentNumbering.h"
+#include "ProgramStart.h"
 #include "ScriptedPrompts.h"
 #include "TestBooks.h"
 #include "Transaction.h"
@@ -67,5 +68,11 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchVouchers)
+int main(int argc, char **argv)
+{
+    PrepareProcess();
+    QCoreApplication app(argc, argv);
+    BenchVouchers bench;
+    return QTest::qExec(&bench, argc, argv);
+}
 #include "bench_vouchers.moc"

@@ -1,0 +1,8 @@
+#include "ProgramStart.h"
+
+#include "MemoryPools.h"
+
+void PrepareProcess()
+{
+    ShareOneMemoryPool();
+}
