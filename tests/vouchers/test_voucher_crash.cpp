@@ -1,3 +1,4 @@
+#include "AddressSanitizer.h"
 #include "Connection.h"
 #include "ExportQueue.h"
 #include "ProgramState.h"
@@ -98,6 +99,14 @@ QProcess *startChild(const TestBooks &books, qint64 first, qint64 count, const Q
     return child;
 }
 
+// How long a child saves before it is killed, at most: a sanitizer's build
+// saves several times more slowly, and would be killed before its first.
+#if DAFTAR_ASAN
+constexpr int SavesWindowMs = 1000;
+#else
+constexpr int SavesWindowMs = 200;
+#endif
+
 // The voucher numbers of the stored lines, in insertion order, and those of
 // the notices in the export tool's file, in queue order.
 QStringList storedLines(Connection &db)
@@ -180,7 +189,7 @@ private slots:
         for (int round = 0; round < 12; ++round) {
             std::unique_ptr<QProcess> child(startChild(books, next, 0));
             QVERIFY(child->waitForReadyRead(30000));
-            QTest::qWait(1 + QRandomGenerator::global()->bounded(200));
+            QTest::qWait(1 + QRandomGenerator::global()->bounded(SavesWindowMs));
             ::kill(pid_t(child->processId()), SIGKILL);
             QVERIFY(child->waitForFinished(30000));
 
