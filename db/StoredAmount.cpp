@@ -227,18 +227,23 @@ QString sqlFourDecimalTest(const QString &value)
         .arg(value);
 }
 
-QString sqlFourDecimalWhole(const QString &value)
+// The signed part of an amount of four decimals that `ofUnits` takes from its
+// ten-thousandths (k).
+static QString fourDecimalPart(const QString &value, const char *ofUnits)
 {
     return QStringLiteral("(CASE WHEN IFNULL(%1, 0) < 0 THEN -1 ELSE 1 END "
-                          "* (CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) / 10000))")
-        .arg(value);
+                          "* (CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) %2))")
+        .arg(value, QLatin1String(ofUnits));
+}
+
+QString sqlFourDecimalWhole(const QString &value)
+{
+    return fourDecimalPart(value, "/ 10000");
 }
 
 QString sqlFourDecimalFraction(const QString &value)
 {
-    return QStringLiteral("(CASE WHEN IFNULL(%1, 0) < 0 THEN -1 ELSE 1 END "
-                          "* (CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) % 10000 * 1000000))")
-        .arg(value);
+    return fourDecimalPart(value, "% 10000 * 1000000");
 }
 
 namespace {
