@@ -35,24 +35,16 @@ static QString lineReading(const QString &row)
              StoredAmount::sqlReading(row + QStringLiteral(".daen_money")));
 }
 
-// The kept totals of the lines already stored, read by the program's own
-// amount_whole, amount_fraction and amount_odd, which give what the triggers
-// give, many times faster than SQL works it out. The whole parts are summed
-// in two pieces, which SUM holds however many lines there are; put together,
-// a sum past 64 bits turns into a floating-point number, as in the triggers.
+// The kept totals of the lines already stored, counted by the program's own
+// kept_whole, kept_fraction and kept_odd, which count as the triggers do,
+// many times faster than SQL works the readings out.
 static DbResult countStoredLines(Connection &connection)
 {
     return connection.exec(QStringLiteral(
         "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd) "
-        "SELECT account, currency, COUNT(*), SUM(whole / 1000000000) * 1000000000 + SUM(whole % 1000000000), "
-        "SUM(fraction), SUM(odd) "
-        "FROM (SELECT account, currency, odd, "
-        "CASE WHEN odd THEN 0 ELSE amount_whole(debit) - amount_whole(credit) END AS whole, "
-        "CASE WHEN odd THEN 0 ELSE amount_fraction(debit) - amount_fraction(credit) END AS fraction "
-        "FROM (SELECT IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency, "
-        "maden_money AS debit, daen_money AS credit, amount_odd(maden_money) OR amount_odd(daen_money) AS odd "
-        "FROM moneylst)) "
-        "GROUP BY account, currency"));
+        "SELECT IFNULL(hesab_money, 0), IFNULL(umlah_money, 0), COUNT(*), kept_whole(maden_money, daen_money), "
+        "kept_fraction(maden_money, daen_money), kept_odd(maden_money, daen_money) "
+        "FROM moneylst GROUP BY IFNULL(hesab_money, 0), IFNULL(umlah_money, 0)"));
 }
 
 // The same for a line whose two sides have at most four decimals.

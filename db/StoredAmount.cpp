@@ -50,6 +50,23 @@ bool readsBack(qint64 digits, double power, double a)
     return double(digits) / power == a;
 }
 
+// Of k - 1, k and k + 1 (k the nearest to y = a * power), the one that reads
+// back as a, or -1: where at most one decimal reads back at these decimals.
+// A decimal that does lies within a hair of a * power, so the divisions that
+// could not tell are left out; the result is that of trying all three.
+qint64 nearestReadingBack(double a, double power, double y, qint64 k)
+{
+    const double hair = y / Two51;
+    const double off = std::fabs(y - double(k));
+    if (off <= hair && readsBack(k, power, a))
+        return k;
+    if (off <= 0.5 - hair)
+        return -1;
+    if (readsBack(k - 1, power, a))
+        return k - 1;
+    return readsBack(k + 1, power, a) ? k + 1 : -1;
+}
+
 // The shortest decimal of a (> 0, finite, at most Limit) as std::to_chars
 // writes it, in ten-billionths, half up past the tenth decimal.
 Units shortestTenBillionths(double a)
@@ -90,8 +107,9 @@ bool plainReading(double amount, Units &units)
     // Most amounts have at most four decimals: below 2^39 one such decimal
     // at most reads back as a, and a nearest one that does is the shortest.
     if (a < FourDecimalsBelow) {
-        const qint64 k = qint64(a * 10000.0 + 0.5);
-        if (readsBack(k, 10000.0, a)) {
+        const double y = a * 10000.0;
+        const qint64 k = nearestReadingBack(a, 10000.0, y, qint64(y + 0.5));
+        if (k >= 0) {
             units = Units(amount < 0 ? -k : k) * 1000000;
             return true;
         }
@@ -105,13 +123,7 @@ bool plainReading(double amount, Units &units)
     const qint64 k = qint64(y + 0.5);
     // At these decimals at most one decimal reads back as a, and it lies
     // within one of the nearest to y: it is the shortest, written out.
-    qint64 j = -1;
-    if (readsBack(k, p, a))
-        j = k;
-    else if (readsBack(k - 1, p, a))
-        j = k - 1;
-    else if (readsBack(k + 1, p, a))
-        j = k + 1;
+    qint64 j = nearestReadingBack(a, p, y, k);
     Units found = 0;
     if (j >= 0) {
         found = Units(j) * power10(10 - decimals);
@@ -155,28 +167,25 @@ bool plainReading(double amount, Units &units)
     return true;
 }
 
-Units tenBillionths(double amount)
+namespace {
+
+// The reading through the amount's shortest decimal, for any amount.
+Units shortestOf(double amount)
 {
     if (!(amount == amount) || amount == 0)
         return 0;
-    Units units = 0;
-    if (plainReading(amount, units))
-        return units;
     const Units a = shortestTenBillionths(std::min(std::fabs(amount), Limit));
     return amount < 0 ? -a : a;
 }
 
-bool split(double amount, qint64 &whole, qint64 &fraction)
+} // namespace
+
+Units tenBillionths(double amount)
 {
-    const Units units = tenBillionths(amount);
-    const Units w = units / UnitsPerWhole;
-    fraction = qint64(units % UnitsPerWhole);
-    if (w > std::numeric_limits<qint64>::max() || w < std::numeric_limits<qint64>::min()) {
-        whole = 0;
-        return false;
-    }
-    whole = qint64(w);
-    return true;
+    Units units = 0;
+    if (amount == amount && plainReading(amount, units))
+        return units;
+    return shortestOf(amount);
 }
 
 QString sqlReading(const QString &value)
@@ -248,8 +257,8 @@ QString sqlFourDecimalFraction(const QString &value)
 
 namespace {
 
-// amount_whole, amount_fraction and amount_odd come one after another for
-// the same amount: its reading is made once.
+// kept_whole, kept_fraction and kept_odd come one after another for the two
+// sides of a line: each side's reading is made once.
 struct Reading
 {
     quint64 bits = 0;
@@ -260,42 +269,20 @@ struct Reading
 
 const Reading &readingOf(double amount)
 {
-    thread_local Reading last;
+    thread_local Reading kept[2];
+    thread_local int next = 0;
     const auto bits = std::bit_cast<quint64>(amount);
-    if (!last.valid || last.bits != bits) {
-        last.bits = bits;
-        last.valid = true;
-        Units plain = 0;
-        last.odd = !plainReading(amount, plain);
-        last.units = last.odd ? tenBillionths(amount) : plain;
-    }
-    return last;
-}
-
-enum class Part { Whole, Fraction, Odd };
-
-void part(sqlite3_context *context, sqlite3_value **argv, Part wanted)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_int64(context, 0);
-        return;
-    }
-    const Reading &reading = readingOf(sqlite3_value_double(argv[0]));
-    switch (wanted) {
-    case Part::Odd:
-        sqlite3_result_int64(context, reading.odd ? 1 : 0);
-        return;
-    case Part::Fraction:
-        sqlite3_result_int64(context, qint64(reading.units % UnitsPerWhole));
-        return;
-    case Part::Whole:
-        break;
-    }
-    const Units whole = reading.units / UnitsPerWhole;
-    if (whole > std::numeric_limits<qint64>::max() || whole < std::numeric_limits<qint64>::min())
-        sqlite3_result_double(context, double(whole));
-    else
-        sqlite3_result_int64(context, qint64(whole));
+    for (const Reading &reading : kept)
+        if (reading.valid && reading.bits == bits)
+            return reading;
+    Reading &reading = kept[next];
+    next = 1 - next;
+    reading.bits = bits;
+    reading.valid = true;
+    Units plain = 0;
+    reading.odd = !plainReading(amount, plain);
+    reading.units = reading.odd ? shortestOf(amount) : plain;
+    return reading;
 }
 
 Units valueUnits(sqlite3_value *value)
@@ -337,26 +324,65 @@ void totalFinal(sqlite3_context *context)
     sqlite3_result_text(context, buffer + begin, int(sizeof buffer) - begin, SQLITE_TRANSIENT);
 }
 
+// kept_whole, kept_fraction and kept_odd(debit, credit), aggregates: the
+// kept totals of a group of lines as the triggers count them, line by line.
+enum class KeptPart { Whole, Fraction, Odd };
+
+template <KeptPart wanted>
+void keptStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    void *kept = sqlite3_aggregate_context(context, sizeof(Units));
+    if (!kept) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    const auto sideOf = [](sqlite3_value *value) -> const Reading * {
+        static const Reading none{0, true, false, 0};
+        return sqlite3_value_type(value) == SQLITE_NULL ? &none : &readingOf(sqlite3_value_double(value));
+    };
+    const Reading debit = *sideOf(argv[0]);
+    const Reading credit = *sideOf(argv[1]);
+    const bool odd = debit.odd || credit.odd;
+    Units sum;
+    std::memcpy(&sum, kept, sizeof sum);
+    if (wanted == KeptPart::Odd)
+        sum += odd ? 1 : 0;
+    else if (!odd && wanted == KeptPart::Whole)
+        sum += debit.units / UnitsPerWhole - credit.units / UnitsPerWhole;
+    else if (!odd)
+        sum += debit.units % UnitsPerWhole - credit.units % UnitsPerWhole;
+    std::memcpy(kept, &sum, sizeof sum);
+}
+
+// A count past 64 bits is a floating-point number, as SQLite's own sums turn into.
+void keptFinal(sqlite3_context *context)
+{
+    const void *kept = sqlite3_aggregate_context(context, 0);
+    Units sum = 0;
+    if (kept)
+        std::memcpy(&sum, kept, sizeof sum);
+    if (sum > std::numeric_limits<qint64>::max() || sum < std::numeric_limits<qint64>::min())
+        sqlite3_result_double(context, double(sum));
+    else
+        sqlite3_result_int64(context, qint64(sum));
+}
+
 } // namespace
 
 int registerFunctions(sqlite3 *db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    int rc = sqlite3_create_function_v2(
-        db, "amount_whole", 1, flags, nullptr,
-        [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, Part::Whole); }, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(
-            db, "amount_fraction", 1, flags, nullptr,
-            [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, Part::Fraction); }, nullptr, nullptr,
-            nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(
-            db, "amount_odd", 1, flags, nullptr,
-            [](sqlite3_context *c, int, sqlite3_value **v) { part(c, v, Part::Odd); }, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function_v2(db, "amount_total", 2, flags, nullptr, nullptr, &totalStep, &totalFinal,
+    int rc = sqlite3_create_function_v2(db, "amount_total", 2, flags, nullptr, nullptr, &totalStep, &totalFinal,
                                         nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "kept_whole", 2, flags, nullptr, nullptr, &keptStep<KeptPart::Whole>,
+                                        &keptFinal, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "kept_fraction", 2, flags, nullptr, nullptr,
+                                        &keptStep<KeptPart::Fraction>, &keptFinal, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "kept_odd", 2, flags, nullptr, nullptr, &keptStep<KeptPart::Odd>,
+                                        &keptFinal, nullptr);
     return rc;
 }
 

@@ -32,13 +32,10 @@ Units tenBillionths(double amount);
 // past 2^19, one past 2^53). The kept totals leave those to the program.
 bool plainReading(double amount, Units &units);
 
-// The whole part (toward zero) and the ten-billionths left, of the same sign.
-// False when the whole part does not fit in 64 bits.
-bool split(double amount, qint64 &whole, qint64 &fraction);
-
 // A SELECT of one row with the columns odd, whole and fraction for the value
-// of the SQL expression `value`: plainReading's figure split as split() does
-// with odd 0, or odd 1 and no figure where plainReading gives none. It uses
+// of the SQL expression `value`: plainReading's figure as its whole part
+// (toward zero) and the ten-billionths left, of the same sign, with odd 0;
+// or odd 1 and no figure where plainReading gives none. It uses
 // only SQLite's own arithmetic and CAST, which every SQLite 3 performs alike,
 // so the triggers that run it in another program read as the program does.
 QString sqlReading(const QString &value);
@@ -52,11 +49,10 @@ QString sqlFourDecimalWhole(const QString &value);
 QString sqlFourDecimalFraction(const QString &value);
 
 // Makes the reading available to the connection's SQL:
-// - amount_whole(x) and amount_fraction(x) give split's parts (a real number
-//   where the whole part does not fit), 0 for null;
-// - amount_odd(x) is 1 where the kept totals leave x to the program;
 // - amount_total(debit, credit), an aggregate, is the exact sum of debit less
-//   credit over the rows, as the text of a whole number of ten-billionths.
+//   credit over the rows, as the text of a whole number of ten-billionths;
+// - kept_whole, kept_fraction and kept_odd(debit, credit), aggregates, count
+//   the rows as the kept totals' triggers do, many times faster.
 int registerFunctions(sqlite3 *db);
 
 } // namespace StoredAmount
