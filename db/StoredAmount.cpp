@@ -194,7 +194,9 @@ QString sqlReading(const QString &value)
     // decimals at which one decimal at most reads back (-2 for 0, -1 past
     // 2^53); the nearest at those decimals (j); failing that, past ten
     // decimals, the rounding (u2), or at one decimal more, the nearest (j2).
-    // Each step is the one plainReading takes, operation for operation.
+    // Each step is the one plainReading takes, operation for operation. Every
+    // stage is one row, and LIMIT 1 keeps SQLite from writing the stages into
+    // one another, which makes a statement many times larger to prepare.
     return QStringLiteral(
                "SELECT whole IS NULL AS odd, IFNULL(sg * whole, 0) AS whole, IFNULL(sg * fraction, 0) AS fraction FROM ("
                "SELECT sg, "
@@ -225,8 +227,8 @@ QString sqlReading(const QString &value)
                "WHEN a < 70368744177664.0 THEN 2 WHEN a < 562949953421312.0 THEN 1 "
                "WHEN a < 9007199254740992.0 THEN 0 ELSE -1 END AS L "
                "FROM (SELECT CASE WHEN v < 0 THEN -1 ELSE 1 END AS sg, abs(v) AS a "
-               "FROM (SELECT IFNULL(%1, 0) * 1.0 AS v))))))))))")
-        .arg(value);
+               "FROM (SELECT IFNULL(%1, 0) * 1.0 AS v%2")
+        .arg(value, QStringLiteral(" LIMIT 1)").repeated(10));
 }
 
 QString sqlFourDecimalTest(const QString &value)
