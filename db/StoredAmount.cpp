@@ -292,8 +292,9 @@ Units valueUnits(sqlite3_value *value)
     return sqlite3_value_type(value) == SQLITE_NULL ? 0 : tenBillionths(sqlite3_value_double(value));
 }
 
-// SQLite's aggregate context is aligned for 8 bytes only: the sum is copied in and out.
-void totalStep(sqlite3_context *context, int, sqlite3_value **argv)
+// SQLite's aggregate context is aligned for 8 bytes only: the sum is copied
+// in and out.
+void addToSum(sqlite3_context *context, Units amount)
 {
     void *kept = sqlite3_aggregate_context(context, sizeof(Units));
     if (!kept) {
@@ -302,16 +303,28 @@ void totalStep(sqlite3_context *context, int, sqlite3_value **argv)
     }
     Units sum;
     std::memcpy(&sum, kept, sizeof sum);
-    sum += valueUnits(argv[0]) - valueUnits(argv[1]);
+    sum += amount;
     std::memcpy(kept, &sum, sizeof sum);
+}
+
+// The sum addToSum kept; 0 for a group without rows.
+Units sumOf(sqlite3_context *context)
+{
+    const void *kept = sqlite3_aggregate_context(context, 0);
+    Units sum = 0;
+    if (kept)
+        std::memcpy(&sum, kept, sizeof sum);
+    return sum;
+}
+
+void totalStep(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    addToSum(context, valueUnits(argv[0]) - valueUnits(argv[1]));
 }
 
 void totalFinal(sqlite3_context *context)
 {
-    const void *kept = sqlite3_aggregate_context(context, 0);
-    Units units = 0;
-    if (kept)
-        std::memcpy(&units, kept, sizeof units);
+    Units units = sumOf(context);
     const bool negative = units < 0;
     if (negative)
         units = -units;
@@ -333,11 +346,6 @@ enum class KeptPart { Whole, Fraction, Odd };
 template <KeptPart wanted>
 void keptStep(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    void *kept = sqlite3_aggregate_context(context, sizeof(Units));
-    if (!kept) {
-        sqlite3_result_error_nomem(context);
-        return;
-    }
     const auto sideOf = [](sqlite3_value *value) -> const Reading * {
         static const Reading none{0, true, false, 0};
         return sqlite3_value_type(value) == SQLITE_NULL ? &none : &readingOf(sqlite3_value_double(value));
@@ -345,24 +353,20 @@ void keptStep(sqlite3_context *context, int, sqlite3_value **argv)
     const Reading debit = *sideOf(argv[0]);
     const Reading credit = *sideOf(argv[1]);
     const bool odd = debit.odd || credit.odd;
-    Units sum;
-    std::memcpy(&sum, kept, sizeof sum);
+    Units part = 0;
     if (wanted == KeptPart::Odd)
-        sum += odd ? 1 : 0;
+        part = odd ? 1 : 0;
     else if (!odd && wanted == KeptPart::Whole)
-        sum += debit.units / UnitsPerWhole - credit.units / UnitsPerWhole;
+        part = debit.units / UnitsPerWhole - credit.units / UnitsPerWhole;
     else if (!odd)
-        sum += debit.units % UnitsPerWhole - credit.units % UnitsPerWhole;
-    std::memcpy(kept, &sum, sizeof sum);
+        part = debit.units % UnitsPerWhole - credit.units % UnitsPerWhole;
+    addToSum(context, part);
 }
 
 // A count past 64 bits is a floating-point number, as SQLite's own sums turn into.
 void keptFinal(sqlite3_context *context)
 {
-    const void *kept = sqlite3_aggregate_context(context, 0);
-    Units sum = 0;
-    if (kept)
-        std::memcpy(&sum, kept, sizeof sum);
+    const Units sum = sumOf(context);
     if (sum > std::numeric_limits<qint64>::max() || sum < std::numeric_limits<qint64>::min())
         sqlite3_result_double(context, double(sum));
     else

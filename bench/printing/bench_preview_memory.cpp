@@ -10,6 +10,7 @@
 // other threads unless told.
 #include "BenchVoucherPrint.h"
 #include "Fonts.h"
+#include "IdleThread.h"
 #include "ProgramStart.h"
 #include "ReportCommon.h"
 #include "ReportDocument.h"
@@ -24,11 +25,9 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <memory>
-#include <thread>
 
 #include <unistd.h>
 
@@ -56,30 +55,6 @@ bool processUntil(F done)
     return done();
 }
 
-// A thread that takes a little memory, as any does, and lives until it is let go.
-class OtherThread
-{
-public:
-    OtherThread()
-        : m_thread([this] {
-              void *block = std::malloc(64);
-              while (!m_stop)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              std::free(block);
-          })
-    {
-    }
-    ~OtherThread()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,9 +78,9 @@ int main(int argc, char **argv)
     out.flush();
     double afterFirstTen = 0, last = 0, highest = 0;
     int unrendered = 0;
-    std::deque<std::unique_ptr<OtherThread>> threads;
+    std::deque<std::unique_ptr<IdleThread>> threads;
     for (int i = 1; i <= previews; ++i) {
-        threads.push_back(std::make_unique<OtherThread>());
+        threads.push_back(std::make_unique<IdleThread>());
         if (int(threads.size()) > others)
             threads.pop_front();
         ReportPreview *preview = ReportPreview::Show(report, nullptr);

@@ -1,3 +1,4 @@
+#include "IdleThread.h"
 #include "ProgramStart.h"
 #include "SystemMemory.h"
 
@@ -35,30 +36,6 @@ std::size_t heldFromSystem()
     return info.arena + info.hblkhd;
 }
 #endif
-
-// A thread that takes a little memory, as any does, and lives until it is let go.
-class OtherThread
-{
-public:
-    OtherThread()
-        : m_thread([this] {
-              void *volatile block = std::malloc(64);
-              while (!m_stop)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              std::free(block);
-          })
-    {
-    }
-    ~OtherThread()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -137,10 +114,10 @@ private slots:
         void *volatile larger = std::malloc(16 * 1024 * 1024);
         std::free(larger);
         const std::size_t image = 3700 * 1024;
-        std::deque<std::unique_ptr<OtherThread>> others;
+        std::deque<std::unique_ptr<IdleThread>> others;
         std::size_t before = 0;
         for (int i = 0; i < 40; ++i) {
-            others.push_back(std::make_unique<OtherThread>());
+            others.push_back(std::make_unique<IdleThread>());
             if (others.size() > 12)
                 others.pop_front();
             std::thread([&] {
