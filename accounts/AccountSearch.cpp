@@ -1,32 +1,47 @@
 #include "AccountSearch.h"
 
+#include "AccountTotals.h"
 #include "Connection.h"
-#include "JournalTotals.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
-QString AccountSearch::listQuery(Connection &db)
+QString AccountSearch::listQuery(Connection &)
 {
-    // The balances come from the journal's totals per account and currency,
-    // summed per account and only then joined to the accounts.
+    // The balances are read apart, exactly, and filled in by loadList().
     return QStringLiteral(
-               "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, hesabat.type_hesabat, "
-               "HesabatType.name_HesabatType, HesabatType.no01_HesabatType, hesabat.tel_hesabat, hesabat.code_hesabat, "
-               "sums.total AS ttoottllll "
-               "FROM (hesabat INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
-               "LEFT JOIN (SELECT hesab_money, %2 AS total FROM %1 AS perCurrency GROUP BY hesab_money) AS sums "
-               "ON hesabat.no_hesabat = sums.hesab_money "
-               "ORDER BY hesabat.no_hesabat")
-        .arg(JournalTotals::perAccountAndCurrency(db), JournalTotals::summed(QStringLiteral("perCurrency")));
+        "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, hesabat.type_hesabat, "
+        "HesabatType.name_HesabatType, HesabatType.no01_HesabatType, hesabat.tel_hesabat, hesabat.code_hesabat, "
+        "NULL AS ttoottllll "
+        "FROM hesabat INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType "
+        "ORDER BY hesabat.no_hesabat");
 }
 
 DbResult AccountSearch::loadList(Connection &db, RecordSet &list)
 {
-    std::optional<RecordSet> rows = OpenRecordset(db, listQuery(db));
-    list = rows ? std::move(*rows) : RecordSet();
-    return rows ? DbResult::success() : DbResult::failure(1, listQuery(db), QStringLiteral("the account list could not be read"));
+    list = RecordSet();
+    QHash<qint64, ExactSum> balances;
+    DbResult result = AccountTotals::perAccount(db, balances);
+    RecordSet rows;
+    if (result)
+        result = db.query(listQuery(db), rows);
+    if (!result)
+        return result;
+    const int number = rows.fieldIndex(QStringLiteral("no_hesabat"));
+    for (int i = 0; i < rows.recordCount(); ++i) {
+        // Only an account stored under a whole number has lines of its own.
+        const QVariant account = rows.row(i).value(number);
+        if (account.typeId() != QMetaType::LongLong)
+            continue;
+        const auto found = balances.constFind(account.toLongLong());
+        if (found != balances.cend())
+            rows.setValue(i, QStringLiteral("ttoottllll"), found->rounded(10));
+    }
+    rows.moveFirst();
+    list = std::move(rows);
+    return result;
 }
 
 bool AccountSearch::isPlainNumber(const QString &t)

@@ -403,6 +403,16 @@ bool RowReader::isNull(int column) const
     return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
 }
 
+int RowReader::columns() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+bool RowReader::isInteger(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER;
+}
+
 qint64 RowReader::integer(int column) const
 {
     return sqlite3_column_int64(m_statement, column);

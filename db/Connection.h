@@ -21,6 +21,8 @@ class RowReader
 public:
     explicit RowReader(sqlite3_stmt *statement) : m_statement(statement) {}
     bool isNull(int column) const;
+    bool isInteger(int column) const;
+    int columns() const;     // stored as an integer, not a real, text or null
     qint64 integer(int column) const;     // 0 for null
     double real(int column) const;        // 0 for null
     QString text(int column) const;       // empty for null

@@ -1,10 +1,17 @@
 #include "Schema.h"
 
 #include "Connection.h"
+#include "JournalTotals.h"
 #include "StoredAmount.h"
 #include "Transaction.h"
 
 #include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 // A static library's resources must be registered before use.
 static void registerScripts()
@@ -35,19 +42,117 @@ static QString lineReading(const QString &row)
              StoredAmount::sqlReading(row + QStringLiteral(".daen_money")));
 }
 
-// The kept totals of the lines already stored, counted by the program's own
-// kept_whole, kept_fraction and kept_odd, which count as the triggers do,
-// many times faster than SQL works the readings out.
-static DbResult countStoredLines(Connection &connection)
+// One account and currency's counts while the lines are read.
+struct KeptCount
 {
-    return connection.exec(QStringLiteral(
-        "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd) "
-        "SELECT IFNULL(hesab_money, 0), IFNULL(umlah_money, 0), COUNT(*), kept_whole(maden_money, daen_money), "
-        "kept_fraction(maden_money, daen_money), kept_odd(maden_money, daen_money) "
-        "FROM moneylst GROUP BY IFNULL(hesab_money, 0), IFNULL(umlah_money, 0)"));
+    qint64 lines = 0, odd = 0;
+    StoredAmount::Units whole = 0, fraction = 0;
+};
+
+// A count past 64 bits is a floating-point number, as SQLite's own
+// arithmetic turns into, and its row is lost.
+static QVariant keptPart(StoredAmount::Units part)
+{
+    if (part > std::numeric_limits<qint64>::max() || part < std::numeric_limits<qint64>::min())
+        return double(part);
+    return qint64(part);
 }
 
-// The same for a line whose two sides have at most four decimals.
+static bool fitsKept(StoredAmount::Units part)
+{
+    return part <= std::numeric_limits<qint64>::max() && part >= std::numeric_limits<qint64>::min();
+}
+
+// Books where an account or currency is stored as something else than a
+// whole number (another program's doing): grouped as SQL groups them, by
+// the program's kept_whole, kept_fraction, kept_odd and kept_line_odd,
+// which count as the triggers do.
+static DbResult countStoredLinesGrouped(Connection &connection)
+{
+    return connection.execScript(QStringLiteral(
+        "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost) "
+        "SELECT account, currency, lines, whole, fraction, odd, "
+        "typeof(whole) <> 'integer' OR typeof(fraction) <> 'integer' FROM ("
+        "SELECT IFNULL(hesab_money, 0) AS account, IFNULL(umlah_money, 0) AS currency, COUNT(*) AS lines, "
+        "kept_whole(maden_money, daen_money) AS whole, kept_fraction(maden_money, daen_money) AS fraction, "
+        "kept_odd(maden_money, daen_money) AS odd "
+        "FROM moneylst GROUP BY IFNULL(hesab_money, 0), IFNULL(umlah_money, 0)); "
+        "INSERT INTO moneylst_odd (hesab_money, umlah_money, id_money, maden_money, daen_money) "
+        "SELECT IFNULL(hesab_money, 0), IFNULL(umlah_money, 0), id_money, maden_money, daen_money FROM moneylst "
+        "WHERE kept_line_odd(maden_money, daen_money)"));
+}
+
+// The kept totals of the lines already stored, counted in one reading of
+// the journal, each line as the triggers count it.
+static DbResult countStoredLines(Connection &connection)
+{
+    using StoredAmount::Units;
+    using Key = std::pair<qint64, qint64>;
+    QHash<Key, KeptCount> counts;
+    struct OddLine
+    {
+        Key key;
+        qint64 id;
+        QVariant debit, credit;
+    };
+    std::vector<OddLine> oddLines;
+    bool grouped = false;
+    const auto side = [](const RowReader &row, int column, Units &units) {
+        units = 0;
+        return row.isNull(column) || StoredAmount::plainReading(row.real(column), units);
+    };
+    DbResult result = connection.forEachRow(
+        QStringLiteral("SELECT id_money, IFNULL(hesab_money, 0), IFNULL(umlah_money, 0), maden_money, daen_money "
+                       "FROM moneylst"),
+        {}, [&](const RowReader &row) {
+            if (!row.isInteger(1) || !row.isInteger(2)) {
+                grouped = true;
+                return false;
+            }
+            const Key key{row.integer(1), row.integer(2)};
+            KeptCount &count = counts[key];
+            ++count.lines;
+            Units debit = 0, credit = 0;
+            if (side(row, 3, debit) && side(row, 4, credit)) {
+                count.whole += debit / StoredAmount::UnitsPerWhole - credit / StoredAmount::UnitsPerWhole;
+                count.fraction += debit % StoredAmount::UnitsPerWhole - credit % StoredAmount::UnitsPerWhole;
+            } else {
+                ++count.odd;
+                oddLines.push_back({key, row.integer(0), row.value(3), row.value(4)});
+            }
+            return true;
+        });
+    if (!result)
+        return result;
+    if (grouped)
+        return countStoredLinesGrouped(connection);
+    // In key order, as the tables keep their rows.
+    QList<Key> keys = counts.keys();
+    std::sort(keys.begin(), keys.end());
+    const QString totals = QStringLiteral(
+        "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (const Key &key : keys) {
+        const KeptCount &count = counts[key];
+        const bool lost = !fitsKept(count.whole) || !fitsKept(count.fraction);
+        result = connection.exec(totals, {key.first, key.second, count.lines, keptPart(count.whole),
+                                          keptPart(count.fraction), count.odd, lost ? 1 : 0});
+        if (!result)
+            return result;
+    }
+    std::sort(oddLines.begin(), oddLines.end(),
+              [](const OddLine &a, const OddLine &b) { return std::tie(a.key, a.id) < std::tie(b.key, b.id); });
+    const QString odd = QStringLiteral(
+        "INSERT INTO moneylst_odd (hesab_money, umlah_money, id_money, maden_money, daen_money) VALUES (?, ?, ?, ?, ?)");
+    for (const OddLine &line : oddLines) {
+        result = connection.exec(odd, {line.key.first, line.key.second, line.id, line.debit, line.credit});
+        if (!result)
+            return result;
+    }
+    return result;
+}
+
+// The same for a line whose two sides are numbers of at most four decimals.
 static QString quickLine(const QString &row, QString (*part)(const QString &))
 {
     return QStringLiteral("(%1 - %2)").arg(part(row + QStringLiteral(".maden_money")),
@@ -68,8 +173,18 @@ static DbResult createJournalTotals(Connection &connection)
     }
     sql.replace(QStringLiteral("LINE(NEW)"), lineReading(QStringLiteral("NEW")));
     sql.replace(QStringLiteral("LINE(OLD)"), lineReading(QStringLiteral("OLD")));
-    const DbResult made = connection.execScript(sql);
-    return made ? countStoredLines(connection) : made;
+    sql.replace(QStringLiteral("COUNT_IN"),
+                QStringLiteral("lines = lines + excluded.lines, whole = whole + excluded.whole, "
+                               "fraction = fraction + excluded.fraction, odd = odd + excluded.odd, "
+                               "lost = (lost OR typeof(whole + excluded.whole) <> 'integer' "
+                               "OR typeof(fraction + excluded.fraction) <> 'integer')"));
+    DbResult made = connection.execScript(sql);
+    if (made)
+        made = countStoredLines(connection);
+    if (made)
+        made = connection.exec(QStringLiteral("INSERT INTO moneylst_totals_form (version, signature) VALUES (?, ?)"),
+                               {JournalTotals::CurrentForm, JournalTotals::signature(connection)});
+    return made;
 }
 
 namespace Schema {
@@ -85,11 +200,22 @@ DbResult createMainTables(Connection &connection)
 DbResult recountJournalTotals(Connection &connection)
 {
     // The totals are made from the lines alone: nothing is lost with them.
-    const DbResult dropped = connection.execScript(QStringLiteral(
-        "DROP TRIGGER IF EXISTS moneylst_totals_add; DROP TRIGGER IF EXISTS moneylst_totals_remove; "
-        "DROP TRIGGER IF EXISTS moneylst_totals_change; DROP TRIGGER IF EXISTS moneylst_totals_change_from; "
-        "DROP TRIGGER IF EXISTS moneylst_totals_change_to; DROP VIEW IF EXISTS moneylst_exact; "
-        "DROP TABLE IF EXISTS moneylst_totals; DROP TABLE IF EXISTS moneylst_totals_form;"));
+    // Every trigger that the signature counts goes, whoever made it.
+    QStringList triggers;
+    DbResult dropped = connection.forEachRow(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' "
+                       "AND (name LIKE 'moneylst\\_totals%' ESCAPE '\\' OR name LIKE 'moneylst\\_odd%' ESCAPE '\\')"),
+        {}, [&](const RowReader &row) {
+            triggers << row.text(0);
+            return true;
+        });
+    QString drop;
+    for (QString name : std::as_const(triggers))
+        drop += QStringLiteral("DROP TRIGGER IF EXISTS \"%1\"; ").arg(name.replace(QChar(u'"'), QStringLiteral("\"\"")));
+    drop += QStringLiteral("DROP VIEW IF EXISTS moneylst_exact; DROP TABLE IF EXISTS moneylst_totals; "
+                           "DROP TABLE IF EXISTS moneylst_odd; DROP TABLE IF EXISTS moneylst_totals_form;");
+    if (dropped)
+        dropped = connection.execScript(drop);
     return dropped ? createJournalTotals(connection) : dropped;
 }
 

@@ -233,7 +233,9 @@ QString sqlReading(const QString &value)
 
 QString sqlFourDecimalTest(const QString &value)
 {
-    return QStringLiteral("(abs(IFNULL(%1, 0)) < 549755813888.0 AND "
+    // A side stored as text or a blob ("-1,000") is no number to these
+    // expressions: it compares above every number, whatever it reads as.
+    return QStringLiteral("(typeof(%1) IN ('real', 'integer', 'null') AND abs(IFNULL(%1, 0)) < 549755813888.0 AND "
                           "CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) * 1.0 / 10000.0 = abs(IFNULL(%1, 0)))")
         .arg(value);
 }
@@ -363,6 +365,15 @@ void keptStep(sqlite3_context *context, int, sqlite3_value **argv)
     addToSum(context, part);
 }
 
+// kept_line_odd(debit, credit): whether the triggers leave the line to the program.
+void lineOdd(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const auto odd = [](sqlite3_value *value) {
+        return sqlite3_value_type(value) != SQLITE_NULL && readingOf(sqlite3_value_double(value)).odd;
+    };
+    sqlite3_result_int(context, odd(argv[0]) || odd(argv[1]) ? 1 : 0);
+}
+
 // A count past 64 bits is a floating-point number, as SQLite's own sums turn into.
 void keptFinal(sqlite3_context *context)
 {
@@ -389,6 +400,8 @@ int registerFunctions(sqlite3 *db)
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function_v2(db, "kept_odd", 2, flags, nullptr, nullptr, &keptStep<KeptPart::Odd>,
                                         &keptFinal, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "kept_line_odd", 2, flags, nullptr, &lineOdd, nullptr, nullptr, nullptr);
     return rc;
 }
 

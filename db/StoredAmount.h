@@ -41,7 +41,8 @@ bool plainReading(double amount, Units &units);
 QString sqlReading(const QString &value);
 
 // The same reading of an amount of at most four decimals below 2^39 (most
-// amounts), as plain SQL expressions of `value`: the test that it is one,
+// amounts), as plain SQL expressions of `value`: the test that it is one
+// (stored as a number: text or a blob takes sqlReading),
 // and then its whole part and ten-billionths. Where the test holds they give
 // sqlReading's figure; the triggers take them first, as they cost far less.
 QString sqlFourDecimalTest(const QString &value);
@@ -52,7 +53,8 @@ QString sqlFourDecimalFraction(const QString &value);
 // - amount_total(debit, credit), an aggregate, is the exact sum of debit less
 //   credit over the rows, as the text of a whole number of ten-billionths;
 // - kept_whole, kept_fraction and kept_odd(debit, credit), aggregates, count
-//   the rows as the kept totals' triggers do, many times faster.
+//   the rows as the kept totals' triggers do, many times faster, and
+//   kept_line_odd(debit, credit) tells a line they leave to the program.
 int registerFunctions(sqlite3 *db);
 
 } // namespace StoredAmount

@@ -1,5 +1,6 @@
 #include "AccountBalances.h"
 
+#include "AccountTotals.h"
 #include "Connection.h"
 #include "HomeValues.h"
 #include "JournalTotals.h"
@@ -22,12 +23,11 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
     // whose currency row is missing still count, under an empty symbol.
     QString sql = QStringLiteral(
         "SELECT hesabat.id_hesabat, hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-        "sums.whole, sums.fraction, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, "
-        "umlaat.rmz_umlat, sums.hesab_money, sums.umlah_money, sums.exact "
+        "hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, umlaat.rmz_umlat, %2 "
         "FROM ((%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
         "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType) "
         "LEFT JOIN umlaat ON sums.umlah_money = umlaat.id_umlat")
-                      .arg(JournalTotals::perAccountAndCurrency(db));
+                      .arg(JournalTotals::perAccountAndCurrency(db), AccountTotals::columns(QStringLiteral("sums")));
     params->clear();
     if (filter.account > 0) {
         sql += QStringLiteral(" WHERE hesabat.no_hesabat = ?");
@@ -44,6 +44,10 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
 DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVector<BalanceRow> &rows)
 {
     rows.clear();
+    AccountTotals totals(db);
+    DbResult result = totals.prepare(filter.account > 0 ? std::optional<qint64>(qint64(filter.account)) : std::nullopt);
+    if (!result)
+        return result;
     QVariantList params;
     const QString sql = query(db, filter, &params);
     QVector<BalanceRow> read;
@@ -57,9 +61,13 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
         bool operator==(const Key &) const = default;
     };
     Key last;
-    const DbResult result = db.forEachRow(sql, params, [&](const RowReader &row) {
-        const Key key{numberOrNull(row, 0), row.text(3), row.text(9), row.isNull(9)};
-        const ExactSum total = HomeValues::keptTotal(db, row, 4, 12, 10, 11);
+    DbResult summed = DbResult::success();
+    result = db.forEachRow(sql, params, [&](const RowReader &row) {
+        const Key key{numberOrNull(row, 0), row.text(3), row.text(7), row.isNull(7)};
+        ExactSum total;
+        summed = totals.read(row, 8, total);
+        if (!summed)
+            return false;
         if (!read.isEmpty() && key == last) {
             read.last().total += total;
             return true;
@@ -71,13 +79,15 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
         balance.name = row.text(2);
         balance.typeName = key.typeName;
         balance.total = total;
-        balance.type = numberOrNull(row, 6);
-        balance.mobile = row.text(7);
-        balance.code = row.text(8);
+        balance.type = numberOrNull(row, 4);
+        balance.mobile = row.text(5);
+        balance.code = row.text(6);
         balance.symbol = key.symbol;
         read.append(std::move(balance));
         return true;
     });
+    if (result)
+        result = summed;
     if (result)
         rows = std::move(read);
     return result;
@@ -85,46 +95,7 @@ DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVec
 
 DbResult AccountBalances::journalTotal(Connection &db, ExactSum &total)
 {
-    total = ExactSum();
-    // Every balanced document leaves the journal at exactly 0. The kept counts
-    // are summed in the database, and the lines of the few totals that leave
-    // some of their amounts to the program are summed apart. A sum that would
-    // pass 64 bits fails there, and a count that did already (SQLite turned
-    // it into a floating-point number) makes its sum one: then the lines tell.
-    if (JournalTotals::areCurrent(db)) {
-        bool exact = false;
-        DbResult read = db.forEachRow(
-            QStringLiteral("SELECT SUM(whole), SUM(fraction) FROM moneylst_totals WHERE odd = 0"), {},
-            [&](const RowReader &row) {
-                const auto isWhole = [&](int column) {
-                    return row.isNull(column) || row.value(column).typeId() == QMetaType::LongLong;
-                };
-                exact = isWhole(0) && isWhole(1);
-                if (exact)
-                    total = ExactSum::fromCounts(row.integer(0), row.integer(1));
-                return false;
-            });
-        if (read && exact) {
-            read = db.forEachRow(QStringLiteral("SELECT hesab_money, umlah_money FROM moneylst_totals WHERE odd <> 0"),
-                                 {}, [&](const RowReader &row) {
-                                     total += HomeValues::linesTotal(db, row.integer(0), row.integer(1));
-                                     return true;
-                                 });
-            if (read)
-                return read;
-        }
-        total = ExactSum();
-    }
-    ExactSum sum;
-    const DbResult result = db.forEachRow(
-        QStringLiteral("SELECT %1 FROM moneylst AS lines").arg(JournalTotals::exactSum(QStringLiteral("lines"))), {},
-        [&](const RowReader &row) {
-            sum = ExactSum::fromUnitsText(row.text(0));
-            return false;
-        });
-    if (result)
-        total = sum;
-    return result;
+    return AccountTotals::journal(db, total);
 }
 
 bool AccountBalances::isBalanced(const ExactSum &journalTotal)

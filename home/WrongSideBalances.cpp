@@ -1,5 +1,6 @@
 #include "WrongSideBalances.h"
 
+#include "AccountTotals.h"
 #include "Connection.h"
 #include "HomeValues.h"
 #include "JournalTotals.h"
@@ -16,26 +17,32 @@ QString WrongSideBalances::query(Connection &db)
     // exactly; list() adds up the rows of an account, which come together.
     return QStringLiteral(
                "SELECT hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
-               "HesabatType.no01_HesabatType, sums.whole, sums.fraction, hesabat.type_hesabat, "
-               "hesabat.tel_hesabat, hesabat.code_hesabat, sums.hesab_money, sums.umlah_money, sums.exact "
+               "HesabatType.no01_HesabatType, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat, %2 "
                "FROM (%1 AS sums INNER JOIN hesabat ON sums.hesab_money = hesabat.no_hesabat) "
                "INNER JOIN HesabatType ON hesabat.type_hesabat = HesabatType.no_HesabatType "
                "WHERE HesabatType.no01_HesabatType IN (1, 2) "
                "ORDER BY hesabat.no_hesabat, hesabat.nam_hesabat, HesabatType.name_HesabatType, "
                "HesabatType.no01_HesabatType, hesabat.type_hesabat, hesabat.tel_hesabat, hesabat.code_hesabat")
-        .arg(JournalTotals::perAccountAndCurrency(db));
+        .arg(JournalTotals::perAccountAndCurrency(db), AccountTotals::columns(QStringLiteral("sums")));
 }
 
 DbResult WrongSideBalances::list(Connection &db, QVector<WrongSideRow> &rows)
 {
     rows.clear();
+    AccountTotals totals(db);
+    DbResult summed = totals.prepare();
+    if (!summed)
+        return summed;
     QVector<WrongSideRow> accounts;
     // An account as the list groups it: its number and everything shown of it.
     QVariantList last;
     const DbResult result = db.forEachRow(query(db), {}, [&](const RowReader &row) {
-        const QVariantList key{row.value(0), row.value(1), row.value(2), row.value(3), row.value(6), row.value(7),
-                               row.value(8)};
-        const ExactSum total = HomeValues::keptTotal(db, row, 4, 11, 9, 10);
+        const QVariantList key{row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5),
+                               row.value(6)};
+        ExactSum total;
+        summed = totals.read(row, 7, total);
+        if (!summed)
+            return false;
         if (!accounts.isEmpty() && key == last) {
             accounts.last().total += total;
             return true;
@@ -47,14 +54,16 @@ DbResult WrongSideBalances::list(Connection &db, QVector<WrongSideRow> &rows)
         account.typeName = row.text(2);
         account.nature = int(row.integer(3));
         account.total = total;
-        account.type = HomeValues::numberOrNull(row, 6);
-        account.mobile = row.text(7);
-        account.code = row.text(8);
+        account.type = HomeValues::numberOrNull(row, 4);
+        account.mobile = row.text(5);
+        account.code = row.text(6);
         accounts.append(std::move(account));
         return true;
     });
     if (!result)
         return result;
+    if (!summed)
+        return summed;
     // The side is judged on the balance at the amounts' own four decimals.
     QVector<WrongSideRow> debitBalances, creditBalances;
     for (WrongSideRow &account : accounts) {

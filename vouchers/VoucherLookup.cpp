@@ -1,8 +1,8 @@
 #include "VoucherLookup.h"
 
+#include "AccountTotals.h"
 #include "Connection.h"
 #include "ExactSum.h"
-#include "JournalTotals.h"
 #include "NumberText.h"
 #include "RecordSet.h"
 
@@ -22,12 +22,7 @@ AccountStanding StandingOf(Connection &db, qint64 account)
         s.nature = rs.value(QStringLiteral("no01_HesabatType")).toInt();
     }
     ExactSum balance;
-    db.forEachRow(QStringLiteral("SELECT %1 FROM moneylst AS lines WHERE hesab_money = ?")
-                      .arg(JournalTotals::exactSum(QStringLiteral("lines"))),
-                  {account}, [&](const RowReader &row) {
-                      balance = ExactSum::fromUnitsText(row.text(0));
-                      return false;
-                  });
+    AccountTotals::ofAccount(db, account, balance);
     s.balance = balance.rounded(4);
     return s;
 }
