@@ -264,13 +264,17 @@ private slots:
         QVERIFY(db.forEachRow("SELECT hesab_money, whole, fraction, odd FROM moneylst_totals", {}, [&](const RowReader &row) {
             Units units = keptUnits(row, 1);
             if (row.integer(3) != 0) {
+                // The lines left to the program are kept beside the totals, with their amounts.
                 ++leftToTheProgram;
-                units = 0;
-                db.forEachRow("SELECT maden_money, daen_money FROM moneylst WHERE hesab_money = ?", {row.integer(0)},
+                int odd = 0;
+                db.forEachRow("SELECT maden_money, daen_money FROM moneylst_odd WHERE hesab_money = ?", {row.integer(0)},
                               [&](const RowReader &line) {
+                                  ++odd;
                                   units += StoredAmount::tenBillionths(line.real(0)) - StoredAmount::tenBillionths(line.real(1));
                                   return true;
                               });
+                if (odd != row.integer(3))
+                    qWarning("account %lld: %d odd lines kept, %lld counted", row.integer(0), odd, row.integer(3));
             }
             kept.insert(row.integer(0), units);
             return true;
@@ -291,6 +295,20 @@ private slots:
             before.insert(row.integer(0), {row.integer(1), row.integer(2), row.integer(3), row.integer(4)});
             return true;
         }));
+        const auto oddLines = [&] {
+            QStringList lines;
+            db.forEachRow("SELECT o.hesab_money, o.id_money, o.maden_money = m.maden_money AND o.daen_money = m.daen_money "
+                          "AND o.hesab_money = m.hesab_money FROM moneylst_odd AS o LEFT JOIN moneylst AS m "
+                          "ON m.id_money = o.id_money ORDER BY 2",
+                          {}, [&](const RowReader &row) {
+                              lines << QStringLiteral("%1/%2/%3").arg(row.integer(0)).arg(row.integer(1)).arg(row.integer(2));
+                              return true;
+                          });
+            return lines;
+        };
+        const QStringList oddBefore = oddLines();
+        QVERIFY(!oddBefore.isEmpty());
+        QVERIFY(!oddBefore.join(' ').contains("/0"));
         QVERIFY(Schema::recountJournalTotals(db));
         QHash<qint64, QList<qint64>> after;
         QVERIFY(db.forEachRow("SELECT hesab_money, lines, whole, fraction, odd FROM moneylst_totals", {}, [&](const RowReader &row) {
@@ -298,6 +316,7 @@ private slots:
             return true;
         }));
         QCOMPARE(after, before);
+        QCOMPARE(oddLines(), oddBefore);
     }
 
     // A line moved to another account, changed and deleted leaves the totals

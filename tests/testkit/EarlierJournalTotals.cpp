@@ -1,6 +1,7 @@
 #include "EarlierJournalTotals.h"
 
 #include "Connection.h"
+#include "StoredAmount.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ const char *const kDropCurrent =
     "DROP TRIGGER IF EXISTS moneylst_totals_add; DROP TRIGGER IF EXISTS moneylst_totals_remove; "
     "DROP TRIGGER IF EXISTS moneylst_totals_change; DROP TRIGGER IF EXISTS moneylst_totals_change_from; "
     "DROP TRIGGER IF EXISTS moneylst_totals_change_to; DROP VIEW IF EXISTS moneylst_exact; "
-    "DROP TABLE IF EXISTS moneylst_totals; DROP TABLE IF EXISTS moneylst_totals_form;";
+    "DROP TABLE IF EXISTS moneylst_totals; DROP TABLE IF EXISTS moneylst_odd; DROP TABLE IF EXISTS moneylst_totals_form;";
 
 // The lines stored again, so that the earlier triggers count them.
 DbResult storeLinesAgain(Connection &db)
@@ -302,6 +303,106 @@ BEGIN
 END;
 )sql"));
     return result ? storeLinesAgain(db) : result;
+}
+
+DbResult UseUnsignedJournalTotals(Connection &db)
+{
+    // Its triggers read amounts as this version's do; only what they keep differs.
+    QString sql = QStringLiteral(R"sql(
+CREATE TABLE moneylst_totals (
+    hesab_money  INTEGER NOT NULL,
+    umlah_money  INTEGER NOT NULL,
+    lines        INTEGER NOT NULL,
+    whole        INTEGER NOT NULL,
+    fraction     INTEGER NOT NULL,
+    odd          INTEGER NOT NULL,
+    PRIMARY KEY (hesab_money, umlah_money)
+) WITHOUT ROWID;
+-- The form of these totals, so that a version that does not know it reads
+-- balances from the lines instead.
+CREATE TABLE moneylst_totals_form (version INTEGER NOT NULL);
+INSERT INTO moneylst_totals_form (version) VALUES (4);
+CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst
+BEGIN
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, QUICK_WHOLE(NEW), QUICK_FRACTION(NEW), 0
+    WHERE QUICK(NEW)
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd
+    FROM (LINE(NEW)) AS line WHERE NOT QUICK(NEW)
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction,
+        odd = odd + excluded.odd;
+END;
+CREATE TRIGGER moneylst_totals_remove BEFORE DELETE ON moneylst
+BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1, whole = whole - QUICK_WHOLE(OLD),
+        fraction = fraction - QUICK_FRACTION(OLD)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND QUICK(OLD);
+    UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
+        fraction = moneylst_totals.fraction - line.fraction, odd = moneylst_totals.odd - line.odd
+    FROM (LINE(OLD)) AS line
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND NOT QUICK(OLD);
+    DELETE FROM moneylst_totals
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
+END;
+CREATE TRIGGER moneylst_totals_change_from BEFORE UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
+BEGIN
+    UPDATE moneylst_totals SET lines = lines - 1, whole = whole - QUICK_WHOLE(OLD),
+        fraction = fraction - QUICK_FRACTION(OLD)
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND QUICK(OLD);
+    UPDATE moneylst_totals SET lines = lines - 1, whole = moneylst_totals.whole - line.whole,
+        fraction = moneylst_totals.fraction - line.fraction, odd = moneylst_totals.odd - line.odd
+    FROM (LINE(OLD)) AS line
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND NOT QUICK(OLD);
+    DELETE FROM moneylst_totals
+    WHERE hesab_money = IFNULL(OLD.hesab_money, 0) AND umlah_money = IFNULL(OLD.umlah_money, 0) AND lines <= 0;
+END;
+CREATE TRIGGER moneylst_totals_change_to AFTER UPDATE OF hesab_money, umlah_money, maden_money, daen_money ON moneylst
+BEGIN
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, QUICK_WHOLE(NEW), QUICK_FRACTION(NEW), 0
+    WHERE QUICK(NEW)
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction;
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd
+    FROM (LINE(NEW)) AS line WHERE NOT QUICK(NEW)
+    ON CONFLICT (hesab_money, umlah_money)
+    DO UPDATE SET lines = lines + 1, whole = whole + excluded.whole, fraction = fraction + excluded.fraction,
+        odd = odd + excluded.odd;
+END;
+)sql");
+    const auto quickLine = [](const QString &row, QString (*part)(const QString &)) {
+        return QStringLiteral("(%1 - %2)").arg(part(row + QStringLiteral(".maden_money")),
+                                               part(row + QStringLiteral(".daen_money")));
+    };
+    for (const QString &row : {QStringLiteral("NEW"), QStringLiteral("OLD")}) {
+        sql.replace(QStringLiteral("QUICK_WHOLE(%1)").arg(row), quickLine(row, &StoredAmount::sqlFourDecimalWhole));
+        sql.replace(QStringLiteral("QUICK_FRACTION(%1)").arg(row), quickLine(row, &StoredAmount::sqlFourDecimalFraction));
+        sql.replace(QStringLiteral("QUICK(%1)").arg(row),
+                    QStringLiteral("(%1 AND %2)")
+                        .arg(StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".maden_money")),
+                             StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".daen_money"))));
+        sql.replace(QStringLiteral("LINE(%1)").arg(row),
+                    QStringLiteral("SELECT CASE WHEN d.odd OR c.odd THEN 0 ELSE d.whole - c.whole END AS whole, "
+                                   "CASE WHEN d.odd OR c.odd THEN 0 ELSE d.fraction - c.fraction END AS fraction, "
+                                   "CASE WHEN d.odd OR c.odd THEN 1 ELSE 0 END AS odd FROM (%1) AS d, (%2) AS c")
+                        .arg(StoredAmount::sqlReading(row + QStringLiteral(".maden_money")),
+                             StoredAmount::sqlReading(row + QStringLiteral(".daen_money"))));
+    }
+    DbResult result = db.execScript(QString::fromLatin1(kDropCurrent));
+    if (result)
+        result = db.execScript(sql);
+    if (result)
+        result = db.execScript(QStringLiteral(
+            "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd) "
+            "SELECT IFNULL(hesab_money, 0), IFNULL(umlah_money, 0), COUNT(*), kept_whole(maden_money, daen_money), "
+            "kept_fraction(maden_money, daen_money), kept_odd(maden_money, daen_money) "
+            "FROM moneylst GROUP BY IFNULL(hesab_money, 0), IFNULL(umlah_money, 0)"));
+    return result;
 }
 
 DbResult UseLaterJournalTotals(Connection &db)

@@ -21,5 +21,10 @@ DbResult UseBinaryReadJournalTotals(Connection &db);
 // own (100 / 3.75 as 26.6667), by a view that the triggers look the lines up in.
 DbResult UseFourDecimalJournalTotals(Connection &db);
 
+// Books as the release before this one kept them: each amount read exactly,
+// the lines that SQL cannot read counted as odd but not kept, and the form
+// row (4) without a signature.
+DbResult UseUnsignedJournalTotals(Connection &db);
+
 // Books whose totals a later version made, of a form this one does not know.
 DbResult UseLaterJournalTotals(Connection &db);
