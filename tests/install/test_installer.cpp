@@ -291,6 +291,8 @@ private slots:
         QTest::newRow("one 64-bit count") << 0;
         QTest::newRow("amounts read by their bits") << 1;
         QTest::newRow("amounts rounded to four decimals each") << 2;
+        QTest::newRow("lines SQL cannot read counted but not kept") << 3;
+        QTest::newRow("an earlier form under this form's row") << 4;
     }
     void booksWithEarlierKeptTotalsAreRecounted()
     {
@@ -310,10 +312,21 @@ private slots:
             QVERIFY(books.exec(insert, {20002, 1500000000000.02, 0}).ok);
             QVERIFY(books.exec(insert, {20003, 0, 3000000000000.03}).ok);
             QVERIFY(books.exec(insert, {20004, 26.6666666666667, 0}).ok);
+            QVERIFY(books.exec(insert, {20005, 5000000 / 3.76, 0}).ok);
+            RecordSet row;
+            QVERIFY(books.query("SELECT version, signature FROM moneylst_totals_form", {}, row).ok);
             const DbResult earlier = form == 0 ? UseEarlierJournalTotals(books)
                 : form == 1                    ? UseBinaryReadJournalTotals(books)
+                : form == 3                    ? UseUnsignedJournalTotals(books)
                                                : UseFourDecimalJournalTotals(books);
             QVERIFY2(earlier.ok, qPrintable(earlier.message));
+            if (form == 4) {
+                // As that release's installer leaves books of this form: its
+                // own totals, and this form's row it does not know.
+                QVERIFY(books.execScript("CREATE TABLE moneylst_totals_form (version INTEGER NOT NULL, signature TEXT)").ok);
+                QVERIFY(books.exec("INSERT INTO moneylst_totals_form VALUES (?, ?)",
+                                   {row.value(0, "version"), row.value(0, "signature")}).ok);
+            }
             QVERIFY(!JournalTotals::areCurrent(books));
         }
         QVERIFY(InstallProgramFolder(dir.path()).ok);
@@ -334,11 +347,13 @@ private slots:
         };
         QCOMPARE(kept(), (QStringList{"20001|2|-987654|1800000000", "20002|2|3000000000000|300000000",
                                       "20003|1|-3000000000000|-300000000", "20004|1|26|6666666667",
-                                      "60001|1|999999999999999|0"}));
+                                      "20005|1|0|0", "60001|1|999999999999999|0"}));
+        QCOMPARE(books.scalar("SELECT id_money FROM moneylst_odd WHERE hesab_money = 20005").toLongLong(),
+                 books.scalar("SELECT id_money FROM moneylst WHERE hesab_money = 20005").toLongLong());
         QVERIFY(books.exec(insert, {20001, QVariant(), 3}).ok);
         QCOMPARE(kept(), (QStringList{"20001|3|-987657|1800000000", "20002|2|3000000000000|300000000",
                                       "20003|1|-3000000000000|-300000000", "20004|1|26|6666666667",
-                                      "60001|1|999999999999999|0"}));
+                                      "20005|1|0|0", "60001|1|999999999999999|0"}));
     }
 
     // Totals a later version made are left to it: the installer neither
