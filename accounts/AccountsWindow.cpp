@@ -142,9 +142,12 @@ AccountsWindow::AccountsWindow(QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &AccountsWindow::saveSheet);
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
 
-    fillTypeBoxes();
     ListTypeCode = 0;
-    FillAccountsList();
+    // Books that cannot be read now are told once, after one wait.
+    if (const DbResult typed = fillTypeBoxes(); typed)
+        FillAccountsList();
+    else
+        MsgBox(ReadFailureMessage(typed, QStringLiteral("أنواع الحسابات")), vbOKOnly, vbExclamation, this);
     Combo2->setFocus();
 }
 
@@ -202,19 +205,22 @@ QLineEdit *AccountsWindow::hiddenBox(const char *name)
     return box;
 }
 
-void AccountsWindow::fillTypeBoxes()
+DbResult AccountsWindow::fillTypeBoxes()
 {
     Combo2->clear();
     Combo1->clear();
     RecordSet types;
-    if (!Program().DbConnection.query(QStringLiteral("SELECT no_HesabatType, name_HesabatType FROM HesabatType"), {}, types))
-        return;
+    const DbResult read =
+        Program().DbConnection.query(QStringLiteral("SELECT no_HesabatType, name_HesabatType FROM HesabatType"), {}, types);
+    if (!read)
+        return read;
     for (int i = 0; i < types.recordCount(); ++i) {
         Combo2->addItem(types.text(i, QStringLiteral("name_HesabatType")), types.value(i, QStringLiteral("no_HesabatType")));
         Combo1->addItem(types.text(i, QStringLiteral("name_HesabatType")), types.value(i, QStringLiteral("no_HesabatType")));
     }
     Combo2->setCurrentIndex(-1);
     Combo1->setCurrentIndex(-1);
+    return read;
 }
 
 void AccountsWindow::ProposeAccountNumber()
@@ -223,16 +229,24 @@ void AccountsWindow::ProposeAccountNumber()
     Text1->setText(PlainNumber(LeadingNumber(Text3->text()) + 1));
     DbResult r;
     const AccountNumbering::Next next = AccountNumbering::next(Program().DbConnection, type, &r);
-    if (r)
-        Text1->setText(PlainNumber(double(next.number)));
+    if (!r) {
+        // Neither a guessed number nor another wait for the list of the same books.
+        Text1->clear();
+        m_list->setRows({});
+        MsgBox(ReadFailureMessage(r, QStringLiteral("رقم الحساب التالي")), vbOKOnly, vbExclamation, this);
+        return;
+    }
+    Text1->setText(PlainNumber(double(next.number)));
     FillAccountsList();
 }
 
 void AccountsWindow::FillAccountsList()
 {
     QList<QStringList> rows;
-    AccountList::rows(Program().DbConnection, ListTypeCode, rows);
-    m_list->setRows(std::move(rows));
+    const DbResult listed = AccountList::rows(Program().DbConnection, ListTypeCode, rows);
+    m_list->setRows(listed ? std::move(rows) : QList<QStringList>());
+    if (!listed)
+        MsgBox(ReadFailureMessage(listed, QStringLiteral("قائمة الحسابات")), vbOKOnly, vbExclamation, this);
     // The current row is the first empty row under the accounts.
     MSFlexGrid1->selectionModel()->setCurrentIndex(m_list->index(m_list->accountCount(), 1), QItemSelectionModel::NoUpdate);
 }
@@ -242,8 +256,12 @@ void AccountsWindow::ProposeSheetAccountNumber()
     Text9->setText(PlainNumber(LeadingNumber(Text5->text()) + 1));
     DbResult r;
     const AccountNumbering::Next next = AccountNumbering::next(Program().DbConnection, int(LeadingNumber(Text8->text())), &r);
-    if (r)
+    if (r) {
         Text9->setText(PlainNumber(double(next.number)));
+    } else {
+        Text9->clear();
+        MsgBox(ReadFailureMessage(r, QStringLiteral("رقم الحساب التالي")), vbOKOnly, vbExclamation, this);
+    }
 }
 
 void AccountsWindow::editorTypeChosen(int index)
@@ -343,7 +361,8 @@ void AccountsWindow::saveAccount()
         return;
     case AccountStore::TypeGone:
         MsgBox(TypeGoneMessage, vbOKOnly, vbNoIcon, this);
-        fillTypeBoxes();
+        if (const DbResult typed = fillTypeBoxes(); !typed)
+            MsgBox(ReadFailureMessage(typed, QStringLiteral("أنواع الحسابات")), vbOKOnly, vbExclamation, this);
         return;
     case AccountStore::Failed:
         MsgBox(SaveFailureMessage(Program().DbConnection, failure, StoreFailedMessage), vbOKOnly, vbCritical, this);
@@ -385,7 +404,8 @@ void AccountsWindow::saveSheet()
         return;
     case AccountStore::TypeGone:
         MsgBox(TypeGoneMessage, vbOKOnly, vbNoIcon, this);
-        fillTypeBoxes();
+        if (const DbResult typed = fillTypeBoxes(); !typed)
+            MsgBox(ReadFailureMessage(typed, QStringLiteral("أنواع الحسابات")), vbOKOnly, vbExclamation, this);
         return;
     case AccountStore::Failed:
     case AccountStore::Duplicate:

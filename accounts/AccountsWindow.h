@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbResult.h"
+
 #include <QWidget>
 
 class AccountListModel;
@@ -52,7 +54,7 @@ private:
     QLabel *label(const QString &caption, int left, int top, double points = 14.25);
     QPushButton *button(const char *name, const QString &caption, int left, int top, int width, int height);
     QLineEdit *hiddenBox(const char *name);
-    void fillTypeBoxes();
+    DbResult fillTypeBoxes();
     void editorTypeChosen(int index);
     void sheetTypeChosen(int index);
     void loadThroughPicker();

@@ -48,6 +48,14 @@ QString LockedOutStartMessage()
         + QStringLiteral("أغلقه أو انتظر حتى ينتهي ثم شغل البرنامج من جديد.");
 }
 
+QString ReadFailureMessage(const DbResult &failure, const QString &what)
+{
+    if (failure.lockedOut())
+        return QStringLiteral("تعذرت قراءة ") + what + QStringLiteral(": ") + BooksInUse()
+            + QStringLiteral("أغلقه أو انتظر حتى ينتهي ثم حاول من جديد.");
+    return QStringLiteral("تعذرت قراءة ") + what + QStringLiteral(" من قاعدة البيانات.");
+}
+
 bool FailedForReadOnly(const Connection &books, const DbResult &failure)
 {
     return failure.readOnly || books.isReadOnly();

@@ -21,6 +21,11 @@ QString LockedOutSaveMessage();
 QString LockedOutStatementMessage();
 QString LockedOutStartMessage();
 
+// The one message for a failed reading of `what` (a noun phrase: "رقم السند
+// التالي"): books held by another program past the wait are named as the
+// save names them, any other failure is told as one of the books.
+QString ReadFailureMessage(const DbResult &failure, const QString &what);
+
 // Whether a save failed because the books cannot be written.
 bool FailedForReadOnly(const Connection &books, const DbResult &failure);
 

@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "WindowLook.h"
 
 #include <QApplication>
@@ -223,7 +224,12 @@ void JournalEntryWindow::showEvent(QShowEvent *event)
 
 void JournalEntryWindow::showNextNumber()
 {
-    Text10->setText(PlainNumber(double(DocumentNumbering::NextNumber(Program().DbConnection, 3))));
+    DbResult read;
+    const qint64 next = DocumentNumbering::NextNumber(Program().DbConnection, 3, &read);
+    // A number that could not be read is left out, never guessed.
+    Text10->setText(read ? PlainNumber(double(next)) : QString());
+    if (!read)
+        MsgBox(ReadFailureMessage(read, QStringLiteral("رقم القيد التالي")), vbOKOnly, vbExclamation, this);
 }
 
 void JournalEntryWindow::showTotals()

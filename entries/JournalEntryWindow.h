@@ -48,7 +48,9 @@ public:
 
     // Stored entries, the entry's picture, templates, the printed notice
     // and the exchange deal (JournalEntryWindowStored.cpp).
-    void OpenEntry();
+    // False when the entry could not be read: the grid keeps what it held
+    // and the window has said why.
+    bool OpenEntry();
     void AttachPicture();
     void StorePicture();
     void SaveAsTemplate();

@@ -113,15 +113,21 @@ void JournalEntryWindow::showEntryPicture(const QString &file)
         Image3->setPixmap(QPixmap::fromImage(image));
 }
 
-void JournalEntryWindow::OpenEntry()
+bool JournalEntryWindow::OpenEntry()
 {
+    const StoredEntry entry = EntryLoad::Load(Program().DbConnection, Text10->text());
+    if (!entry.result) {
+        // An emptied grid would read as an entry that does not exist.
+        MsgBox(entry.result.lockedOut() ? ReadFailureMessage(entry.result, QStringLiteral("القيد")) : kOpenFailed,
+               vbOKOnly, vbNoIcon, this);
+        return false;
+    }
     showEntryPicture(QString());
     imgdate1->setValue(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
     forgetChosenPicture();
     grid()->LayOut();
     EntrySheet &sheet = grid()->sheet();
 
-    const StoredEntry entry = EntryLoad::Load(Program().DbConnection, Text10->text());
     if (entry.found()) {
         showEntryPicture(VoucherPicture::FileFor(Program().DataFolder, kJournalEntry, Text10->text()));
         imgdate1->setValue(entry.date);
@@ -136,10 +142,9 @@ void JournalEntryWindow::OpenEntry()
         }
     }
     grid()->RenumberRows();
-    if (!entry.result)
-        MsgBox(kOpenFailed, vbOKOnly, vbNoIcon, this);
-    else if (entry.hasMissingRows())
+    if (entry.hasMissingRows())
         MsgBox(kMissingRows, vbOKOnly, vbNoIcon, this);
+    return true;
 }
 
 void JournalEntryWindow::AttachPicture()
@@ -231,10 +236,12 @@ void JournalEntryWindow::ApplyTemplate()
 
 void JournalEntryWindow::PrintEntry()
 {
-    OpenEntry();
+    if (!OpenEntry())
+        return;
     const EntryNoticeData notice = EntryNotice::Read(Program().DbConnection, Text10->text(), imgdate1->value());
     if (!notice.result) {
-        MsgBox(kOpenFailed, vbOKOnly, vbNoIcon, this);
+        MsgBox(notice.result.lockedOut() ? ReadFailureMessage(notice.result, QStringLiteral("القيد")) : kOpenFailed,
+               vbOKOnly, vbNoIcon, this);
         return;
     }
     EntryNotice::Show(notice, this);

@@ -103,7 +103,9 @@ HomeScreenWindow::HomeScreenWindow(QWidget *parent) : QWidget(parent)
     fillLists();
     m_typeFilter = 0;
     m_pickedAccountNo = 0;
-    ListAccountBalances();
+    // Books that cannot be read now are told once, not once for each list.
+    if (reportFailure(QStringLiteral("قوائم الأنواع والعملات"), fillLists()))
+        ListAccountBalances();
     resize(TwipsToPixels(15000, this), TwipsToPixels(9000, this));
     for (const auto &attach : homeScreenHooks().onLoad)
         attach(*this);
@@ -311,36 +313,33 @@ void HomeScreenWindow::fitDescriptionColumn()
     MSFlexGrid2->setColumnWidth(AccountStatement::Notes, room >= m_descriptionWidth * 3 / 4 ? room : m_descriptionWidth);
 }
 
-void HomeScreenWindow::fillLists()
+DbResult HomeScreenWindow::fillLists()
 {
     Connection &db = Program().DbConnection;
     Combo2->clear();
-    db.forEachRow(QStringLiteral("SELECT no_HesabatType, name_HesabatType FROM HesabatType"), {},
-                  [this](const RowReader &row) {
-                      Combo2->addItem(row.text(1), row.value(0));
-                      return true;
-                  });
+    DbResult result = db.forEachRow(QStringLiteral("SELECT no_HesabatType, name_HesabatType FROM HesabatType"), {},
+                                    [this](const RowReader &row) {
+                                        Combo2->addItem(row.text(1), row.value(0));
+                                        return true;
+                                    });
     Combo1->clear();
-    db.forEachRow(QStringLiteral("SELECT id_umlat, rmz_umlat FROM umlaat"), {}, [this](const RowReader &row) {
-        Combo1->addItem(row.text(1), row.value(0));
-        return true;
-    });
+    if (result) {
+        result = db.forEachRow(QStringLiteral("SELECT id_umlat, rmz_umlat FROM umlaat"), {}, [this](const RowReader &row) {
+            Combo1->addItem(row.text(1), row.value(0));
+            return true;
+        });
+    }
     Combo2->setEditText(QString());
     Combo1->setEditText(QString());
+    return result;
 }
 
-void HomeScreenWindow::reportFailure(const char *what, const QString &message, const DbResult &result)
+bool HomeScreenWindow::reportFailure(const QString &what, const DbResult &result)
 {
-    // Once per list: a failed reading must not pass for an empty one, nor repeat itself.
-    const QString key = QString::fromLatin1(what);
-    if (result) {
-        m_failureShown.remove(key);
-        return;
-    }
-    if (m_failureShown.value(key))
-        return;
-    m_failureShown.insert(key, true);
-    MsgBox(message, vbOKOnly, vbExclamation, this);
+    // Every attempt that fails says so: a failed reading must not pass for an empty one.
+    if (!result)
+        MsgBox(ReadFailureMessage(result, what), vbOKOnly, vbExclamation, this);
+    return result.ok;
 }
 
 void HomeScreenWindow::ListAccountBalances()
@@ -369,8 +368,13 @@ void HomeScreenWindow::ListAccountBalances()
     ExactSum journal;
     if (result)
         result = AccountBalances::journalTotal(db, journal);
-    reportFailure("overview", QStringLiteral("تعذرت قراءة أرصدة الحسابات من قاعدة البيانات، فالقائمة ناقصة."), result);
-    if (result && !AccountBalances::isBalanced(journal)) {
+    if (!reportFailure(QStringLiteral("أرصدة الحسابات"), result)) {
+        // Books that failed the overview would fail the next list too, after another wait.
+        m_wrongSide.clear();
+        m_wrongSideModel->reset(0, {});
+        return;
+    }
+    if (!AccountBalances::isBalanced(journal)) {
         m_warningRed = true;
         Timer1->start();
     }
@@ -385,10 +389,10 @@ void HomeScreenWindow::ListWrongSideBalances()
     m_wrongSideModel->reset(int(m_wrongSide.size()), [this](int row, int column) {
         return WrongSideBalances::cellText(m_wrongSide[row], column);
     });
-    reportFailure("wrong-side", QStringLiteral("تعذرت قراءة الأرصدة المعاكسة من قاعدة البيانات، فالقائمة ناقصة."), result);
+    reportFailure(QStringLiteral("الأرصدة المعاكسة"), result);
 }
 
-void HomeScreenWindow::ShowStatement()
+bool HomeScreenWindow::ShowStatement()
 {
     const StatementRequest request = StatementRequest::fromBoxes(Text1->text(), Combo1->currentText(), Text9->text());
     // The grid lets go of the lines before they are built again in the same storage.
@@ -415,11 +419,11 @@ void HomeScreenWindow::ShowStatement()
                                                      QItemSelectionModel::NoUpdate);
     else
         MSFlexGrid2->selectionModel()->clearCurrentIndex();
-    if (read)
-        reportFailure("statement",
-                      result.lockedOut() ? LockedOutStatementMessage()
-                                         : QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص."),
-                      result);
+    if (read && !result)
+        MsgBox(result.lockedOut() ? LockedOutStatementMessage()
+                                  : QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص."),
+               vbOKOnly, vbExclamation, this);
+    return result.ok;
 }
 
 void HomeScreenWindow::writeTotals(bool read)

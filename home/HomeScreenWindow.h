@@ -83,7 +83,8 @@ public:
 
 public slots:
     void ListAccountBalances();
-    void ShowStatement();
+    // False when the statement asked for could not be read; the window has said so.
+    bool ShowStatement();
     void ListWrongSideBalances();
     void hidePanel();
     void showPanel();
@@ -95,7 +96,7 @@ protected:
 private:
     void buildControls();
     void setUpGrids();
-    void fillLists();
+    DbResult fillLists();
     void place(QWidget *widget, int left, int top, int width, int height);
     void applyAssignments(int w, int h, bool resizing);
     int widthInTwips() const;
@@ -111,7 +112,8 @@ private:
     void onBlinkTick();
     void onWarningClicked();
     void writeTotals(bool read);
-    void reportFailure(const char *what, const QString &message, const DbResult &result);
+    // Says that `what` could not be read when it could not; true when it was read.
+    bool reportFailure(const QString &what, const DbResult &result);
 
     QHash<QWidget *, QRect> m_twips;
     HomeGridModel *m_overviewModel;
@@ -127,5 +129,4 @@ private:
     int m_descriptionWidth = 0;       // the description column as designed, in pixels
     bool m_panelShown = true;
     bool m_warningRed = true;
-    QHash<QString, bool> m_failureShown;
 };

@@ -6,6 +6,8 @@
 #include "NumberFittingDelegate.h"
 #include "NumberText.h"
 #include "ProgramState.h"
+#include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "ReferenceBalances.h"
 #include "SpreadsheetExport.h"
 #include "WindowLook.h"
@@ -148,6 +150,13 @@ void ReferenceBalancesWindow::RunReferenceReport()
 
     const ReferenceBalances found =
         ::RunReferenceReport(Program().DbConnection, LeadingNumber(Text9->text()), Check1->isChecked());
+    if (!found.result) {
+        // Balances that could not be read are unknown, not 0.
+        for (QLineEdit *total : {Text8, Text10, Text11})
+            total->clear();
+        MsgBox(ReadFailureMessage(found.result, QStringLiteral("الأرصدة بالمرجع")), vbOKOnly, vbExclamation, this);
+        return;
+    }
     resetGrid(int(found.rows.size()));
     for (int r = 0; r < found.rows.size(); ++r) {
         const ReferenceBalance &b = found.rows[r];

@@ -107,8 +107,10 @@ bool StatementOutputsAttachment::prepareRows()
         MsgBox(message, vbOKOnly, vbNoIcon, &m_window);
         return false;
     }
-    // What goes out is the statement as the boxes ask for it now.
-    m_window.ShowStatement();
+    // What goes out is the statement as the boxes ask for it now; one that
+    // could not be read goes nowhere (the window has said why).
+    if (!m_window.ShowStatement())
+        return false;
     AccountStatement::fillExportRows(m_window.statement(), Program().StatementExportRs);
     return true;
 }

@@ -39,7 +39,10 @@ QByteArray newDatabaseKey()
 
 InstallReport refused(const QString &why)
 {
-    return {false, false, false, why};
+    InstallReport report;
+    report.ok = false;
+    report.error = why;
+    return report;
 }
 
 void makeFolders(const QDir &folder)
@@ -67,7 +70,7 @@ QString booksPath(const QString &programFolder)
 // (read-only books go without: the program says at start-up that they
 // cannot be changed, and reads their balances from the lines). Totals of a
 // form this version does not know, a later one's, are left as they are.
-DbResult openAndComplete(const QString &path, const QByteArray &key)
+DbResult openAndComplete(const QString &path, const QByteArray &key, bool &notRecounted)
 {
     Connection books;
     const DbResult opened = books.open(path, key);
@@ -75,8 +78,12 @@ DbResult openAndComplete(const QString &path, const QByteArray &key)
         Schema::addPendingTable(books);
     if (opened && JournalTotals::form(books) == JournalTotals::Form::Earlier) {
         Transaction transaction(books);
-        if (transaction.begun() && Schema::recountJournalTotals(books))
-            transaction.commit();
+        DbResult counted = transaction.begun();
+        if (counted)
+            counted = Schema::recountJournalTotals(books);
+        if (counted)
+            counted = transaction.commit();
+        notRecounted = counted.lockedOut();
     }
     return opened;
 }
@@ -151,12 +158,13 @@ InstallReport InstallProgramFolder(const QString &programFolder)
                 "the books file %1 is missing; nothing was written. Restore it from a copy in %2 "
                 "(the latest exit backup) under that name, then start again.")
                     .arg(dbPath, folder.filePath(QStringLiteral("Backup"))));
-        const DbResult opened = openAndComplete(dbPath, settings.databasePassword);
+        InstallReport report;
+        const DbResult opened = openAndComplete(dbPath, settings.databasePassword, report.totalsNotRecounted);
         if (!opened)
             return refused(QStringLiteral("the key in install.ini does not open %1: %2").arg(dbPath, opened.message));
         makeFolders(folder);
         writeTitleEntry();
-        return {};
+        return report;
     }
     if (haveBooks)
         return refused(kMissingKey);
@@ -232,7 +240,8 @@ InstallReport RestoreBooksKey(const QString &programFolder, const QString &recov
     settings.databasePassword = DatabaseKeyFromRecoveryKey(recoveryKey);
     if (settings.databasePassword.isEmpty())
         return refused(QStringLiteral("that is not a recovery key (64 hexadecimal digits); nothing was written"));
-    if (!openAndComplete(dbPath, settings.databasePassword))
+    InstallReport report;
+    if (!openAndComplete(dbPath, settings.databasePassword, report.totalsNotRecounted))
         return refused(QStringLiteral("the recovery key does not open %1; nothing was written").arg(dbPath));
     // The restored books keep their own passwords: no first ones to tell.
     settings.calculator = findCalculator();
@@ -242,7 +251,15 @@ InstallReport RestoreBooksKey(const QString &programFolder, const QString &recov
     }
     makeFolders(QDir(programFolder));
     writeTitleEntry();
-    InstallReport report;
     report.wroteSettings = true;
     return report;
+}
+
+QString InstallNotice(const InstallReport &report)
+{
+    if (!report.totalsNotRecounted)
+        return {};
+    return QStringLiteral("The totals the books keep beside the journal were not counted again: another program "
+                          "(perhaps a copy of this one) holds the books. Until then the program reads the balances "
+                          "from the lines, more slowly; the next start counts them again.");
 }

@@ -14,10 +14,16 @@ struct InstallReport
     bool ok = true;
     bool wroteSettings = false;   // install.ini was made now
     bool madeDatabase = false;    // ab/Vasks.sam was made now
+    // Another program held the books past the wait, so totals of an earlier
+    // form were not counted again; the program reads from the lines until
+    // the next run counts them.
+    bool totalsNotRecounted = false;
     QString error;
 };
 
 InstallReport InstallProgramFolder(const QString &programFolder);
+// What the run tells its user of `report` besides its own lines; empty for nothing.
+QString InstallNotice(const InstallReport &report);
 
 // Gives books restored into ab/Vasks.sam of a folder without install.ini
 // their key: install.ini is written only when `recoveryKey` opens them.

@@ -92,6 +92,8 @@ int main(int argc, char **argv)
         err << "daftar-install: " << report.error << "\n";
         return 1;
     }
+    if (const QString notice = InstallNotice(report); !notice.isEmpty())
+        out << notice << "\n";
     if (restoring) {
         out << "The recovery key opens " << QDir(folder).filePath("ab/Vasks.sam") << ".\n"
             << "Its key is kept in " << InstallSettings::fileIn(folder)

@@ -8,14 +8,18 @@
 
 namespace DocumentNumbering {
 
-qint64 NextNumber(Connection &db, int documentType)
+qint64 NextNumber(Connection &db, int documentType, DbResult *result)
 {
     RecordSet rs;
     // Filtered before grouping, so the (type, number) index answers it at once.
     const DbResult r = db.query(QStringLiteral(
         "SELECT Max(moneylst.no_money) AS Maxno_money FROM moneylst WHERE moneylst.type_money = ?"),
         {documentType}, rs);
-    if (!r || rs.isEmpty() || rs.value(QStringLiteral("Maxno_money")).isNull())
+    if (result)
+        *result = r;
+    if (!r)
+        return 0;
+    if (rs.isEmpty() || rs.value(QStringLiteral("Maxno_money")).isNull())
         return 1;
     return qint64(std::floor(rs.value(QStringLiteral("Maxno_money")).toDouble())) + 1;
 }

@@ -6,13 +6,16 @@
 #include <optional>
 
 class Connection;
+struct DbResult;
 
 // Document numbers count per document type: the next one is the highest
 // stored number of the type plus 1, or 1 when the type has none. Gaps below
 // the highest number are never filled.
 namespace DocumentNumbering {
 
-qint64 NextNumber(Connection &db, int documentType);
+// 0, no number at all, when the books could not be read: 1 would pass for
+// the first number of an empty type.
+qint64 NextNumber(Connection &db, int documentType, DbResult *result = nullptr);
 
 // The number a voucher's number box stands for, as its save takes it: the
 // box's leading number ("12abc" is 12) when it is whole, from 1 and below

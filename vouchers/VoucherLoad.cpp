@@ -30,7 +30,7 @@ LoadedVoucher Load(Connection &db, int voucherType, const QString &numberText)
         return v;
 
     RecordSet rs;
-    const DbResult r = db.query(QStringLiteral(
+    v.result = db.query(QStringLiteral(
         "SELECT moneylst.id_money, moneylst.date1_money, moneylst.no_money, moneylst.type_money, "
         "moneylst.hesab_money, moneylst.maden_money, moneylst.daen_money, moneylst.maden2_money, "
         "moneylst.daen2_money, moneylst.sarf_money, moneylst.umlah_money, moneylst.hoaleh_money, "
@@ -39,7 +39,7 @@ LoadedVoucher Load(Connection &db, int voucherType, const QString &numberText)
         "INNER JOIN hesabat ON moneylst.hesab_money = hesabat.no_hesabat "
         "WHERE moneylst.no_money = ? AND moneylst.type_money = ? ORDER BY moneylst.id_money"),
         {NumberParameter(number), voucherType}, rs);
-    if (!r || rs.isEmpty())
+    if (!v.result || rs.isEmpty())
         return v;
     v.found = true;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbResult.h"
+
 #include <QString>
 
 class Connection;
@@ -7,6 +9,7 @@ class Connection;
 // A stored voucher as the window shows it again, every value as plain text.
 struct LoadedVoucher
 {
+    DbResult result;           // a failed reading finds nothing, yet says nothing of the voucher
     bool found = false;        // lines of that number and type exist
     bool hasParty = false;
     QString date;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbResult.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,6 +18,7 @@ struct AccountStanding
     QString name;
     double balance = 0;   // sum of maden_money - daen_money over all its lines
     int nature = 0;       // 1 debit-natured, 2 credit-natured, 0 unknown
+    DbResult result;      // balance and nature are unknown when it failed
 };
 
 struct Currency
@@ -30,12 +33,13 @@ AccountStanding StandingOf(Connection &db, qint64 account);
 
 // The one customer or supplier account (types 2 and 3) whose journal lines
 // carry the reference; nothing when none or several do, or the reference's
-// leading number is not above 0.
-std::optional<AccountStanding> PartyOfReference(Connection &db, const QString &referenceText);
+// leading number is not above 0 (or the books could not be read: `result`).
+std::optional<AccountStanding> PartyOfReference(Connection &db, const QString &referenceText,
+                                                DbResult *result = nullptr);
 
 // Every currency in table order.
-QList<Currency> Currencies(Connection &db);
+QList<Currency> Currencies(Connection &db, DbResult *result = nullptr);
 // The first currency with the symbol.
-std::optional<Currency> CurrencyBySymbol(Connection &db, const QString &symbol);
+std::optional<Currency> CurrencyBySymbol(Connection &db, const QString &symbol, DbResult *result = nullptr);
 
 } // namespace VoucherLookup

@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "VoucherAmounts.h"
 #include "VoucherLoad.h"
 #include "VoucherLookup.h"
@@ -111,8 +112,12 @@ VoucherWindow::VoucherWindow(int voucherType, QWidget *parent)
         b->setPalette(p);
     }
 
-    fillCurrencies();
-    Text10->setText(PlainNumber(double(DocumentNumbering::NextNumber(Program().DbConnection, m_type))));
+    // Books that cannot be read now are told once, after one wait.
+    const DbResult listed = fillCurrencies();
+    if (listed)
+        showNextNumber();
+    else
+        tellUnread(listed, QStringLiteral("قائمة العملات"));
     imgdate1->setValue(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
     Command3->setEnabled(false);
     Text6->setFocus();
@@ -291,10 +296,26 @@ void VoucherWindow::setTabOrderChain()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void VoucherWindow::fillCurrencies()
+void VoucherWindow::tellUnread(const DbResult &failure, const QString &what)
+{
+    MsgBox(ReadFailureMessage(failure, what), vbOKOnly, vbExclamation, this);
+}
+
+void VoucherWindow::showNextNumber()
+{
+    DbResult read;
+    const qint64 next = DocumentNumbering::NextNumber(Program().DbConnection, m_type, &read);
+    // A number that could not be read is left out, never guessed.
+    Text10->setText(read ? PlainNumber(double(next)) : QString());
+    if (!read)
+        tellUnread(read, QStringLiteral("رقم السند التالي"));
+}
+
+DbResult VoucherWindow::fillCurrencies()
 {
     Combo1->clear();
-    for (const VoucherLookup::Currency &c : VoucherLookup::Currencies(Program().DbConnection))
+    DbResult read;
+    for (const VoucherLookup::Currency &c : VoucherLookup::Currencies(Program().DbConnection, &read))
         Combo1->addItem(c.symbol, QVariant(c.id));
     Combo1->setCurrentIndex(-1);
     // The symbols read in the size of the other boxes; the list opens as wide
@@ -318,6 +339,7 @@ void VoucherWindow::fillCurrencies()
         Label8->setGeometry(labelLeft, Label8->y(), labelRight - labelLeft + 1, Label8->height());
         fitCaption(Label8);
     }
+    return read;
 }
 
 void VoucherWindow::chooseCurrency(int index)
@@ -326,9 +348,15 @@ void VoucherWindow::chooseCurrency(int index)
         return;
     setText(Text11, PlainNumber(Combo1->itemData(index).toDouble()));
     setText(Text5, QStringLiteral("1"));
-    if (const auto c = VoucherLookup::CurrencyBySymbol(Program().DbConnection, Combo1->currentText())) {
+    DbResult read;
+    if (const auto c = VoucherLookup::CurrencyBySymbol(Program().DbConnection, Combo1->currentText(), &read)) {
         setText(Text5, PlainNumber(c->rate));
         setText(Text11, PlainNumber(double(c->id)));
+    }
+    if (!read) {
+        // A rate of 1 that was never read would be saved as the currency's.
+        setText(Text5, QString());
+        tellUnread(read, QStringLiteral("سعر العملة"));
     }
 }
 
@@ -366,11 +394,14 @@ void VoucherWindow::setRecordedStanding(QLineEdit *balance, QLineEdit *nature, d
 
 void VoucherWindow::referenceLookup()
 {
-    if (const auto party = VoucherLookup::PartyOfReference(Program().DbConnection, Text6->text())) {
+    DbResult read;
+    if (const auto party = VoucherLookup::PartyOfReference(Program().DbConnection, Text6->text(), &read)) {
         setText(Text1, PlainNumber(double(party->number)));
         setText(Text2, party->name);
         setRecordedStanding(Text13, Text15, party->balance, party->nature);
     }
+    if (!read)
+        tellUnread(read, QStringLiteral("حساب المرجع"));
     Text1->setFocus();
 }
 
@@ -474,7 +505,7 @@ VoucherBoxes VoucherWindow::boxes() const
 
 void VoucherWindow::NewVoucher()
 {
-    Text10->setText(PlainNumber(double(DocumentNumbering::NextNumber(Program().DbConnection, m_type))));
+    showNextNumber();
     clearVoucherBoxes();
     blankPicture();
     Text1->setFocus();
@@ -525,19 +556,23 @@ void VoucherWindow::PickCashBoxAccount()
     pickAccount(Text9, Text8, Text16, Text17, Command8);
 }
 
-void VoucherWindow::LoadVoucher()
+bool VoucherWindow::LoadVoucher()
 {
+    Connection &db = Program().DbConnection;
+    const LoadedVoucher v = VoucherLoad::Load(db, m_type, Text10->text());
+    if (!v.result) {
+        // Emptied boxes would read as a voucher that does not exist, or of 0.
+        tellUnread(v.result, QStringLiteral("السند"));
+        return false;
+    }
     blankPicture();
     imgdate1->setValue(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
     clearVoucherBoxes();
-
-    Connection &db = Program().DbConnection;
-    const LoadedVoucher v = VoucherLoad::Load(db, m_type, Text10->text());
     if (!v.found)
-        return;
+        return true;
     showPicture(VoucherPicture::FileFor(Program().DataFolder, m_type, Text10->text()));
     if (!v.hasParty)
-        return;
+        return true;
     imgdate1->setValue(v.date);
     setText(Text1, v.partyAccount);
     setText(Text19, v.amount);
@@ -547,18 +582,28 @@ void VoucherWindow::LoadVoucher()
     setNotes(v.notes);
     setCurrencyText(v.currencySymbol);
     setText(Text2, v.partyName);
+    // A balance that could not be read stays empty, and the next one is not
+    // tried: it would wait for the same books again.
+    DbResult standing;
     if (m_payment) {
         const VoucherLookup::AccountStanding party = VoucherLookup::StandingOf(db, qint64(LeadingNumber(v.partyAccount)));
-        setRecordedStanding(Text13, Text15, party.balance, party.nature);
+        standing = party.result;
+        if (standing)
+            setRecordedStanding(Text13, Text15, party.balance, party.nature);
     }
-    if (!v.hasCashBox)
-        return;
-    setText(Text9, v.cashAccount);
-    setText(Text8, v.cashName);
-    if (m_payment) {
-        const VoucherLookup::AccountStanding cash = VoucherLookup::StandingOf(db, qint64(LeadingNumber(v.cashAccount)));
-        setRecordedStanding(Text16, Text17, cash.balance, cash.nature);
+    if (v.hasCashBox) {
+        setText(Text9, v.cashAccount);
+        setText(Text8, v.cashName);
+        if (m_payment && standing) {
+            const VoucherLookup::AccountStanding cash = VoucherLookup::StandingOf(db, qint64(LeadingNumber(v.cashAccount)));
+            standing = cash.result;
+            if (standing)
+                setRecordedStanding(Text16, Text17, cash.balance, cash.nature);
+        }
     }
+    if (!standing)
+        tellUnread(standing, QStringLiteral("رصيد الحساب"));
+    return true;
 }
 
 void VoucherWindow::ChooseVoucherPicture()
@@ -608,7 +653,8 @@ void VoucherWindow::SaveVoucher()
     case VoucherSaveResult::CurrencyGone:
         MsgBox(result.message, vbOKOnly, vbNoIcon, this);
         // The list offered is the one stored now; the gone currency is chosen no more.
-        fillCurrencies();
+        if (const DbResult listed = fillCurrencies(); !listed)
+            tellUnread(listed, QStringLiteral("قائمة العملات"));
         Text11->clear();
         break;
     case VoucherSaveResult::Withdrawn:
@@ -618,7 +664,8 @@ void VoucherWindow::SaveVoucher()
 
 void VoucherWindow::PrintVoucher()
 {
-    LoadVoucher();
+    if (!LoadVoucher())
+        return;
     if (!(LeadingNumber(Text10->text()) > 0))
         return;
     if (!(LeadingNumber(Text4->text()) > 0))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DbResult.h"
 #include "VoucherBoxes.h"
 
 #include <QWidget>
@@ -30,7 +31,9 @@ public:
     void NewVoucher();
     void PickPartyAccount();
     void PickCashBoxAccount();
-    void LoadVoucher();
+    // False when the voucher could not be read: the boxes keep what they
+    // held and the window has said why.
+    bool LoadVoucher();
     void ChooseVoucherPicture();
     void StoreVoucherPicture();
     void SaveVoucher();
@@ -51,7 +54,9 @@ private:
     void build();
     void placeControls();
     void setTabOrderChain();
-    void fillCurrencies();
+    DbResult fillCurrencies();
+    void showNextNumber();
+    void tellUnread(const DbResult &failure, const QString &what);
     void chooseCurrency(int index);
     void amountChanged();
     void rateChanged();

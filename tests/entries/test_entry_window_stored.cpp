@@ -7,9 +7,11 @@
 #include "EntryTemplates.h"
 #include "ExchangeDealWindow.h"
 #include "FileOpenDialog.h"
+#include "HeldLock.h"
 #include "Fonts.h"
 #include "JournalEntryWindow.h"
 #include "PdfTools.h"
+#include "ReadOnlyBooks.h"
 #include "ReportPreview.h"
 #include "ScriptedPrompts.h"
 #include "StoredEntryBooks.h"
@@ -118,6 +120,7 @@ private slots:
     void exchangeDealLinesLookPicked();
     void showDocumentNumber();
     void failedQueriesSaySo();
+    void anEntryThatCannotBeReadKeepsTheGrid();
     void aTemplateWhoseNumberDoesNotReadIsRefused_data();
     void aTemplateWhoseNumberDoesNotReadIsRefused();
 };
@@ -534,6 +537,38 @@ void TestEntryWindowStored::failedQueriesSaySo()
     QCOMPARE(w.prompts.messages(), QStringList{QStringLiteral("تعذر حفظ نموذج القيد، لم يحفظ منه شيء !! ")});
     w.books.db().setFailureHook({});
     QCOMPARE(w.books.books.count(QStringLiteral("moneylst000")), 1);
+}
+
+// An entry that cannot be read, opened or printed, leaves the grid as it
+// was and prints nothing; a next number that cannot be read is left out.
+void TestEntryWindowStored::anEntryThatCannotBeReadKeepsTheGrid()
+{
+    Window w;
+    w.books.addFiveLineEntry();
+    w.open(QStringLiteral("5"));
+    const QStringList first = w.line(1);
+    QCOMPARE(first.at(EntrySheet::AccountNameColumn - 1), QStringLiteral("محمد علي"));
+    w.books.db().setBusyTimeout(200);
+    {
+        HeldLock lock(w.books.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+        QVERIFY(lock.taken());
+        QTest::mouseClick(w.window->Command4, Qt::LeftButton);
+        w.open(QStringLiteral("5"));
+    }
+    w.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+    const QString message = ReadFailureMessage(DbResult::failure(5, {}, {}), QStringLiteral("القيد"));
+    QCOMPARE(w.prompts.messages(), (QStringList{message, message}));
+    QCOMPARE(w.line(1), first);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<ReportPreview *>(top));
+
+    w.prompts.clear();
+    w.books.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("Max(moneylst.no_money)")); });
+    w.window->NewEntry();
+    w.books.db().setFailureHook({});
+    QCOMPARE(w.window->Text10->text(), QString());
+    QCOMPARE(w.prompts.messages(),
+             QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}), QStringLiteral("رقم القيد التالي"))});
 }
 
 // A stored template line whose number is past any account says the

@@ -478,16 +478,16 @@ private slots:
                  QStringLiteral("60001\tالصندوق الرئيسي\r20001\tعميل أول"));
     }
 
-    // A statement that cannot be read says why, once, and its totals are
-    // unknown rather than 0.
-    void failedReadingSaysSoOnce_data()
+    // A statement that cannot be read says why at each attempt, and its
+    // totals are unknown rather than 0.
+    void failedReadingSaysSoEachTime_data()
     {
         QTest::addColumn<bool>("held");   // by another program, past the wait
         QTest::addColumn<QString>("message");
         QTest::newRow("failing statement") << false << QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص.");
         QTest::newRow("books held by another program") << true << LockedOutStatementMessage();
     }
-    void failedReadingSaysSoOnce()
+    void failedReadingSaysSoEachTime()
     {
         QFETCH(bool, held);
         QFETCH(QString, message);
@@ -507,7 +507,7 @@ private slots:
         for (const char *total : {"Text8", "Text10", "Text11", "Text110", "Text111", "Text112"})
             QCOMPARE(s.text(total), QString());
         s.clickRow("MSFlexGrid3", 0);
-        QCOMPARE(s.h.prompts.messages().size(), 1);
+        QCOMPARE(s.h.prompts.messages(), (QStringList{message, message}));
         lock.reset();
         s.h.db().setFailureHook({});
         s.h.db().setBusyTimeout(Connection::BusyTimeoutMs);

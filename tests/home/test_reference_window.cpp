@@ -1,9 +1,12 @@
 #include "Fonts.h"
 #include "GridClipboard.h"
 #include "GridTools.h"
+#include "HeldLock.h"
 #include "OutputsFixture.h"
 #include "PictureWindow.h"
+#include "ReadOnlyBooks.h"
 #include "ReferenceBalancesWindow.h"
+#include "ScriptedPrompts.h"
 #include "SheetTools.h"
 #include "SpreadsheetExport.h"
 
@@ -107,6 +110,32 @@ private slots:
             typeReference(child<QLineEdit>(w, "Text9"), "12");
             w.grab().save(qEnvironmentVariable("DAFTAR_SHOT_DIR") + "/reference-balances.png");
         }
+    }
+
+    // Balances that cannot be read are no balances of 0: the list and the
+    // totals stay empty, and each attempt says why.
+    void unreadBalancesShowNoTotals()
+    {
+        ReferenceBooks books;
+        ScriptedPrompts prompts;
+        ReferenceBalancesWindow w;
+        w.show();
+        auto *grid = child<QTableWidget>(w, "MSFlexGrid1");
+        typeReference(child<QLineEdit>(w, "Text9"), "12");
+        QCOMPARE(grid->rowCount(), 4);
+        books.db().setBusyTimeout(200);
+        {
+            HeldLock lock(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock.taken());
+            QTest::keyClick(child<QLineEdit>(w, "Text9"), Qt::Key_Return);
+            QTest::mouseClick(child<QCheckBox>(w, "Check1"), Qt::LeftButton);
+        }
+        books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        const QString message = ReadFailureMessage(DbResult::failure(5, {}, {}), QStringLiteral("الأرصدة بالمرجع"));
+        QCOMPARE(prompts.messages(), (QStringList{message, message}));
+        QCOMPARE(column(grid, 0), (QStringList{"", ""}));
+        for (const char *box : {"Text8", "Text10", "Text11"})
+            QCOMPARE(child<QLineEdit>(w, box)->text(), QString());
     }
 
     void enterListsAndTotals()

@@ -5,6 +5,7 @@
 #include "DocumentWindows.h"
 #include "ExactSum.h"
 #include "Fonts.h"
+#include "HeldLock.h"
 #include "HomeFixture.h"
 #include "HomeGridModel.h"
 #include "HomeScreenWindow.h"
@@ -14,6 +15,7 @@
 #include "PictureButton.h"
 #include "PictureWindow.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "ReferenceBalancesWindow.h"
 #include "ReportPreview.h"
 #include "SheetTools.h"
@@ -38,6 +40,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -338,6 +341,48 @@ private slots:
                              + QChar(0x2069) + " لكنه لن يرسل عبر الواتس: لا يوجد رقم جوال صالح لهذا الحساب !! "});
         QVERIFY(QFile::exists(s.h.books.path("Net/S/N/" + Program().LastExportFile + ".html")));
         QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 1);
+    }
+
+    // A statement that cannot be read goes nowhere: Print opens no preview,
+    // HTML writes no page and queues no outbox row, and each click says why,
+    // the second as the first. The customer owes far more than 0.
+    void anUnreadStatementGoesNowhere_data()
+    {
+        QTest::addColumn<bool>("held");   // by another program, past the wait
+        QTest::addColumn<QString>("message");
+        QTest::newRow("books held by another program") << true << LockedOutStatementMessage();
+        QTest::newRow("failing statement") << false << QStringLiteral("تعذرت قراءة كشف الحساب من قاعدة البيانات، فالكشف ناقص.");
+    }
+    void anUnreadStatementGoesNowhere()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, message);
+        Screen s;
+        s.h.line(20001, 1500000001250.27, 0, 1, 1, "2026/01/05", 7, 3, 0, "دين كبير");
+        QDir().mkpath(s.h.books.path("Net/S/N"));
+        QVERIFY(QFile::copy(QStringLiteral(DAFTAR_TEMPLATE), s.h.books.path("Net/S/0.aaa")));
+        HomeScreenWindow &w = s.openStatement();
+        QCOMPARE(w.Text8->text(), QStringLiteral("1,500,000,001,350.27"));
+        std::optional<HeldLock> lock;
+        if (held) {
+            s.h.db().setBusyTimeout(200);
+            lock.emplace(s.h.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(2000));
+            QVERIFY(lock->taken());
+        } else {
+            s.h.db().setFailureHook([](const QString &sql) { return sql.contains("ORDER BY moneylst.date1_money"); });
+        }
+        QTest::mouseClick(w.Image9, Qt::LeftButton);
+        QTest::mouseClick(w.Image9, Qt::LeftButton);
+        QTest::mouseClick(w.Image8, Qt::LeftButton);
+        lock.reset();
+        s.h.db().setFailureHook({});
+        s.h.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(s.h.prompts.messages(), (QStringList{message, message, message}));
+        QCOMPARE(w.window()->findChildren<ReportPreview *>().size(), 0);
+        QCOMPARE(QDir(s.h.books.path("Net/S/N")).entryList(QDir::Files), QStringList());
+        QCOMPARE(s.h.books.count("stng", "no_stng = 7770"), 0);
+        for (QLineEdit *total : {w.Text8, w.Text10, w.Text11})
+            QCOMPARE(total->text(), QString());
     }
 
     // Sums whose doubles fall just short of a half cent or a round tenth,

@@ -377,6 +377,45 @@ private slots:
                  QStringLiteral("not a figure this version reads"));
     }
 
+    // Books held by another program past the wait keep their earlier totals
+    // for now: the command says so, and that the next start counts them,
+    // and still succeeds, since the program reads from the lines meanwhile.
+    void heldBooksAreToldTheirTotalsWaitForTheNextStart_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::newRow("another program saving") << "BEGIN IMMEDIATE";
+        QTest::newRow("another program reading") << "BEGIN";
+    }
+    void heldBooksAreToldTheirTotalsWaitForTheNextStart()
+    {
+        QFETCH(QString, hold);
+        QTemporaryDir dir;
+        QVERIFY(InstallProgramFolder(dir.path()).ok);
+        InstallSettings settings;
+        QVERIFY(InstallSettings::load(dir.path(), settings));
+        Connection other;
+        QVERIFY(other.open(dir.filePath("ab/Vasks.sam"), settings.databasePassword).ok);
+        QVERIFY(UseEarlierJournalTotals(other).ok);
+        QVERIFY(other.exec(hold).ok);
+        QVERIFY(other.scalar("SELECT count(*) FROM stng").isValid());
+
+        QProcess run;
+        run.start(DAFTAR_INSTALL, {dir.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        const QString told = QString::fromUtf8(run.readAllStandardOutput());
+        QVERIFY2(told.contains("were not counted again: another program"), qPrintable(told));
+        QVERIFY2(told.contains("the next start counts them again"), qPrintable(told));
+        QVERIFY(other.exec("ROLLBACK").ok);
+        QVERIFY(!JournalTotals::areCurrent(other));
+
+        run.start(DAFTAR_INSTALL, {dir.path()});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(!QString::fromUtf8(run.readAllStandardOutput()).contains("not counted again"));
+        QVERIFY(JournalTotals::areCurrent(other));
+    }
+
     // The command itself: its exit status and what it tells, once.
     void theCommandTellsTheRecoveryKeyOnceAndFailsLoudly()
     {

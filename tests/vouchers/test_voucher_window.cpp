@@ -2,10 +2,12 @@
 #include "ArabicWords.h"
 #include "Clock.h"
 #include "FileOpenDialog.h"
+#include "HeldLock.h"
 #include "Fonts.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "MainWindowLook.h"
+#include "ReadOnlyBooks.h"
 #include "RefusingBooks.h"
 #include "ReportPreview.h"
 #include "ScriptedPrompts.h"
@@ -28,6 +30,8 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
+
+#include <optional>
 #include <QToolButton>
 
 namespace {
@@ -817,6 +821,83 @@ private slots:
         QCOMPARE(f.text("Text19"), QString());
         QCOMPARE(f.window->findChildren<ReportPreview *>().size(), 0);
         QCOMPARE(f.prompts.messages(), QStringList());
+    }
+
+    // A stored voucher that cannot be read, loaded or printed, is no voucher
+    // that does not exist: the boxes keep what they showed (no "صفر", no
+    // base of 0), nothing is printed, and each attempt says why.
+    void aVoucherThatCannotBeReadKeepsItsBoxes_data()
+    {
+        QTest::addColumn<bool>("held");   // by another program, past the wait
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        const QString held = ReadFailureMessage(DbResult::failure(5, {}, {}), QStringLiteral("السند"));
+        const QString failing = ReadFailureMessage(DbResult::failure(1, {}, {}), QStringLiteral("السند"));
+        QTest::newRow("loaded, books held") << true << "Image5" << held;
+        QTest::newRow("printed, books held") << true << "Command4" << held;
+        QTest::newRow("loaded, failing") << false << "Image5" << failing;
+        QTest::newRow("printed, failing") << false << "Command4" << failing;
+    }
+    void aVoucherThatCannotBeReadKeepsItsBoxes()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        WindowFixture f;
+        f.addLine(ReceiptVoucher, 4, 20001, 0, 1500.5);
+        f.addLine(ReceiptVoucher, 4, 60001, 1500.5, 0);
+        f.open(ReceiptVoucher);
+        f.type("Text10", "4");
+        f.enter("Text10");
+        const QStringList shown = f.allBoxes();
+        QVERIFY(shown.contains(QStringLiteral("Text19=1500.5")));
+        QVERIFY(shown.contains(QStringLiteral("Text4=1500.5")));
+        std::optional<HeldLock> lock;
+        if (held) {
+            f.books.db().setBusyTimeout(200);
+            lock.emplace(f.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock->taken());
+        } else {
+            f.books.db().setFailureHook([](const QString &sql) { return sql.contains("moneylst.no_money = ?"); });
+        }
+        f.click(qPrintable(button));
+        f.click(qPrintable(button));
+        lock.reset();
+        f.books.db().setFailureHook({});
+        f.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(f.prompts.messages(), (QStringList{message, message}));
+        QCOMPARE(f.allBoxes(), shown);
+        QCOMPARE(f.window->findChildren<ReportPreview *>().size(), 0);
+    }
+
+    // A next number that cannot be read is left out, never shown as 1: at
+    // the opening (the books held by another program) and after a save.
+    void aNextNumberThatCannotBeReadIsLeftOut()
+    {
+        WindowFixture f;
+        f.addLine(ReceiptVoucher, 122, 20001, 0, 5);
+        {
+            f.books.db().setBusyTimeout(200);
+            HeldLock lock(f.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1000));
+            QVERIFY(lock.taken());
+            f.open(ReceiptVoucher);
+        }
+        f.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(f.text("Text10"), QString());
+        QCOMPARE(f.prompts.messages(),
+                 QStringList{ReadFailureMessage(DbResult::failure(5, {}, {}), QStringLiteral("قائمة العملات"))});
+
+        f.prompts.clear();
+        f.open(ReceiptVoucher);
+        QCOMPARE(f.text("Text10"), QStringLiteral("123"));
+        f.fillIn();
+        f.books.db().setFailureHook([](const QString &sql) { return sql.contains("Max(moneylst.no_money)"); });
+        f.click("Command8");
+        f.books.db().setFailureHook({});
+        QCOMPARE(f.lines(QStringLiteral("no_money = 123")), 2);
+        QCOMPARE(f.text("Text10"), QString());
+        QCOMPARE(f.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}),
+                                                                      QStringLiteral("رقم السند التالي"))});
     }
 
     void homeScreenOpensAVoucherByNumber()
