@@ -439,6 +439,29 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
+    // Lines past 10^20 or infinite, which only another program stores: each
+    // cell shows the 10^20 the totals count it as.
+    void linesPastTheCountShowAsCounted()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        addLine(books, 60001, 1e25, 0, 3, 1, 1);
+        addLine(books, 60001, 0, qInf(), 3, 1, 1);
+        addLine(books, 60001, -qInf(), 0, 3, 2, 1);
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        const QString limit = QStringLiteral("100000000000000000000");
+        QCOMPARE(rowOf(w.linesModel(), 0).mid(4), (QStringList{"-" + limit, "0"}));
+        QCOMPARE(rowOf(w.linesModel(), 1).mid(4), (QStringList{"0", limit}));
+        QCOMPARE(rowOf(w.linesModel(), 2).mid(4), (QStringList{limit, "0"}));
+        QCOMPARE(w.Text8->text(), "0");
+        QCOMPARE(w.Text10->text(), limit);
+        QCOMPARE(w.Text11->text(), "-" + limit);
+        QCOMPARE(w.documentsModel()->listedCount(), 1);
+        QCOMPARE(rowOf(w.documentsModel(), 0).mid(2), (QStringList{"2", "16/12/2026", "-" + limit, "0"}));
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
     // Lines of up to 10^10 with four decimals, totals past 10^13: the three
     // boxes are the exact sums of the user's stored lines, each rounded once.
     void totalsAreExactSums()
