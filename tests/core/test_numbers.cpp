@@ -3,7 +3,6 @@
 #include "NumberText.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
