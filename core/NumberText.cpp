@@ -25,6 +25,16 @@ double AmountDifference(double a, double b)
 // double itself rounds up past it, to a text no reader takes back.
 constexpr double LargestPlainNumber = 1.79769313486231e308;
 
+// The sums count every amount past it as the limit itself (see StoredAmount).
+constexpr double CountedLimit = 1e20;
+
+QString PlainAmount(double amount)
+{
+    if (std::isinf(amount) || std::fabs(amount) > CountedLimit)
+        return ExactSum(amount).plainText(0);
+    return PlainNumber(amount);
+}
+
 QString PlainNumber(double value)
 {
     if (value == 0 || !std::isfinite(value))
@@ -94,40 +104,16 @@ static QString formatCents(qint64 cents, bool negative)
 
 QString FormatAmount(double amount)
 {
-    if (!std::isfinite(amount))
-        return QStringLiteral("0");
-    // The amount as the sums count it (see StoredAmount), rounded once to
-    // the cent, half away from zero, every digit of it. Far past any book's
-    // amounts, the digits of the double itself.
+    // The amount as the sums count it, rounded once to the cent, half away
+    // from zero, every digit of it.
     const bool negative = amount < 0;
     const double a = std::fabs(amount);
-    if (a < 1e20) {
-        const StoredAmount::Units units = StoredAmount::tenBillionths(a);
-        const StoredAmount::Units cents = (units + 50000000) / 100000000;
-        if (cents < StoredAmount::Units(1) << 62)
-            return formatCents(qint64(cents), negative);
-        const QString text = ExactSum(a).formatted();
-        return negative ? QLatin1Char('-') + text : text;
-    }
-    const QString plain = PlainNumber(a);
-    const int point = plain.indexOf(QLatin1Char('.'));
-    const QString decimals = point >= 0 ? plain.mid(point + 1) : QString();
-
-    const double w = std::floor(a);
-    QString whole = QString::number(w, 'f', 0);
-    QString grouped;
-    while (whole.size() > 3) {
-        grouped.prepend(QLatin1Char(',') + whole.right(3));
-        whole.chop(3);
-    }
-    grouped.prepend(whole);
-
-    QString text = grouped;
-    if (!decimals.isEmpty())
-        text += QLatin1Char('.') + decimals;
-    if (negative)
-        text.prepend(QLatin1Char('-'));
-    return text;
+    const StoredAmount::Units units = StoredAmount::tenBillionths(a);
+    const StoredAmount::Units cents = (units + 50000000) / 100000000;
+    if (cents < StoredAmount::Units(1) << 62)
+        return formatCents(qint64(cents), negative);
+    const QString text = ExactSum(a).formatted();
+    return negative ? QLatin1Char('-') + text : text;
 }
 
 int TypedDigitValue(QChar c)

@@ -11,8 +11,10 @@ double RoundHalfUp(double x, int n);
 // not 0.0999999999999943, and never -0.
 double AmountDifference(double a, double b);
 
-// An amount as the home screen shows it: groups of three, at most two decimals.
-// Infinity and not-a-number, which no box or field holds, show as "0".
+// An amount as the home screen shows it: the figure the sums count it as
+// (see StoredAmount), rounded once to the cent, in groups of three. So an
+// amount past ±10^20, or an infinity, which only another program stores,
+// shows as ±100,000,000,000,000,000,000, and not-a-number as "0".
 QString FormatAmount(double amount);
 
 // The value of a digit as a typed number may hold it: 0-9, Arabic-Indic
@@ -38,3 +40,7 @@ std::optional<double> ReadAmount(const QString &text);
 // A number as code writes it into a box or a record: plain decimal text of at
 // most 15 significant digits, no group separators, no trailing zeros.
 QString PlainNumber(double value);
+
+// A stored or computed amount as a cell shows it plainly: PlainNumber, but
+// past ±10^20 and for the infinities the ±10^20 the sums count it as.
+QString PlainAmount(double amount);

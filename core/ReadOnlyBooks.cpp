@@ -42,6 +42,12 @@ QString LockedOutStatementMessage()
         + QStringLiteral("أغلقه أو انتظر حتى ينتهي ثم اعرض الكشف من جديد.");
 }
 
+QString LockedOutUsersReportMessage()
+{
+    return QStringLiteral("تعذرت قراءة تقرير المستخدم: ") + BooksInUse()
+        + QStringLiteral("أغلقه أو انتظر حتى ينتهي ثم اعرض التقرير من جديد.");
+}
+
 QString LockedOutStartMessage()
 {
     return QStringLiteral("تعذر فتح الدفاتر: ") + BooksInUse()

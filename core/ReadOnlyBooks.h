@@ -17,8 +17,10 @@ QString LaterTotalsMessage();
 QString DiskFullSaveMessage();
 QString LockedOutSaveMessage();
 // The books held by another program past the wait, said as the save says
-// it: by a statement that could not be read, and by the start-up.
+// it: by a statement or a users report that could not be read, and by the
+// start-up.
 QString LockedOutStatementMessage();
+QString LockedOutUsersReportMessage();
 QString LockedOutStartMessage();
 
 // The one message for a failed reading of `what` (a noun phrase: "رقم السند

@@ -22,6 +22,13 @@ QString PlainText(const QVariant &value)
     return PlainNumber(value.toDouble());
 }
 
+QString AmountText(const QVariant &value)
+{
+    if (value.isNull() || !value.isValid() || value.typeId() == QMetaType::QString)
+        return PlainText(value);
+    return PlainAmount(value.toDouble());
+}
+
 StoredEntry Load(Connection &db, const QString &numberText)
 {
     StoredEntry entry;
@@ -43,12 +50,12 @@ StoredEntry Load(Connection &db, const QString &numberText)
         StoredEntryLine line;
         line.accountNumber = PlainText(rs.value(i, QStringLiteral("hesab_money")));
         line.accountName = PlainText(rs.value(i, QStringLiteral("nam_hesabat")));
-        line.debit = PlainText(rs.value(i, QStringLiteral("maden2_money")));
-        line.credit = PlainText(rs.value(i, QStringLiteral("daen2_money")));
+        line.debit = AmountText(rs.value(i, QStringLiteral("maden2_money")));
+        line.credit = AmountText(rs.value(i, QStringLiteral("daen2_money")));
         line.currencySymbol = PlainText(rs.value(i, QStringLiteral("rmz_umlat")));
         line.rate = PlainText(rs.value(i, QStringLiteral("sarf_money")));
-        line.baseDebit = PlainText(rs.value(i, QStringLiteral("maden_money")));
-        line.baseCredit = PlainText(rs.value(i, QStringLiteral("daen_money")));
+        line.baseDebit = AmountText(rs.value(i, QStringLiteral("maden_money")));
+        line.baseCredit = AmountText(rs.value(i, QStringLiteral("daen_money")));
         line.reference = PlainText(rs.value(i, QStringLiteral("hoaleh_money")));
         line.notes = PlainText(rs.value(i, QStringLiteral("notes_money")));
         line.currencyId = PlainText(rs.value(i, QStringLiteral("umlah_money")));

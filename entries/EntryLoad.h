@@ -52,5 +52,7 @@ StoredEntry Load(Connection &db, const QString &numberText);
 
 // The text a stored value is shown as: numbers plain, no value empty.
 QString PlainText(const QVariant &value);
+// The same of an amount, shown as the sums count it (see PlainAmount).
+QString AmountText(const QVariant &value);
 
 } // namespace EntryLoad

@@ -6,10 +6,11 @@
 
 #include <algorithm>
 
-QString UsersReport::userName(Connection &db, int userNo)
+QString UsersReport::userName(Connection &db, int userNo, DbResult &result)
 {
     RecordSet rows;
-    if (!db.query(QStringLiteral("SELECT s5 FROM stng WHERE no_stng = ? ORDER BY id_stng"), {1100 + userNo}, rows) || rows.isEmpty())
+    result = db.query(QStringLiteral("SELECT s5 FROM stng WHERE no_stng = ? ORDER BY id_stng"), {1100 + userNo}, rows);
+    if (!result || rows.isEmpty())
         return {};
     const QVariant name = rows.value(0, QStringLiteral("s5"));
     return name.isNull() ? QString() : name.toString();

@@ -37,8 +37,9 @@ public:
         DbResult result;
     };
 
-    // The user's name from the user's settings row; empty when there is none.
-    static QString userName(Connection &db, int userNo);
+    // The user's name from the user's settings row; empty when there is
+    // none, or when the reading failed, which `result` then tells.
+    static QString userName(Connection &db, int userNo, DbResult &result);
     static Lines userLines(Connection &db, int userNo);
     // `limit` lines of the listing from `offset` on, newest first.
     static RecordSet linesPage(const Lines &lines, int offset, int limit);

@@ -250,12 +250,13 @@ RecordSet UsersReportLines::unbalancedDocuments() const
             return c < 0;
         return sqlCompare(dateOf(*a->first), dateOf(*b->first)) < 0;
     });
+    // Rounded once from the exact sums, to the decimals of the report's totals.
     for (const Document *document : listed) {
         const Line &line = *document->first;
         const size_t type = size_t(typeOf(line));
-        rows.appendRow({QVariant(qlonglong(m_typeIds[type])), m_typeNames[type], numberOf(line),
-                        dateOf(line), document->hasDebit ? QVariant(document->debit.plainText()) : QVariant(),
-                        document->hasCredit ? QVariant(document->credit.plainText()) : QVariant()});
+        rows.appendRow({QVariant(qlonglong(m_typeIds[type])), m_typeNames[type], numberOf(line), dateOf(line),
+                        document->hasDebit ? QVariant(document->debit.plainText(ShownDecimals)) : QVariant(),
+                        document->hasCredit ? QVariant(document->credit.plainText(ShownDecimals)) : QVariant()});
     }
     rows.moveFirst();
     return rows;

@@ -33,13 +33,18 @@ public:
         int date;
     };
 
+    // The decimals the report shows its sums at: the totals, and a listed
+    // document's debit and credit.
+    static constexpr int ShownDecimals = 4;
+
     void append(const RowReader &row, const Columns &columns);
     // Puts the lines in the order they were stored, once all are read.
     void sortByAge();
     // The documents (type, number, date) whose debits less credits, rounded
     // half up to four decimals, are not 0, in the order of their type, number
     // and date, with the fields type_money, name_moneyType, no_money,
-    // date1_money, Summaden_money and Sumdaen_money.
+    // date1_money, Summaden_money and Sumdaen_money, the sums as text at
+    // ShownDecimals, halves away from zero.
     RecordSet unbalancedDocuments() const;
     int count() const { return int(m_lines.size()); }
     // The exact sums of the lines' sides.

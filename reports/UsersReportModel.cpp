@@ -7,7 +7,8 @@
 
 namespace {
 
-// A sum comes as the text of its exact figure, shown as it is.
+// A sum comes as the text of its exact figure, shown as it is; a line's
+// amount shows as the totals count it.
 QString numberText(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
@@ -16,7 +17,7 @@ QString numberText(const QVariant &value)
         return value.toString();
     bool ok = false;
     const double d = value.toDouble(&ok);
-    return ok ? PlainNumber(d) : value.toString();
+    return ok ? PlainAmount(d) : value.toString();
 }
 
 const char *const Fields[] = {nullptr, "name_moneyType", "no_money", "date1_money", "Summaden_money", "Sumdaen_money"};

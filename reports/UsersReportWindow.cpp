@@ -4,6 +4,7 @@
 #include "NumberFittingDelegate.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "UsersReport.h"
 #include "UsersReportModel.h"
 #include "SingleWindow.h"
@@ -152,31 +153,50 @@ void UsersReportWindow::releaseReport()
 
 void UsersReportWindow::showTotals(const ExactSum &debit, const ExactSum &credit)
 {
-    Text8->setText(debit.plainText(4));
-    Text10->setText(credit.plainText(4));
-    Text11->setText((debit - credit).plainText(4));
+    Text8->setText(debit.plainText(UsersReportLines::ShownDecimals));
+    Text10->setText(credit.plainText(UsersReportLines::ShownDecimals));
+    Text11->setText((debit - credit).plainText(UsersReportLines::ShownDecimals));
+}
+
+void UsersReportWindow::clearTotals()
+{
+    for (QLineEdit *box : {Text8, Text10, Text11})
+        box->clear();
 }
 
 void UsersReportWindow::ShowUserLines()
 {
     Connection &db = Program().DbConnection;
     Text9->clear();
-    Text9->setText(UsersReport::userName(db, ReportUserNo));
+    DbResult nameRead;
+    Text9->setText(UsersReport::userName(db, ReportUserNo, nameRead));
 
     releaseReport();
     showTotals({}, {});
 
-    const UsersReport::Lines lines = UsersReport::userLines(db, ReportUserNo);
-    if (lines.result) {
-        m_lines->setPages(lines.count, [lines](int offset, int limit, RecordSet &out) {
-            out = UsersReport::linesPage(lines, offset, limit);
-            return true;
-        });
-        showTotals(lines.debitTotal, lines.creditTotal);
+    // Books another program held past the wait hold the lines as well:
+    // a click waits for them once.
+    UsersReport::Lines lines;
+    if (nameRead.lockedOut()) {
+        lines.userNo = ReportUserNo;
+        lines.result = nameRead;
     } else {
-        MsgBox(QStringLiteral("تعذر عرض قيود المستخدم: لم تُقرأ من قاعدة البيانات، فالمجاميع الظاهرة ليست مجاميعه."),
-               vbOKOnly, vbExclamation, this);
+        lines = UsersReport::userLines(db, ReportUserNo);
     }
+    if (!lines.result) {
+        clearTotals();
+        // The unbalanced documents come from the same reading: one message says it for both.
+        MsgBox(lines.result.lockedOut()
+                   ? LockedOutUsersReportMessage()
+                   : QStringLiteral("تعذر عرض قيود المستخدم ومستنداته غير المتوازنة: لم تُقرأ من قاعدة البيانات."),
+               vbOKOnly, vbExclamation, this);
+        return;
+    }
+    m_lines->setPages(lines.count, [lines](int offset, int limit, RecordSet &out) {
+        out = UsersReport::linesPage(lines, offset, limit);
+        return true;
+    });
+    showTotals(lines.debitTotal, lines.creditTotal);
     ShowUnbalancedDocuments(lines);
 }
 
@@ -186,7 +206,4 @@ void UsersReportWindow::ShowUnbalancedDocuments(const UsersReport::Lines &lines)
     UsersReport::Documents documents = UsersReport::unbalancedDocuments(lines);
     if (documents.result)
         m_documents->setRows(std::move(documents.rows));
-    else
-        MsgBox(QStringLiteral("تعذر عرض المستندات غير المتوازنة للمستخدم: لم تُقرأ من قاعدة البيانات."),
-               vbOKOnly, vbExclamation, this);
 }

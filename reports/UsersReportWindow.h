@@ -49,6 +49,8 @@ private:
     void releaseReport();
     // The three boxes from the exact totals, each rounded once.
     void showTotals(const ExactSum &debit, const ExactSum &credit);
+    // Totals that could not be read are unknown, not 0.
+    void clearTotals();
     void ShowUserLines();
     void ShowUnbalancedDocuments(const UsersReport::Lines &lines);
 

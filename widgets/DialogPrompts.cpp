@@ -1,6 +1,7 @@
 #include "DialogPrompts.h"
 
 #include "DialogButtons.h"
+#include "FileListTextDirection.h"
 #include "Fonts.h"
 #include "Prompts.h"
 #include "ScreenFit.h"
@@ -157,13 +158,15 @@ protected:
 
 // Qt's own file dialog, the same on every desktop: in Arabic and right to
 // left, yet a path reads left to right ("/home/user/daftar", not
-// "home/user/daftar/"), and every caption shows whole.
+// "home/user/daftar/"), a file's size and date each in its own direction,
+// and every caption shows whole.
 QString askFile(QWidget *owner, const PromptRequest &request, QFileDialog::AcceptMode mode, QFileDialog::FileMode files)
 {
     ScreenFitted<QFileDialog> dialog(owner, request.title, request.defaultText, request.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFont(ProgramArabicFont());
     dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setProxyModel(new FileListTextDirection(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
     if (files == QFileDialog::Directory)

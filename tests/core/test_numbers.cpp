@@ -3,7 +3,6 @@
 #include "NumberText.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -52,8 +51,6 @@ private slots:
         QTest::newRow("9.3e16") << 9.3e16 << "93,000,000,000,000,000";
         QTest::newRow("9.3e18") << 9.3e18 << "9,300,000,000,000,000,000";
         QTest::newRow("10^19") << 1e19 << "10,000,000,000,000,000,000";
-        QTest::newRow("infinity") << qInf() << "0";
-        QTest::newRow("minus infinity") << -qInf() << "0";
         QTest::newRow("not a number") << qQNaN() << "0";
     }
     void formatAmount()
@@ -63,28 +60,37 @@ private slots:
         QCOMPARE(FormatAmount(amount), text);
     }
 
-    // Amounts far beyond any book's still show as their digits, which read
-    // back to the amount; a box refuses them rather than read another number.
-    void formatAmountOfHugeAmounts_data()
+    // Amounts past 10^20 and the infinities, which only another program
+    // stores, show as the 10^20 the sums count them as, plainly or grouped.
+    void amountsPastTheCountShowAsCounted_data()
     {
         QTest::addColumn<double>("amount");
-        QTest::newRow("10^13") << 1e13;
-        QTest::newRow("10^200") << 1e200;
-        QTest::newRow("1.8e306") << 1.8e306;
-        QTest::newRow("-1.8e306") << -1.8e306;
-        QTest::newRow("1e307") << 1e307;
-        QTest::newRow("largest double") << std::numeric_limits<double>::max();
-        QTest::newRow("minus largest double") << -std::numeric_limits<double>::max();
+        QTest::addColumn<QString>("plain");
+        const QString limit = QStringLiteral("100000000000000000000");
+        QTest::newRow("10^13") << 1e13 << "10000000000000";
+        QTest::newRow("9.3e19") << 9.3e19 << "93000000000000000000";
+        QTest::newRow("10^20") << 1e20 << limit;
+        QTest::newRow("1.5e20") << 1.5e20 << limit;
+        QTest::newRow("10^200") << 1e200 << limit;
+        QTest::newRow("-1.8e306") << -1.8e306 << "-" + limit;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max() << limit;
+        QTest::newRow("minus largest double") << -std::numeric_limits<double>::max() << "-" + limit;
+        QTest::newRow("infinity") << qInf() << limit;
+        QTest::newRow("minus infinity") << -qInf() << "-" + limit;
+        QTest::newRow("not a number") << qQNaN() << "0";
     }
-    void formatAmountOfHugeAmounts()
+    void amountsPastTheCountShowAsCounted()
     {
         QFETCH(double, amount);
-        const QString text = FormatAmount(amount);
-        static const QRegularExpression grouped(QStringLiteral("^-?[1-9][0-9]{0,2}(,[0-9]{3})*$"));
-        QVERIFY2(grouped.match(text).hasMatch(), qPrintable(text.left(40)));
-        QCOMPARE(LeadingNumber(QString(text).remove(QLatin1Char(','))), amount);
-        const std::optional<double> typed = ReadAmount(text);
-        QVERIFY(!typed || *typed == amount);
+        QFETCH(QString, plain);
+        const ExactSum counted(amount);
+        QCOMPARE(PlainAmount(amount), plain);
+        QCOMPARE(PlainAmount(amount), counted.plainText(10));
+        QCOMPARE(FormatAmount(amount), counted.formatted());
+        QCOMPARE(QString(FormatAmount(amount)).remove(QLatin1Char(',')), plain);
+        // A box that takes the text back reads the figure shown.
+        const std::optional<double> typed = ReadAmount(FormatAmount(amount));
+        QVERIFY(!typed || ExactSum(*typed) == counted);
     }
 
     // A line's amount shows as a total of that line alone does.

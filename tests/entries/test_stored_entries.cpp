@@ -25,6 +25,7 @@ private slots:
     void failedTemplateSaveStoresNothing();
     void templateOnAnAccountDeletedMeanwhileIsRefused();
     void emptyFieldsStayAbsent();
+    void anAmountPastTheCountShowsAsCounted();
     void aStoredNumberPastAnyAccountDoesNotRead_data();
     void aStoredNumberPastAnyAccountDoesNotRead();
     void aGridNumberPastAnyAccountIsRefusedUnstored_data();
@@ -253,6 +254,21 @@ void TestStoredEntries::emptyFieldsStayAbsent()
     QVERIFY(!lines[0].cells[5].has_value());
     QVERIFY(!lines[0].cells[6].has_value());
     QVERIFY(!lines[0].cells[10].has_value());
+}
+
+// Written by another program: amounts past 10^20 or infinite show as the
+// 10^20 the sums count them as.
+void TestStoredEntries::anAmountPastTheCountShowsAsCounted()
+{
+    StoredEntryBooks b;
+    b.addLine(9, 20001, 1e25, 0, 1, 1, qInf(), 0);
+    b.addLine(9, 30001, 0, -qInf(), 1, 1, 0, -1e300);
+    const StoredEntry e = EntryLoad::Load(b.db(), QStringLiteral("9"));
+    QVERIFY(e.result);
+    QCOMPARE(e.lines.size(), 2);
+    const QString limit = QStringLiteral("100000000000000000000");
+    QCOMPARE(e.lines[0].cells().mid(3, 6), (QStringList{limit, "0", "محلي", "1", limit, "0"}));
+    QCOMPARE(e.lines[1].cells().mid(3, 6), (QStringList{"0", "-" + limit, "محلي", "1", "0", "-" + limit}));
 }
 
 QTEST_GUILESS_MAIN(TestStoredEntries)

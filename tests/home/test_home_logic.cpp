@@ -871,6 +871,48 @@ private slots:
         checkBalancesAgree(h, true);
     }
 
+    // A line past 10^20, or infinite, shows in its cells, on paper and in the
+    // HTML page as the 10^20 its running balance and the totals count.
+    void aLinePastTheCountShowsAsCounted_data()
+    {
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
+        QTest::addColumn<QString>("balance");
+        const QString limit = QStringLiteral("100,000,000,000,000,000,000");
+        QTest::newRow("10^25 debit") << 1e25 << 0.0 << limit;
+        QTest::newRow("10^25 credit") << 0.0 << 1e25 << "-" + limit;
+        QTest::newRow("infinite debit") << qInf() << 0.0 << limit;
+        QTest::newRow("minus infinite credit") << 0.0 << -qInf() << limit;
+    }
+    void aLinePastTheCountShowsAsCounted()
+    {
+        QFETCH(double, debit);
+        QFETCH(double, credit);
+        QFETCH(QString, balance);
+        HomeBooks h;
+        h.books.addAccount(20001, "عميل", 2);
+        h.line(20001, debit, credit);
+        const QString local = h.db().scalar(QStringLiteral("SELECT rmz_umlat FROM umlaat WHERE id_umlat = 1")).toString();
+        for (const QString &currency : {QString(), local}) {
+            const Statement s = statementOf(h, QStringLiteral("20001"), currency);
+            QCOMPARE(s.lines.size(), 1);
+            QCOMPARE(AccountStatement::cellText(s, 0, AccountStatement::RunningBalance), balance);
+            const ExactSum shown = s.debitTotal - s.creditTotal;
+            QCOMPARE(shown.formatted(), balance);
+            const QString debitCell = AccountStatement::cellText(s, 0, AccountStatement::Debit);
+            const QString creditCell = AccountStatement::cellText(s, 0, AccountStatement::Credit);
+            QCOMPARE(debitCell, s.debitTotal.formatted());
+            QCOMPARE(creditCell, s.creditTotal.formatted());
+            QCOMPARE(AccountStatement::cellText(s, 0, AccountStatement::Debit2), debitCell);
+            QCOMPARE(AccountStatement::cellText(s, 0, AccountStatement::Credit2), creditCell);
+            RecordSet printed;
+            AccountStatement::fillExportRows(s, printed);
+            QCOMPARE(printed.text(0, QStringLiteral("t3")), debitCell);
+            QCOMPARE(printed.text(0, QStringLiteral("t4")), creditCell);
+            QCOMPARE(printed.text(0, QStringLiteral("t5")), balance);
+        }
+    }
+
     // Books made before the totals kept what rounding took: their totals may
     // have drifted, so their balances come from the lines.
     void booksWithEarlierKeptTotalsSumTheLines()

@@ -1,9 +1,11 @@
 #include "BoxTools.h"
 #include "ExactSum.h"
 #include "GridTools.h"
+#include "HeldLock.h"
 #include "JournalFixture.h"
 #include "NumberText.h"
 #include "ProgramState.h"
+#include "ReadOnlyBooks.h"
 #include "ScriptedPrompts.h"
 #include "Transaction.h"
 #include "UsersReport.h"
@@ -11,6 +13,7 @@
 #include "UsersReportWindow.h"
 
 #include <QAbstractItemDelegate>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QPointer>
@@ -18,6 +21,8 @@
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -59,8 +64,13 @@ class TestUsersReport : public QObject
     Q_OBJECT
 
 private slots:
-    // The connection outlives each case; a failing query is for its own case only.
-    void cleanup() { Program().DbConnection.setFailureHook({}); }
+    // The connection outlives each case; a failing query or a short wait is
+    // for its own case only.
+    void cleanup()
+    {
+        Program().DbConnection.setFailureHook({});
+        Program().DbConnection.setBusyTimeout(Connection::BusyTimeoutMs);
+    }
 
     void listsEachUsersLinesNewestFirstWithTheirTotals()
     {
@@ -221,9 +231,15 @@ private slots:
             << QVariantList{1234567890123.456, 0.0, 0.0, 1234567890123.456} << false << QString();
         QTest::newRow("lines near 10^12 that balance")
             << QVariantList{633803548562.2269, 0.0, 0.0, 127474461237.9466, 0.0, 506329087324.2803} << false << QString();
-        // The sums listed are those counted, every digit of them.
+        // The sums listed are those counted, rounded once to the totals' four
+        // decimals, halves away from zero.
         QTest::newRow("half a ten-thousandth more debit")
-            << QVariantList{10.00005, 0.0, 0.0, 10.0} << true << "10.00005|10";
+            << QVariantList{10.00005, 0.0, 0.0, 10.0} << true << "10.0001|10";
+        QTest::newRow("half a ten-thousandth more negative debit")
+            << QVariantList{-10.00005, 0.0, 0.0, -10.0} << true << "-10.0001|-10";
+        QTest::newRow("a sum of 27 digits")
+            << QVariantList{1e16, 0.0, 0.0001234567, 0.0, 0.0001140432, 0.0, 0.0, 1e16} << true
+            << "10000000000000000.0002|10000000000000000";
         QTest::newRow("sixteen digits off by a quarter")
             << QVariantList{12345678901234.5, 0.0, 0.25, 0.0, 0.0, 12345678901234.5} << true << "12345678901234.75|12345678901234.5";
         QTest::newRow("quotients off by a ten-billionth are balanced")
@@ -423,6 +439,29 @@ private slots:
         QVERIFY(prompts.asked.isEmpty());
     }
 
+    // Lines past 10^20 or infinite, which only another program stores: each
+    // cell shows the 10^20 the totals count it as.
+    void linesPastTheCountShowAsCounted()
+    {
+        TestBooks books;
+        ScriptedPrompts prompts;
+        addLine(books, 60001, 1e25, 0, 3, 1, 1);
+        addLine(books, 60001, 0, qInf(), 3, 1, 1);
+        addLine(books, 60001, -qInf(), 0, 3, 2, 1);
+        UsersReportWindow w;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        const QString limit = QStringLiteral("100000000000000000000");
+        QCOMPARE(rowOf(w.linesModel(), 0).mid(4), (QStringList{"-" + limit, "0"}));
+        QCOMPARE(rowOf(w.linesModel(), 1).mid(4), (QStringList{"0", limit}));
+        QCOMPARE(rowOf(w.linesModel(), 2).mid(4), (QStringList{limit, "0"}));
+        QCOMPARE(w.Text8->text(), "0");
+        QCOMPARE(w.Text10->text(), limit);
+        QCOMPARE(w.Text11->text(), "-" + limit);
+        QCOMPARE(w.documentsModel()->listedCount(), 1);
+        QCOMPARE(rowOf(w.documentsModel(), 0).mid(2), (QStringList{"2", "16/12/2026", "-" + limit, "0"}));
+        QVERIFY(prompts.asked.isEmpty());
+    }
+
     // Lines of up to 10^10 with four decimals, totals past 10^13: the three
     // boxes are the exact sums of the user's stored lines, each rounded once.
     void totalsAreExactSums()
@@ -456,21 +495,58 @@ private slots:
         QCOMPARE(w.Text11->text(), (debit - credit).plainText(4));
     }
 
-    void aFailedQuerySaysSo()
+    // A click whose reading fails says so once, and again at the next
+    // click; it lists nothing and its totals are unknown, not 0.
+    void aFailedReadingSaysSoOncePerClick_data()
     {
+        QTest::addColumn<bool>("held");   // by another program, past the wait
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("failing query") << false << "أحمد"
+            << "تعذر عرض قيود المستخدم ومستنداته غير المتوازنة: لم تُقرأ من قاعدة البيانات.";
+        QTest::newRow("books held by another program") << true << "" << LockedOutUsersReportMessage();
+    }
+    void aFailedReadingSaysSoOncePerClick()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
         TestBooks books;
         ScriptedPrompts prompts;
         postDay(books);
-        books.db().setFailureHook([](const QString &sql) { return sql.contains("moneyType"); });
         UsersReportWindow w;
         QTest::mouseClick(w.Command1, Qt::LeftButton);
-        QCOMPARE(w.Text9->text(), "أحمد");
-        QCOMPARE(w.linesModel()->listedCount(), 0);
-        QCOMPARE(w.Text8->text(), "0");
-        QCOMPARE(w.Text11->text(), "0");
+        QCOMPARE(w.Text8->text(), "1750");
+        constexpr int wait = 400;
+        std::optional<HeldLock> lock;
+        if (held) {
+            books.db().setBusyTimeout(wait);
+            lock.emplace(books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock->taken());
+        } else {
+            books.db().setFailureHook([](const QString &sql) { return sql.contains("moneyType"); });
+        }
+        for (int click = 1; click <= 2; ++click) {
+            QElapsedTimer clock;
+            clock.start();
+            QTest::mouseClick(w.Command1, Qt::LeftButton);
+            if (held)
+                QVERIFY2(clock.elapsed() < 2 * wait, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(prompts.messages(), QStringList(click, message));
+            QCOMPARE(w.Text9->text(), name);
+            QCOMPARE(w.linesModel()->listedCount(), 0);
+            QCOMPARE(w.linesModel()->rowCount(), 2);
+            QCOMPARE(w.documentsModel()->listedCount(), 0);
+            for (QLineEdit *box : {w.Text8, w.Text10, w.Text11})
+                QCOMPARE(box->text(), QString());
+        }
+        lock.reset();
+        books.db().setFailureHook({});
+        books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.Text8->text(), "1750");
+        QCOMPARE(w.documentsModel()->listedCount(), 1);
         QCOMPARE(prompts.messages().size(), 2);
-        QVERIFY(prompts.messages().at(0).contains("قيود المستخدم"));
-        QVERIFY(prompts.messages().at(1).contains("المستندات غير المتوازنة"));
         QVERIFY(prompts.unexpected.isEmpty());
     }
 

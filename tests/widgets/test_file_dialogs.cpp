@@ -14,11 +14,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QDateTime>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -69,6 +73,35 @@ void lookAndCancel(Seen &seen, const QString &shot)
             dialog->grab().save(folder + QLatin1Char('/') + shot);
         dialog->reject();
     });
+}
+
+// Whether the words of `text`, laid out in a right-to-left line as the
+// dialog's list lays out its cells, stand left to right in their order.
+bool readsLeftToRight(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    qreal last = -1;
+    int words = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const bool starts = text.at(i).isLetterOrNumber() && (i == 0 || !text.at(i - 1).isLetterOrNumber());
+        if (!starts)
+            continue;
+        // The caret after a word's first character: before it, at the edge
+        // of a run, the caret may stand at either end of the line.
+        const qreal x = line.cursorToX(i + 1);
+        if (x <= last)
+            return false;
+        last = x;
+        ++words;
+    }
+    return words > 1;
 }
 
 } // namespace
@@ -140,6 +173,44 @@ private slots:
         QCOMPARE(seen.folder, QFileInfo(folder.path()).absoluteFilePath());
     }
 
+    // Under a system locale other than Arabic, the list's size and date are
+    // Latin text in a right-to-left list; each still reads in its own order,
+    // "3.91 KiB" and not "KiB 3.91".
+    void sizeAndDateReadInTheirOwnOrder()
+    {
+        QCOMPARE(QLocale::system().language(), QLocale::English);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("صرف 1.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray(4000, 'x')), 4000);
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 18), QTime(2, 34, 59)), QFileDevice::FileModificationTime));
+        file.close();
+        QString size, date;
+        QFont font;
+        QTimer::singleShot(0, [&] {
+            QFileDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())));
+            auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QVERIFY(list);
+            dialog->setViewMode(QFileDialog::Detail);
+            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+            QTRY_VERIFY(!list->model()->index(0, 1, list->rootIndex()).data().toString().isEmpty());
+            size = list->model()->index(0, 1, list->rootIndex()).data().toString();
+            date = list->model()->index(0, 3, list->rootIndex()).data().toString();
+            font = list->font();
+            QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+            const QString shots = qEnvironmentVariable("DAFTAR_SHOT_DIR");
+            if (!shots.isEmpty())
+                dialog->grab().save(shots + QStringLiteral("/OpenDialogDetails.png"));
+            dialog->reject();
+        });
+        QVERIFY(Prompts::openFile(nullptr, folder.path()).isEmpty());
+        QVERIFY2(size.contains(QStringLiteral("3.91 KiB")), qPrintable(size));
+        QVERIFY2(date.contains(QStringLiteral("12/18/26")), qPrintable(date));
+        QCOMPARE((QList<bool>{readsLeftToRight(size, font), readsLeftToRight(date, font)}), (QList<bool>{true, true}));
+    }
+
     // The save dialog hands back an existing file without a question of its
     // own: the program asks, through the prompts, about the name it writes.
     void saveDialogLeavesTheReplaceQuestionToTheProgram()
@@ -173,5 +244,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileDialogs)
+int main(int argc, char **argv)
+{
+    // The file list shows sizes and dates in the system's locale: an English
+    // one here, whatever the machine's.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    TestFileDialogs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_file_dialogs.moc"
