@@ -81,8 +81,11 @@ static bool fill(Connection &db, int lines, int oddPercent)
 bool open(const QString &path, Connection &db, int lines, int oddPercent)
 {
     if (!QFile::exists(path)) {
-        std::fprintf(stderr, "making books of %d accounts and %d lines, %d%% of the documents odd...\n", Accounts,
-                     lines, oddPercent);
+        if (oddPercent > 0)
+            std::fprintf(stderr, "making books of %d accounts and %d lines, %d%% of the documents odd...\n", Accounts,
+                         lines, oddPercent);
+        else
+            std::fprintf(stderr, "making books of %d accounts and %d lines...\n", Accounts, lines);
         if (!Schema::createMainDatabase(path, key()))
             return false;
         // A large cache only while filling: the journal's indexes take their keys in random order.
@@ -95,7 +98,9 @@ bool open(const QString &path, Connection &db, int lines, int oddPercent)
 
 qint64 oddLines(Connection &db)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE ABS(maden_money) > 524288 OR ABS(daen_money) > 524288"))
+    const double past = 1 << 19;
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE ABS(maden_money) > ? OR ABS(daen_money) > ?"),
+                     {past, past})
         .toLongLong();
 }
 
