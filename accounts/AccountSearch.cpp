@@ -30,6 +30,7 @@ DbResult AccountSearch::loadList(Connection &db, RecordSet &list)
     if (!result)
         return result;
     const int number = rows.fieldIndex(QStringLiteral("no_hesabat"));
+    const int balance = rows.fieldIndex(QStringLiteral("ttoottllll"));
     for (int i = 0; i < rows.recordCount(); ++i) {
         // Only an account stored under a whole number has lines of its own.
         const QVariant account = rows.row(i).value(number);
@@ -37,7 +38,7 @@ DbResult AccountSearch::loadList(Connection &db, RecordSet &list)
             continue;
         const auto found = balances.constFind(account.toLongLong());
         if (found != balances.cend())
-            rows.setValue(i, QStringLiteral("ttoottllll"), found->rounded(10));
+            rows.setValue(i, balance, found->rounded(10));
     }
     rows.moveFirst();
     list = std::move(rows);

@@ -3,29 +3,77 @@
 #include "Connection.h"
 #include "JournalTotals.h"
 
+#include <utility>
+
 QString AccountTotals::columns(const QString &alias)
 {
     return QStringLiteral("%1.hesab_money, %1.umlah_money, %1.whole, %1.fraction, %1.odd, %1.lost, %1.exact")
         .arg(alias);
 }
 
+namespace {
+
+// The lines the totals leave to the program, as the last reading found
+// them, kept for the next reading of the same books unchanged: the home
+// screen's lists and the picker read them one after another.
+struct OddReading
+{
+    Connection::ChangeStamp stamp;
+    std::optional<qint64> account;
+    QHash<std::pair<qint64, qint64>, AccountTotals::OddLines> lines;
+};
+
+OddReading &lastReading()
+{
+    static OddReading reading;
+    return reading;
+}
+
+} // namespace
+
 DbResult AccountTotals::prepare(std::optional<qint64> account)
 {
     m_odd.clear();
+    const std::optional<Connection::ChangeStamp> stamp = m_db.changeStamp();
+    OddReading &last = lastReading();
+    if (stamp && last.stamp == *stamp && (!last.account || last.account == account)) {
+        m_odd = last.lines;
+        return DbResult::success();
+    }
     if (!m_db.hasTable(QStringLiteral("moneylst_odd")))
         return DbResult::success();
-    QString sql = QStringLiteral("SELECT hesab_money, umlah_money, COUNT(*), %1 FROM moneylst_odd AS lines")
-                      .arg(JournalTotals::exactSum(QStringLiteral("lines")));
+    // In key order: each account and currency's lines come together.
+    QString sql = QStringLiteral("SELECT hesab_money, umlah_money, maden_money, daen_money FROM moneylst_odd");
     QVariantList params;
     if (account) {
         sql += QStringLiteral(" WHERE hesab_money = ?");
         params << *account;
     }
-    sql += QStringLiteral(" GROUP BY hesab_money, umlah_money");
-    return m_db.forEachRow(sql, params, [&](const RowReader &row) {
-        m_odd.insert({row.integer(0), row.integer(1)}, {row.integer(2), ExactSum::fromUnitsText(row.text(3))});
+    Key key;
+    OddLines group;
+    const DbResult read = m_db.forEachRow(sql, params, [&](const RowReader &row) {
+        const Key line{row.integer(0), row.integer(1)};
+        if (group.lines > 0 && line != key) {
+            m_odd.insert(key, group);
+            group = {};
+        }
+        key = line;
+        ++group.lines;
+        if (!row.isNull(2))
+            group.sum.add(row.real(2));
+        if (!row.isNull(3))
+            group.sum.subtract(row.real(3));
         return true;
     });
+    if (read && group.lines > 0)
+        m_odd.insert(key, group);
+    if (!read) {
+        m_odd.clear();
+        return read;
+    }
+    if (stamp)
+        last = {*stamp, account, m_odd};
+    return read;
 }
 
 DbResult AccountTotals::read(const RowReader &row, int first, ExactSum &total)

@@ -42,15 +42,17 @@ public:
     // The whole journal: 0 for balanced books, however large.
     static DbResult journal(Connection &db, ExactSum &total);
 
-private:
-    using Key = std::pair<qint64, qint64>;
-    struct Odd
+    // What the totals leave to the program of one account and currency.
+    struct OddLines
     {
         qint64 lines = 0;
         ExactSum sum;
     };
+
+private:
+    using Key = std::pair<qint64, qint64>;
     DbResult linesOf(qint64 account, qint64 currency, ExactSum &total);
 
     Connection &m_db;
-    QHash<Key, Odd> m_odd;
+    QHash<Key, OddLines> m_odd;
 };

@@ -3,6 +3,7 @@
 #include "StoredAmount.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -130,5 +131,29 @@ QString ExactSum::formatted() const
 
 double ExactSum::rounded(int decimals) const
 {
-    return plainText(decimals).toDouble();
+    if (decimals < 10)
+        return plainText(decimals).toDouble();
+    // Below 2^53 ten-billionths both the count and 10^10 are exact doubles,
+    // and one division rounds correctly: the nearest double, as the text
+    // would read back. Above, the count's digits are read back as such.
+    constexpr __int128 exact = __int128(1) << 53;
+    if (m_units > -exact && m_units < exact)
+        return double(qint64(m_units)) / 1e10;
+    char digits[48];
+    char *end = digits + sizeof digits;
+    char *begin = end;
+    *--begin = '0';
+    *--begin = '1';
+    *--begin = '-';
+    *--begin = 'e';
+    unsigned __int128 left = m_units < 0 ? -static_cast<unsigned __int128>(m_units) : m_units;
+    do {
+        *--begin = char('0' + int(left % 10));
+        left /= 10;
+    } while (left > 0);
+    if (m_units < 0)
+        *--begin = '-';
+    double figure = 0;
+    std::from_chars(begin, end, figure);
+    return figure;
 }

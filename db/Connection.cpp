@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 Connection::~Connection()
@@ -98,6 +99,8 @@ DbResult Connection::openWith(const QString &path, const QByteArray &key, int fl
     }
     m_db = db;
     m_path = path;
+    static std::atomic<quint64> openings{0};
+    m_opening = ++openings;
     return DbResult::success();
 }
 
@@ -476,6 +479,17 @@ qint64 Connection::lastInsertId() const
 int Connection::changes() const
 {
     return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+std::optional<Connection::ChangeStamp> Connection::changeStamp()
+{
+    if (!m_db || inTransaction())
+        return std::nullopt;
+    // Changes made by triggers count in total_changes too.
+    const QVariant version = scalar(QStringLiteral("PRAGMA data_version"));
+    if (!version.isValid())
+        return std::nullopt;
+    return ChangeStamp{m_opening, version.toLongLong(), sqlite3_total_changes64(m_db)};
 }
 
 std::optional<RecordSet> OpenRecordset(Connection &connection, const QString &sql)

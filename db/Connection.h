@@ -99,6 +99,19 @@ public:
     qint64 lastInsertId() const;
     int changes() const;
 
+    // What the books looked like to this connection: two stamps are equal
+    // only when nothing was changed between them, by this connection or by
+    // another program, nor the books opened again. None inside a
+    // transaction (a change there may yet be rolled back) or when it cannot
+    // be read.
+    struct ChangeStamp
+    {
+        quint64 opening = 0;
+        qint64 dataVersion = 0, changes = 0;
+        bool operator==(const ChangeStamp &) const = default;
+    };
+    std::optional<ChangeStamp> changeStamp();
+
     // Tests make a chosen statement fail to show what a half-done save leaves.
     using FailureHook = std::function<bool(const QString &sql)>;
     void setFailureHook(FailureHook hook) { m_failureHook = std::move(hook); }
@@ -125,6 +138,7 @@ private:
     bool m_waited = false;
     bool m_inBusyWait = false;
     QString m_path;
+    quint64 m_opening = 0;
     QHash<QString, sqlite3_stmt *> m_statements;
     FailureHook m_failureHook;
 };

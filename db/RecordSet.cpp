@@ -57,8 +57,12 @@ QVariant RecordSet::value(int row, const QString &field) const
 
 void RecordSet::setValue(int row, const QString &field, const QVariant &value)
 {
-    const int column = fieldIndex(field);
-    if (column < 0 || row < 0 || row >= recordCount())
+    setValue(row, fieldIndex(field), value);
+}
+
+void RecordSet::setValue(int row, int column, const QVariant &value)
+{
+    if (column < 0 || column >= m_fields.size() || row < 0 || row >= recordCount())
         return;
     m_rows[m_visible[row]][column] = value;
 }

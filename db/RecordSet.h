@@ -41,6 +41,7 @@ public:
     QString text(int row, const QString &field) const { return value(row, field).toString(); }
     const Row &row(int index) const { return m_rows[m_visible[index]]; }
     void setValue(int row, const QString &field, const QVariant &value);
+    void setValue(int row, int column, const QVariant &value);
 
     // Keeps only the rows the predicate accepts (over all rows, not the
     // previous filter); the current row moves to the first kept row.

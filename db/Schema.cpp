@@ -177,7 +177,7 @@ static DbResult createJournalTotals(Connection &connection)
                 QStringLiteral("lines = lines + excluded.lines, whole = whole + excluded.whole, "
                                "fraction = fraction + excluded.fraction, odd = odd + excluded.odd, "
                                "lost = (lost OR typeof(whole + excluded.whole) <> 'integer' "
-                               "OR typeof(fraction + excluded.fraction) <> 'integer')"));
+                               "OR typeof(fraction + excluded.fraction) <> 'integer'), last_odd = excluded.last_odd"));
     DbResult made = connection.execScript(sql);
     if (made)
         made = countStoredLines(connection);

@@ -234,8 +234,11 @@ QString sqlReading(const QString &value)
 QString sqlFourDecimalTest(const QString &value)
 {
     // A side stored as text or a blob ("-1,000") is no number to these
-    // expressions: it compares above every number, whatever it reads as.
-    return QStringLiteral("(typeof(%1) IN ('real', 'integer', 'null') AND abs(IFNULL(%1, 0)) < 549755813888.0 AND "
+    // expressions: it compares above every number, so the bounds leave it
+    // to sqlReading. (typeof() would tell it too, but SQLite then no longer
+    // takes the test for a constant of the trigger's row, and works the full
+    // reading out for every line.)
+    return QStringLiteral("(IFNULL(%1, 0) > -549755813888.0 AND IFNULL(%1, 0) < 549755813888.0 AND "
                           "CAST(abs(IFNULL(%1, 0)) * 10000.0 + 0.5 AS INTEGER) * 1.0 / 10000.0 = abs(IFNULL(%1, 0)))")
         .arg(value);
 }

@@ -18,12 +18,14 @@
 #include "WrongSideBalances.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ struct Books
 {
     const char *what;
     int oddPercent;
-    Figure overview, wrongSide, picker;
+    Figure overview, wrongSide, picker, refresh;
 };
 
 double threadCpuMs()
@@ -52,18 +54,28 @@ double threadCpuMs()
 
 // The median and the fastest of the runs after one warm-up, and the least
 // processor time, which other work on the machine leaves alone.
-template<typename F>
-Figure measure(F &&f)
+// `before` runs ahead of each run, untimed.
+template<typename F, typename B = void (*)()>
+Figure measure(F &&f, B &&before = [] {})
 {
     Figure figure;
     figure.rows = f();
     double cpu = 0;
-    const BenchTiming::Figures wall = BenchTiming::timeRuns(Runs, [&] {
-        const double before = threadCpuMs();
+    std::vector<double> runs;
+    for (int i = 0; i < Runs; ++i) {
+        before();
+        const double cpuBefore = threadCpuMs();
+        QElapsedTimer timer;
+        timer.start();
         f();
-        const double used = threadCpuMs() - before;
+        runs.push_back(timer.nsecsElapsed() / 1e6);
+        const double used = threadCpuMs() - cpuBefore;
         cpu = cpu == 0 ? used : std::min(cpu, used);
-    });
+    }
+    std::sort(runs.begin(), runs.end());
+    BenchTiming::Figures wall;
+    wall.min = runs.front();
+    wall.median = runs[runs.size() / 2];
     figure.median = wall.median;
     figure.fastest = wall.min;
     figure.cpu = cpu;
@@ -91,7 +103,7 @@ int main(int argc, char **argv)
     PrepareProcess();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Books books[] = {{"plain", 0, {}, {}, {}}, {"1% odd", 1, {}, {}, {}}, {"10% odd", 10, {}, {}, {}}};
+    Books books[] = {{"plain", 0, {}, {}, {}, {}}, {"1% odd", 1, {}, {}, {}, {}}, {"10% odd", 10, {}, {}, {}, {}}};
     for (int i = 0; i < 3; ++i) {
         Books &b = books[i];
         const QString path = argc > 1 + i ? QString::fromLocal8Bit(argv[1 + i])
@@ -127,6 +139,19 @@ int main(int argc, char **argv)
             AccountSearch::loadList(db, rows);
             return rows.recordCount();
         });
+        // The whole home screen after a save: the lines the totals leave are
+        // read afresh once, for the three lists.
+        b.refresh = measure(
+            [&] {
+                AccountBalances::list(db, {}, balances);
+                AccountBalances::journalTotal(db, journal);
+                WrongSideBalances::list(db, wrong);
+                return int(balances.size());
+            },
+            [&] {
+                db.exec(QStringLiteral("UPDATE hesabat SET nam_hesabat = nam_hesabat "
+                                       "WHERE id_hesabat = (SELECT MIN(id_hesabat) FROM hesabat)"));
+            });
         std::printf("  rows: overview %d, wrong-side %d, picker %d\n", b.overview.rows, b.wrongSide.rows,
                     b.picker.rows);
         std::fflush(stdout);
@@ -136,13 +161,16 @@ int main(int argc, char **argv)
     row("overview of all accounts", &Books::overview, books);
     row("wrong-side lists", &Books::wrongSide, books);
     row("picker's list", &Books::picker, books);
+    row("home screen after a save", &Books::refresh, books);
     bool ok = true;
     for (int i = 1; i < 3; ++i) {
-        const double ratio = books[i].overview.median / books[0].overview.median;
-        const bool met = ratio <= OverviewLimit;
-        std::printf("overview on the %s books within %.1f times the plain books': x%.2f, %s\n", books[i].what,
-                    OverviewLimit, ratio, met ? "met" : "MISSED");
-        ok &= met;
+        for (const auto &[what, figure] : {std::pair{"overview", &Books::overview}, {"home screen after a save", &Books::refresh}}) {
+            const double ratio = (books[i].*figure).median / (books[0].*figure).median;
+            const bool met = ratio <= OverviewLimit;
+            std::printf("%s on the %s books within %.1f times the plain books': x%.2f, %s\n", what, books[i].what,
+                        OverviewLimit, ratio, met ? "met" : "MISSED");
+            ok &= met;
+        }
     }
     return ok ? 0 : 2;
 }

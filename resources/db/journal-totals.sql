@@ -13,7 +13,8 @@
 -- past 2^19, or past 2^53). Such lines count in lines and odd only, and are
 -- kept in moneylst_odd with their amounts, for the program to read itself.
 -- COUNT_IN adds a row of counts (excluded, negative for a line taken away)
--- to the kept row. Kept apart, whole and fraction stay within 64 bits past
+-- to the kept row, and keeps in last_odd the line it found odd, if it did,
+-- so that the next step keeps that line without reading it again. Kept apart, whole and fraction stay within 64 bits past
 -- what one count holds; a part that passes them turns into a floating-point
 -- number, as SQLite's integer arithmetic does, loses units, and the row is
 -- marked lost for good: the program reads that total from its lines until
@@ -32,6 +33,7 @@ CREATE TABLE moneylst_totals (
     fraction     INTEGER NOT NULL,
     odd          INTEGER NOT NULL,
     lost         INTEGER NOT NULL,
+    last_odd     INTEGER,
     PRIMARY KEY (hesab_money, umlah_money)
 ) WITHOUT ROWID;
 -- The lines the totals leave to the program, with their sides as stored.
@@ -50,26 +52,28 @@ CREATE TABLE moneylst_odd (
 CREATE TABLE moneylst_totals_form (version INTEGER NOT NULL, signature TEXT);
 CREATE TRIGGER moneylst_totals_add AFTER INSERT ON moneylst
 BEGIN
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, QUICK_WHOLE(NEW), QUICK_FRACTION(NEW), 0, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, QUICK_WHOLE(NEW), QUICK_FRACTION(NEW), 0, 0, NULL
     WHERE QUICK(NEW)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd, 0,
+        CASE WHEN line.odd THEN NEW.id_money END
     FROM (LINE(NEW)) AS line WHERE NOT QUICK(NEW)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
     INSERT OR REPLACE INTO moneylst_odd (hesab_money, umlah_money, id_money, maden_money, daen_money)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), NEW.id_money, NEW.maden_money, NEW.daen_money
-    FROM (LINE(NEW)) AS line WHERE NOT QUICK(NEW) AND line.odd;
+    SELECT hesab_money, umlah_money, NEW.id_money, NEW.maden_money, NEW.daen_money FROM moneylst_totals
+    WHERE NOT QUICK(NEW) AND hesab_money = IFNULL(NEW.hesab_money, 0) AND umlah_money = IFNULL(NEW.umlah_money, 0)
+        AND last_odd = NEW.id_money;
 END;
 CREATE TRIGGER moneylst_totals_remove BEFORE DELETE ON moneylst
 BEGIN
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -QUICK_WHOLE(OLD), -QUICK_FRACTION(OLD), 0, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -QUICK_WHOLE(OLD), -QUICK_FRACTION(OLD), 0, 0, NULL
     WHERE QUICK(OLD)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -line.whole, -line.fraction, -line.odd, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -line.whole, -line.fraction, -line.odd, 0, NULL
     FROM (LINE(OLD)) AS line WHERE NOT QUICK(OLD)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
     DELETE FROM moneylst_odd
@@ -81,12 +85,12 @@ END;
 CREATE TRIGGER moneylst_totals_change_from BEFORE UPDATE OF id_money, hesab_money, umlah_money, maden_money, daen_money
 ON moneylst
 BEGIN
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -QUICK_WHOLE(OLD), -QUICK_FRACTION(OLD), 0, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -QUICK_WHOLE(OLD), -QUICK_FRACTION(OLD), 0, 0, NULL
     WHERE QUICK(OLD)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -line.whole, -line.fraction, -line.odd, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(OLD.hesab_money, 0), IFNULL(OLD.umlah_money, 0), -1, -line.whole, -line.fraction, -line.odd, 0, NULL
     FROM (LINE(OLD)) AS line WHERE NOT QUICK(OLD)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
     DELETE FROM moneylst_odd
@@ -98,15 +102,17 @@ END;
 CREATE TRIGGER moneylst_totals_change_to AFTER UPDATE OF id_money, hesab_money, umlah_money, maden_money, daen_money
 ON moneylst
 BEGIN
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, QUICK_WHOLE(NEW), QUICK_FRACTION(NEW), 0, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, QUICK_WHOLE(NEW), QUICK_FRACTION(NEW), 0, 0, NULL
     WHERE QUICK(NEW)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
-    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd, 0
+    INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd, lost, last_odd)
+    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), 1, line.whole, line.fraction, line.odd, 0,
+        CASE WHEN line.odd THEN NEW.id_money END
     FROM (LINE(NEW)) AS line WHERE NOT QUICK(NEW)
     ON CONFLICT (hesab_money, umlah_money) DO UPDATE SET COUNT_IN;
     INSERT OR REPLACE INTO moneylst_odd (hesab_money, umlah_money, id_money, maden_money, daen_money)
-    SELECT IFNULL(NEW.hesab_money, 0), IFNULL(NEW.umlah_money, 0), NEW.id_money, NEW.maden_money, NEW.daen_money
-    FROM (LINE(NEW)) AS line WHERE NOT QUICK(NEW) AND line.odd;
+    SELECT hesab_money, umlah_money, NEW.id_money, NEW.maden_money, NEW.daen_money FROM moneylst_totals
+    WHERE NOT QUICK(NEW) AND hesab_money = IFNULL(NEW.hesab_money, 0) AND umlah_money = IFNULL(NEW.umlah_money, 0)
+        AND last_odd = NEW.id_money;
 END;

@@ -96,6 +96,24 @@ private slots:
         QCOMPARE(s.rounded(4), plain.toDouble());
     }
 
+    // The figure as a double is the one its ten-decimal text reads back as,
+    // up to the largest sums and on both sides of 2^53 ten-billionths.
+    void roundedIsTheNearestDouble()
+    {
+        QRandomGenerator random(20261218);
+        for (int i = 0; i < 200000; ++i) {
+            ExactSum s = ExactSum::fromCounts(qint64(random.generate64() >> (1 + random.bounded(60))) * (i % 2 ? 1 : -1),
+                                              qint64(random.bounded(Q_INT64_C(10000000000))));
+            if (s.rounded(10) != s.plainText(10).toDouble())
+                QFAIL(qPrintable(s.plainText(10)));
+        }
+        for (const qint64 units : {Q_INT64_C(9007199254740991), Q_INT64_C(9007199254740992), Q_INT64_C(9007199254740993),
+                                   -Q_INT64_C(9007199254740993), std::numeric_limits<qint64>::min()})
+            QCOMPARE(ExactSum::fromCounts(0, units).rounded(10), ExactSum::fromCounts(0, units).plainText(10).toDouble());
+        const ExactSum huge = ExactSum(1e20) + ExactSum(1e20) + ExactSum(0.5);
+        QCOMPARE(huge.rounded(10), 2e20);
+    }
+
     void signs()
     {
         // An amount counts to ten decimals; a sign at fewer is the sum's, rounded.
