@@ -166,6 +166,34 @@ private slots:
         checkEveryReading(h, {20001, 60001}, QStringLiteral("0"));
     }
 
+    // The lines the totals leave are read once for lists that follow one
+    // another, and afresh once anything changed them: here, in another
+    // program, or in a transaction not yet committed.
+    void linesTheTotalsLeaveAreReadAfreshAfterAChange()
+    {
+        HomeBooks h;
+        h.books.addAccount(20001, QStringLiteral("عميل"), 2);
+        const qint64 line = rawLine(h, 20001, kQuotient, 0.0);
+        QCOMPARE(overviewBalance(h, 20001).plainText(), QStringLiteral("1329787.2340425532"));
+        Connection other;
+        HomeBooks::check(other.open(h.books.dbPath(), TestBooks::key()));
+        const double changed = 7000000 / 3.76;
+        HomeBooks::check(other.exec(QStringLiteral("UPDATE moneylst SET maden_money = ? WHERE id_money = ?"), {changed, line}));
+        QCOMPARE(overviewBalance(h, 20001).plainText(), QStringLiteral("1861702.1276595746"));
+        QCOMPARE(pickerBalance(h, 20001), 1861702.1276595746);
+
+        HomeBooks::check(h.db().exec(QStringLiteral("UPDATE moneylst SET maden_money = ? WHERE id_money = ?"), {kQuotient, line}));
+        QCOMPARE(overviewBalance(h, 20001).plainText(), QStringLiteral("1329787.2340425532"));
+        {
+            Transaction t(h.db());
+            HomeBooks::check(h.db().exec(QStringLiteral("UPDATE moneylst SET maden_money = ? WHERE id_money = ?"),
+                                         {changed, line}));
+            QCOMPARE(overviewBalance(h, 20001).plainText(), QStringLiteral("1861702.1276595746"));
+        }
+        QCOMPARE(overviewBalance(h, 20001).plainText(), QStringLiteral("1329787.2340425532"));
+        checkEveryReading(h, {20001}, QStringLiteral("1329787.2340425532"));
+    }
+
     // Books of this form that an earlier release's installer counted again in
     // its own form, leaving this form's row: they are read from their lines
     // until they are counted again.
