@@ -513,7 +513,15 @@ private slots:
         QCOMPARE(row.accountNo, 240001.0);
         QCOMPARE(row.accountName, QStringLiteral("فارق سعر الصرف"));
         books.db().exec(QStringLiteral("UPDATE stng SET s1 = 99999 WHERE no_stng = 3001"));
-        row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db());
+        DbResult read = DbResult::failure(1, {}, {});
+        row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db(), &read);
+        QVERIFY(read);
+        QVERIFY(!row.exists());
+
+        books.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("FROM (stng")); });
+        row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db(), &read);
+        books.db().setFailureHook({});
+        QVERIFY(!read);
         QVERIFY(!row.exists());
     }
 };
