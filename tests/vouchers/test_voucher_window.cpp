@@ -691,6 +691,54 @@ private slots:
         QCOMPARE(f.window->boxes().date, QStringLiteral("2026/05/01"));
     }
 
+    // A balance a loaded payment could not read stays empty, and the save
+    // reads it before the overdraft question rather than take it for 0 or
+    // skip the question; one that cannot be read then refuses the save.
+    void aBalanceThatCouldNotBeReadIsReadByTheSave_data()
+    {
+        QTest::addColumn<int>("failFrom");   // the first balance reading that fails
+        QTest::addColumn<QStringList>("empty");
+        QTest::newRow("the party's") << 1 << QStringList{"Text13", "Text15", "Text16", "Text17"};
+        QTest::newRow("the cash box's") << 2 << QStringList{"Text16", "Text17"};
+    }
+    void aBalanceThatCouldNotBeReadIsReadByTheSave()
+    {
+        QFETCH(int, failFrom);
+        QFETCH(QStringList, empty);
+        WindowFixture f;
+        f.addLine(PaymentVoucher, 3, 20001, 40, 0);
+        f.addLine(PaymentVoucher, 3, 60002, 0, 40);
+        f.addLine(ReceiptVoucher, 9, 20001, 0, 15);
+        f.open(PaymentVoucher);
+        int readings = 0;
+        f.books.db().setFailureHook([&readings, failFrom](const QString &sql) {
+            return sql.contains("HesabatType.no01_HesabatType FROM hesabat") && ++readings >= failFrom;
+        });
+        f.type("Text10", "3");
+        f.enter("Text10");
+        const QString message = ReadFailureMessage(DbResult::failure(1, {}, {}), QStringLiteral("رصيد الحساب"));
+        QCOMPARE(f.prompts.messages(), QStringList{message});
+        for (const QString &name : empty)
+            QCOMPARE(f.text(qPrintable(name)), QString());
+        QCOMPARE(f.text("Text19"), QStringLiteral("40"));
+
+        f.type("Text10", "7");
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), (QStringList{message, message}));
+        QCOMPARE(f.lines("no_money = 7"), 0);
+
+        // 25 owed by a debit-natured party, 40 paid: the question is asked.
+        f.books.db().setFailureHook({});
+        f.prompts.clear();
+        f.prompts.answer(vbYes);
+        f.click("Command8");
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked.at(0).prompt,
+                 QStringLiteral("محمد علي هذا الحساب تجاوز المبلغ المستحق له هل تريد التراجع عن الحفظ  ؟ "));
+        QCOMPARE(f.lines("no_money = 7"), 0);
+        QVERIFY(f.prompts.unexpected.isEmpty());
+    }
+
     void picturesAreChosenStoredAndShown()
     {
         WindowFixture f;
