@@ -381,6 +381,50 @@ private slots:
         QCOMPARE(f.text("Text1"), QStringLiteral("30001"));
     }
 
+    // A lookup that cannot be read says so and fills nothing from it: the
+    // rate box is left empty rather than at 1, the party picked before
+    // stays with its own balance.
+    void aLookupThatCannotBeReadFillsNothing_data()
+    {
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("the currency's rate") << "currency" << "FROM umlaat WHERE rmz_umlat"
+            << "سعر العملة" << QStringList{"Text5=", "Text1=20001", "Text13=500", "Text15=1"};
+        QTest::newRow("the reference's account") << "reference" << "moneylst.hoaleh_money = ?"
+            << "حساب المرجع" << QStringList{"Text5=3.75", "Text1=20001", "Text13=500", "Text15=1"};
+        QTest::newRow("the reference's balance") << "reference" << "HesabatType.no01_HesabatType FROM hesabat"
+            << "حساب المرجع" << QStringList{"Text5=3.75", "Text1=20001", "Text13=500", "Text15=1"};
+    }
+    void aLookupThatCannotBeReadFillsNothing()
+    {
+        QFETCH(QString, lookup);
+        QFETCH(QString, failing);
+        QFETCH(QString, what);
+        QFETCH(QStringList, boxes);
+        WindowFixture f;
+        f.addLine(ReceiptVoucher, 1, 30001, 0, 80, 91);
+        f.addLine(ReceiptVoucher, 1, 60001, 80, 0, 0);
+        f.open(PaymentVoucher);
+        f.chooser.queue(20001, QStringLiteral("محمد علي"), 1, 500);
+        f.click("Image2");
+        if (lookup == "reference")
+            f.chooseCurrency(1);
+        f.books.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        if (lookup == "currency") {
+            f.chooseCurrency(1);
+        } else {
+            f.type("Text6", "91");
+            f.enter("Text6");
+        }
+        f.books.db().setFailureHook({});
+        QCOMPARE(f.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}), what)});
+        const QStringList shown = f.allBoxes();
+        for (const QString &box : boxes)
+            QVERIFY2(shown.contains(box), qPrintable(box));
+    }
+
     void refusalKeepsTheWindow()
     {
         WindowFixture f;
