@@ -28,6 +28,7 @@ const QString kInsertLine = QStringLiteral(
     "INSERT INTO moneylst (date1_money, no_money, type_money, hesab_money, maden_money, daen_money, "
     "maden2_money, daen2_money, umlah_money, sarf_money, hoaleh_money, notes_money, user_money, "
     "hoaleh2_money, hoaleh3_money) VALUES (?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)");
+const QString kAccounts = QStringLiteral("حسابات القيد");
 const QString kCountLines = QStringLiteral("SELECT Count(*) FROM moneylst WHERE no_money = ? AND type_money = 3");
 
 struct Currency
@@ -76,17 +77,25 @@ bool carriesAmount(const EntrySheet::Line &line)
     return false;
 }
 
-QVector<Currency> readCurrencies(Connection &db)
+// A reading the save needs and could not make: nothing is stored, and the
+// lines are not judged on what was not read.
+EntrySaveResult unread(const DbResult &failure, const QString &what, Resolved resolved = {})
 {
-    QVector<Currency> currencies;
+    EntrySaveResult r = refused(EntrySave::StoreFailedMessage, std::move(resolved));
+    r.message = ReadFailureMessage(failure, what);
+    return r;
+}
+
+DbResult readCurrencies(Connection &db, QVector<Currency> &currencies)
+{
     RecordSet rows;
-    if (db.query(QStringLiteral("SELECT id_umlat, rmz_umlat, sarf_umlat FROM umlaat ORDER BY id_umlat"), {}, rows)) {
-        for (int i = 0; i < rows.recordCount(); ++i)
-            currencies.append({rows.value(i, QStringLiteral("id_umlat")).toLongLong(),
-                               rows.text(i, QStringLiteral("rmz_umlat")),
-                               rows.value(i, QStringLiteral("sarf_umlat")).toDouble()});
-    }
-    return currencies;
+    const DbResult read = db.query(QStringLiteral("SELECT id_umlat, rmz_umlat, sarf_umlat FROM umlaat ORDER BY id_umlat"),
+                                   {}, rows);
+    for (int i = 0; read && i < rows.recordCount(); ++i)
+        currencies.append({rows.value(i, QStringLiteral("id_umlat")).toLongLong(),
+                           rows.text(i, QStringLiteral("rmz_umlat")),
+                           rows.value(i, QStringLiteral("sarf_umlat")).toDouble()});
+    return read;
 }
 
 qint64 baseCurrencyOf(const QVector<Currency> &currencies)
@@ -191,13 +200,18 @@ Refusal resolveAccounts(Connection &db, const EntryDocument &doc, EntryLines &li
             DbResult read;
             const QVariant pickedName = db.scalar(
                 QStringLiteral("SELECT nam_hesabat FROM hesabat WHERE no_hesabat = ?"), {NumberParameter(picked)}, &read);
-            if (read && pickedName.isValid() && pickedName.toString() == name)
+            if (!read)
+                return unread(read, kAccounts, resolved);
+            if (pickedName.isValid() && pickedName.toString() == name)
                 account = qint64(picked);
         }
         if (account == 0) {
             RecordSet matches;
-            if (!db.query(QStringLiteral("SELECT no_hesabat FROM hesabat WHERE nam_hesabat = ? ORDER BY id_hesabat"),
-                          {name}, matches) || matches.isEmpty())
+            const DbResult read = db.query(
+                QStringLiteral("SELECT no_hesabat FROM hesabat WHERE nam_hesabat = ? ORDER BY id_hesabat"), {name}, matches);
+            if (!read)
+                return unread(read, kAccounts, resolved);
+            if (matches.isEmpty())
                 return refused(EntrySave::MissingAccountMessage, resolved);
             if (matches.recordCount() > 1)
                 return refused(EntrySave::AmbiguousNameMessage, resolved);
@@ -375,7 +389,9 @@ EntrySaveResult EntrySave::SaveEntry(const EntryDocument &doc, const Asker &askR
     if (LeadingNumber(doc.totalDebit) < 0.00000001 || LeadingNumber(doc.totalCredit) < 0.00000001)
         return refused(AmountsMessage);
 
-    const QVector<Currency> currencies = readCurrencies(m_db);
+    QVector<Currency> currencies;
+    if (const DbResult read = readCurrencies(m_db, currencies); !read)
+        return unread(read, QStringLiteral("قائمة العملات"));
     EntryLines lines;
     if (Refusal r = readLines(doc, currencies, lines))
         return *r;

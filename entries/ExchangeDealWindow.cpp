@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "VoucherAmounts.h"
 #include "VoucherLookup.h"
 #include "WindowLook.h"
@@ -174,11 +175,16 @@ void ExchangeDealWindow::placeControls()
     setFixedSize(TwipsToPixels(9675, this), TwipsToPixels(7560 - 600, this));
 }
 
-void ExchangeDealWindow::fillCurrencies()
+bool ExchangeDealWindow::fillCurrencies()
 {
     Combo1->clear();
     Combo2->clear();
-    for (const VoucherLookup::Currency &c : VoucherLookup::Currencies(Program().DbConnection)) {
+    DbResult read;
+    const QList<VoucherLookup::Currency> currencies = VoucherLookup::Currencies(Program().DbConnection, &read);
+    m_currenciesRead = bool(read);
+    if (!read)
+        MsgBox(ReadFailureMessage(read, QStringLiteral("قائمة العملات")), vbOKOnly, vbExclamation, this);
+    for (const VoucherLookup::Currency &c : currencies) {
         Combo1->addItem(c.symbol);
         if (c.rate == 1) {
             Combo2->clear();
@@ -186,6 +192,7 @@ void ExchangeDealWindow::fillCurrencies()
         }
     }
     Combo1->setCurrentIndex(-1);
+    return m_currenciesRead;
 }
 
 void ExchangeDealWindow::amountChanged()
@@ -224,6 +231,9 @@ ExchangeDealInput ExchangeDealWindow::input() const
 
 void ExchangeDealWindow::onOkClicked()
 {
+    // The base currency's lines would carry no currency.
+    if (!m_currenciesRead && !fillCurrencies())
+        return;
     const ExchangeDealLines built = ExchangeDeal::Build(input());
     if (!built.ok()) {
         MsgBox(built.message, vbOKOnly, vbNoIcon, this);

@@ -40,7 +40,7 @@ private:
 
     void build();
     void placeControls();
-    void fillCurrencies();
+    bool fillCurrencies();
     void amountChanged();
     void pickAccount(int row);
     void onOkClicked();
@@ -54,4 +54,5 @@ private:
     QPushButton *Command8, *cmdclose;
     QList<AccountRow> m_rows;
     QList<QStringList> m_lines;
+    bool m_currenciesRead = false;
 };

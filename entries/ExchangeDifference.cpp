@@ -4,7 +4,7 @@
 #include "ExactSum.h"
 #include "RecordSet.h"
 
-ExchangeDifferenceRow ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Connection &db)
+ExchangeDifferenceRow ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Connection &db, DbResult *result)
 {
     ExchangeDifferenceRow found;
     RecordSet rows;
@@ -15,6 +15,8 @@ ExchangeDifferenceRow ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Conne
         "INNER JOIN moneyType ON stng.name_stng = moneyType.name_moneyType "
         "WHERE stng.no_stng = ? AND moneyType.id_moneyType = ? ORDER BY stng.id_stng"),
         {3001, 3}, rows);
+    if (result)
+        *result = read;
     if (!read || rows.isEmpty())
         return found;
     rows.moveFirst();

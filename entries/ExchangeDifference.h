@@ -6,13 +6,14 @@
 
 #include <optional>
 
-class ExactSum;
-
 class Connection;
+class ExactSum;
+struct DbResult;
 
 // The account that takes the difference of an entry's base totals: the
 // settings row 3001 whose name is the name of document type 3 and whose s1
-// is an existing account.
+// is an existing account. One that could not be read is none, and says so
+// in `result`.
 struct ExchangeDifferenceRow
 {
     double accountNo = 0;        // 0 when there is none
@@ -20,7 +21,7 @@ struct ExchangeDifferenceRow
 
     bool exists() const { return accountNo != 0 || !accountName.isEmpty(); }
 
-    static ExchangeDifferenceRow LoadExchangeDifferenceAccount(Connection &db);
+    static ExchangeDifferenceRow LoadExchangeDifferenceAccount(Connection &db, DbResult *result = nullptr);
 };
 
 // The line that brings an entry into balance in the base currency: a

@@ -68,10 +68,10 @@ JournalEntryWindow::JournalEntryWindow(QWidget *parent)
         }
     }
     imgdate1->setValue(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
-    showNextNumber();
     MSFlexGrid1->LayOut();
-    m_differenceAccount = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Program().DbConnection);
     buildStoredEntryControls();
+    if (showNextNumber())
+        readWhatIsUnread();
     MSFlexGrid1->setFocus();
 }
 
@@ -222,7 +222,7 @@ void JournalEntryWindow::showEvent(QShowEvent *event)
     CentreOnScreen(this);
 }
 
-void JournalEntryWindow::showNextNumber()
+bool JournalEntryWindow::showNextNumber()
 {
     DbResult read;
     const qint64 next = DocumentNumbering::NextNumber(Program().DbConnection, 3, &read);
@@ -230,6 +230,26 @@ void JournalEntryWindow::showNextNumber()
     Text10->setText(read ? PlainNumber(double(next)) : QString());
     if (!read)
         MsgBox(ReadFailureMessage(read, QStringLiteral("رقم القيد التالي")), vbOKOnly, vbExclamation, this);
+    return bool(read);
+}
+
+bool JournalEntryWindow::readDifferenceAccount()
+{
+    DbResult read;
+    m_differenceAccount = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(Program().DbConnection, &read);
+    m_differenceRead = bool(read);
+    if (!read)
+        MsgBox(ReadFailureMessage(read, QStringLiteral("حساب فارق سعر الصرف")), vbOKOnly, vbExclamation, this);
+    return m_differenceRead;
+}
+
+// After a reading that fails the rest wait for the next action: books held
+// by another program cost that action one wait, not one a reading.
+bool JournalEntryWindow::readWhatIsUnread()
+{
+    if (!m_differenceRead && !readDifferenceAccount())
+        return false;
+    return m_templatesRead || FillTemplateList();
 }
 
 void JournalEntryWindow::showTotals()
@@ -251,7 +271,8 @@ void JournalEntryWindow::NewEntry()
 {
     closeDescriptionEditor();
     MSFlexGrid1->LayOut();
-    showNextNumber();
+    if (showNextNumber())
+        readWhatIsUnread();
     Image3->setPixmap(Image4->pixmap());
     forgetChosenPicture();
     MSFlexGrid1->setFocus();
@@ -309,6 +330,9 @@ void JournalEntryWindow::SaveEntry()
     closeDescriptionEditor();
     MSFlexGrid1->finishTyping();
     MSFlexGrid1->RecomputeEntry();
+    // Without it an entry that does not balance would be refused for its amounts.
+    if (!m_differenceRead && !readDifferenceAccount())
+        return;
 
     const EntrySheet &sheet = MSFlexGrid1->sheet();
     EntryDocument document;

@@ -55,7 +55,8 @@ public:
     void StorePicture();
     void SaveAsTemplate();
     void ApplyTemplate();
-    void FillTemplateList();
+    // False when the list could not be read; the window has said why.
+    bool FillTemplateList();
     void PrintEntry();
     void OpenExchangeDeal();
     // How the home screen opens a stored entry: the number goes into the
@@ -73,12 +74,16 @@ private:
     void showTotals();
     void openDescriptionEditor(int row);
     void closeDescriptionEditor();
-    void showNextNumber();
+    bool showNextNumber();
+    bool readDifferenceAccount();
+    bool readWhatIsUnread();
     void buildStoredEntryControls();
     void forgetChosenPicture();
     void showEntryPicture(const QString &file);
 
     ExchangeDifferenceRow m_differenceAccount;
+    bool m_differenceRead = false;
+    bool m_templatesRead = false;
     bool m_closingEditor = false;
     bool m_centred = false;
 };

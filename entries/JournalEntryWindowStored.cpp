@@ -46,6 +46,11 @@ const QString kTemplateAccountGone = QStringLiteral("لم يحفظ نموذج ا
                                                    "قد يكون حذف من نافذة أخرى. اختر الحساب من جديد !! ");
 const QString kTemplateReadFailed = QStringLiteral("تعذر قراءة نماذج القيود من قاعدة البيانات !! ");
 
+QString templatesUnread(const DbResult &failure)
+{
+    return failure.lockedOut() ? ReadFailureMessage(failure, QStringLiteral("نماذج القيود")) : kTemplateReadFailed;
+}
+
 // Enter in a box runs an action; other keys go on as usual.
 class EnterKey : public QObject
 {
@@ -89,8 +94,6 @@ void JournalEntryWindow::buildStoredEntryControls()
     connect(Image1, &QToolButton::clicked, this, &JournalEntryWindow::SaveAsTemplate);
     connect(List1, &QListWidget::itemClicked, this, &JournalEntryWindow::ApplyTemplate);
     connect(Command5, &QPushButton::clicked, this, &JournalEntryWindow::OpenExchangeDeal);
-
-    FillTemplateList();
 }
 
 void JournalEntryWindow::ShowDocumentNumber(const QString &number)
@@ -176,14 +179,16 @@ void JournalEntryWindow::StorePicture()
     Command3->setEnabled(false);
 }
 
-void JournalEntryWindow::FillTemplateList()
+bool JournalEntryWindow::FillTemplateList()
 {
     QStringList names;
     const DbResult r = EntryTemplates::Names(Program().DbConnection, names);
     List1->clear();
     List1->addItems(names);
+    m_templatesRead = bool(r);
     if (!r)
-        MsgBox(kTemplateReadFailed, vbOKOnly, vbNoIcon, this);
+        MsgBox(templatesUnread(r), vbOKOnly, vbNoIcon, this);
+    return m_templatesRead;
 }
 
 void JournalEntryWindow::SaveAsTemplate()
@@ -213,8 +218,8 @@ void JournalEntryWindow::ApplyTemplate()
     if (!item || item->text().isEmpty())
         return;
     QList<TemplateLine> lines;
-    if (!EntryTemplates::Lines(Program().DbConnection, item->text(), lines)) {
-        MsgBox(kTemplateReadFailed, vbOKOnly, vbNoIcon, this);
+    if (const DbResult read = EntryTemplates::Lines(Program().DbConnection, item->text(), lines); !read) {
+        MsgBox(templatesUnread(read), vbOKOnly, vbNoIcon, this);
         return;
     }
     if (lines.isEmpty())

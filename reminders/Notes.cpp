@@ -21,13 +21,15 @@ Saved SaveNote(Connection &connection, const QString &title, const QString &text
     return Saved::Failed;
 }
 
-std::optional<QVector<Row>> ListNotes(Connection &connection, bool all)
+std::optional<QVector<Row>> ListNotes(Connection &connection, bool all, DbResult *failure)
 {
     RecordSet rows;
     const QString columns = QStringLiteral("SELECT id_molahdat, name_molahdat, Addrs_molahdat, stop_molahdat FROM molahdat ");
     const DbResult r = connection.query(
         columns + (all ? QStringLiteral("ORDER BY id_molahdat") : QStringLiteral("WHERE stop_molahdat = 0 ORDER BY id_molahdat")),
         rows);
+    if (failure)
+        *failure = r;
     if (!r)
         return std::nullopt;
     QVector<Row> out;

@@ -26,8 +26,9 @@ enum class Saved { Stored, EmptyText, EmptyTitle, Failed };
 // The text is checked before the title; both are kept as typed.
 Saved SaveNote(Connection &connection, const QString &title, const QString &text, int user,
                DbResult *failure = nullptr);
-// The active notes, or with `all` every note, oldest first.
-std::optional<QVector<Row>> ListNotes(Connection &connection, bool all);
+// The active notes, or with `all` every note, oldest first; nothing when the
+// query fails, which `failure` tells.
+std::optional<QVector<Row>> ListNotes(Connection &connection, bool all, DbResult *failure = nullptr);
 // Stops every note with this title and text.
 DbResult StopNotes(Connection &connection, const QString &title, const QString &text);
 

@@ -35,7 +35,7 @@ Saved SaveReminder(Connection &connection, const QString &text, const QString &d
     return Saved::Failed;
 }
 
-std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, const QString &upTo)
+std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, const QString &upTo, DbResult *failure)
 {
     RecordSet rows;
     const QString columns = QStringLiteral("SELECT id_tnbihat, name_tnbihat, time_tnbihat, user_tnbihat, stop_tnbihat FROM tnbihat ");
@@ -43,6 +43,8 @@ std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, cons
         ? connection.query(columns + QStringLiteral("ORDER BY time_tnbihat, id_tnbihat"), rows)
         : connection.query(columns + QStringLiteral("WHERE time_tnbihat <= ? AND stop_tnbihat = 0 ORDER BY time_tnbihat, id_tnbihat"),
                            {upTo}, rows);
+    if (failure)
+        *failure = r;
     if (!r)
         return std::nullopt;
     QVector<Row> out;

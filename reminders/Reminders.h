@@ -31,8 +31,10 @@ Saved SaveReminder(Connection &connection, const QString &text, const QString &d
                    const QDate &openedOn, int user, DbResult *failure = nullptr);
 
 // The active reminders due on or before `upTo` ("yyyy/mm/dd"), or with
-// `all` every reminder; both in date order. Nothing when the query fails.
-std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, const QString &upTo);
+// `all` every reminder; both in date order. Nothing when the query fails,
+// which `failure` tells.
+std::optional<QVector<Row>> ListReminders(Connection &connection, bool all, const QString &upTo,
+                                          DbResult *failure = nullptr);
 
 // Stops every reminder with this text and date (equal reminders together).
 DbResult StopReminders(Connection &connection, const QString &text, const QString &date);

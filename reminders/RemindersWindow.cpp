@@ -116,6 +116,8 @@ RemindersWindow::RemindersWindow(QWidget *parent)
     for (QPushButton *b : {cmdclose, Command8, Command1, Command2})
         SetBackColorSetting(b, Program().ColorButtonBack);
 
+    // Notes not read behind reminders that could not be show as none.
+    resetGrid(MSFlexGrid2, 0);
     ListReminders();
     CentreOnScreen(this);
 }
@@ -256,27 +258,40 @@ void RemindersWindow::buildNoteSide()
     place(Label6, 10440, 8880, 4875, 360);
 }
 
-void RemindersWindow::ListReminders()
+bool RemindersWindow::ListReminders()
 {
-    const auto rows = Reminders::ListReminders(Program().DbConnection, m_allReminders, storedDate(imgdate1->value()));
+    return listReminderRows() && ListNotes();
+}
+
+bool RemindersWindow::listReminderRows()
+{
+    DbResult read;
+    const auto rows =
+        Reminders::ListReminders(Program().DbConnection, m_allReminders, storedDate(imgdate1->value()), &read);
     m_reminderRows = rows ? int(rows->size()) : 0;
     resetGrid(MSFlexGrid1, m_reminderRows);
     for (int r = 0; r < m_reminderRows; ++r) {
         const Reminders::Row &row = rows->at(r);
         fillRow(MSFlexGrid1, r, {QString::number(r + 1), row.date, row.text, row.stopped});
     }
-    ListNotes();
+    if (!read)
+        MsgBox(ReadFailureMessage(read, QStringLiteral("التنبيهات")), vbOKOnly, vbExclamation, this);
+    return bool(read);
 }
 
-void RemindersWindow::ListNotes()
+bool RemindersWindow::ListNotes()
 {
-    const auto rows = Notes::ListNotes(Program().DbConnection, m_allNotes);
+    DbResult read;
+    const auto rows = Notes::ListNotes(Program().DbConnection, m_allNotes, &read);
     m_noteRows = rows ? int(rows->size()) : 0;
     resetGrid(MSFlexGrid2, m_noteRows);
     for (int r = 0; r < m_noteRows; ++r) {
         const Notes::Row &row = rows->at(r);
         fillRow(MSFlexGrid2, r, {QString::number(r + 1), row.title, row.text, row.stopped});
     }
+    if (!read)
+        MsgBox(ReadFailureMessage(read, QStringLiteral("الملاحظات")), vbOKOnly, vbExclamation, this);
+    return bool(read);
 }
 
 void RemindersWindow::onSaveReminderClicked()
@@ -316,8 +331,11 @@ void RemindersWindow::onReminderListToggled()
 {
     const bool showAll = Label1->text() == AllReminders;
     m_allReminders = showAll;
-    ListReminders();
-    Label1->setText(showAll ? CurrentReminders : AllReminders);
+    // The link offers the other list only once this one was read.
+    if (listReminderRows()) {
+        Label1->setText(showAll ? CurrentReminders : AllReminders);
+        ListNotes();
+    }
     m_allReminders = false;
 }
 
@@ -336,8 +354,11 @@ void RemindersWindow::stopReminderAt(int row)
     imgdate1->setValue(cellText(MSFlexGrid1, row, 1));
     Connection &db = Program().DbConnection;
     const DbResult stopped = Reminders::StopReminders(db, cellText(MSFlexGrid1, row, 2), storedDate(imgdate1->value()));
-    if (!stopped)
+    // Nothing changed: listing again would only wait for the same books.
+    if (!stopped) {
         MsgBox(SaveFailureMessage(db, stopped, ReminderNotStopped), vbOKOnly, vbNoIcon, this);
+        return;
+    }
     m_allReminders = false;
     ListReminders();
     Label1->setText(AllReminders);
@@ -369,8 +390,9 @@ void RemindersWindow::onNoteListToggled()
 {
     const bool showAll = Label6->text() == AllNotes;
     m_allNotes = showAll;
-    ListNotes();
-    Label6->setText(showAll ? CurrentNotes : AllNotes);
+    // The link offers the other list only once this one was read.
+    if (ListNotes())
+        Label6->setText(showAll ? CurrentNotes : AllNotes);
     m_allNotes = false;
 }
 
@@ -388,8 +410,10 @@ void RemindersWindow::stopNoteAt(int row)
         return;
     Connection &db = Program().DbConnection;
     const DbResult stopped = Notes::StopNotes(db, cellText(MSFlexGrid2, row, 1), cellText(MSFlexGrid2, row, 2));
-    if (!stopped)
+    if (!stopped) {
         MsgBox(SaveFailureMessage(db, stopped, NoteNotStopped), vbOKOnly, vbNoIcon, this);
+        return;
+    }
     m_allNotes = false;
     ListNotes();
     Label6->setText(AllNotes);

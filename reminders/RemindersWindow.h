@@ -22,8 +22,11 @@ public:
     explicit RemindersWindow(QWidget *parent = nullptr);
 
     // Lists the reminders (the current ones unless `all`), then the notes.
-    void ListReminders();
-    void ListNotes();
+    // False when a list could not be read: it is left empty, the window has
+    // said why, and the notes after reminders that could not be read wait
+    // for the next listing.
+    bool ListReminders();
+    bool ListNotes();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,6 +42,7 @@ private slots:
     void onSendWhatsAppClicked();
 
 private:
+    bool listReminderRows();
     void buildReminderSide();
     void buildNoteSide();
     QPushButton *button(const char *name, const QString &caption);

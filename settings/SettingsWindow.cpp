@@ -7,6 +7,7 @@
 #include "PasswordBox.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "ReportCommon.h"
 #include "SettingsChoices.h"
 #include "SettingsHooks.h"
@@ -110,11 +111,13 @@ SettingsWindow::SettingsWindow(QWidget *parent) : QWidget(parent)
     }
     applyColours();
     loadLetterheads();
-    loadRows();
-    const bool unlocked = LinesAtOtherRates(Program().DbConnection) == 0;
+    // Books that cannot be read cost one wait: the rest is not tried.
+    const bool read = loadRows();
+    const bool unlocked = read && LinesAtOtherRates(Program().DbConnection) == 0;
     Option1->setEnabled(unlocked);
     Option2->setEnabled(unlocked);
-    FillTemplateList();
+    if (read)
+        FillTemplateList();
 }
 
 QWidget *SettingsWindow::NewSettingsWindow(QWidget *parent)
@@ -313,10 +316,17 @@ void SettingsWindow::showStoredLetterhead(int place)
         letterheadBox(place)->setPixmap(QPixmap::fromImage(picture));
 }
 
-void SettingsWindow::loadRows()
+bool SettingsWindow::loadRows()
 {
-    StoredSettings::read(Program().DbConnection, m_stored);
+    const DbResult read = StoredSettings::read(Program().DbConnection, m_stored);
+    m_rowsRead = bool(read);
+    if (!read) {
+        // Nothing is shown as stored, and a save would write back what was not read.
+        MsgBox(ReadFailureMessage(read, QStringLiteral("الاعدادات")), vbOKOnly, vbExclamation, this);
+        return false;
+    }
     showChoices(SettingsChoices::FromStored(m_stored));
+    return true;
 }
 
 void SettingsWindow::showChoices(const SettingsChoices &choices)
@@ -344,6 +354,12 @@ SettingsChoices SettingsWindow::readChoices() const
 
 void SettingsWindow::onSaveClicked()
 {
+    // Rows not read at the opening are shown first: the boxes may hold
+    // nothing of what is stored, and saving them would write over it.
+    if (!m_rowsRead) {
+        loadRows();
+        return;
+    }
     InstallSettings install;
     InstallSettings::load(Program().ProgramFolder, install);
     const SettingsSaveResult saved =
@@ -353,8 +369,7 @@ void SettingsWindow::onSaveClicked()
         return;
     }
     // What the next save keeps is what is stored now, and the window shows it.
-    StoredSettings::read(Program().DbConnection, m_stored);
-    showChoices(SettingsChoices::FromStored(m_stored));
+    loadRows();
     if (saved.methodKept) {
         (saved.exchangeRateMethod == 2 ? Option1 : Option2)->setChecked(true);
         Option1->setEnabled(false);

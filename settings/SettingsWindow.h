@@ -78,7 +78,7 @@ private:
     void applyColours();
     void loadLetterheads();
     void showStoredLetterhead(int place);
-    void loadRows();
+    bool loadRows();
     void showChoices(const SettingsChoices &choices);
     SettingsChoices readChoices() const;
 
@@ -100,6 +100,7 @@ private:
     QLabel *letterheadBox(int place) const;
 
     StoredSettings m_stored;
+    bool m_rowsRead = false;
     std::array<QString, 3> m_pickedLetterheads;   // left, centre, right; empty when none was picked
     QString m_pickedAccountNumber;
     QString m_pickedAccountName;

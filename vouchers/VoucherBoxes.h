@@ -26,4 +26,8 @@ struct VoucherBoxes
     QString partyNature;     // Text15
     QString cashBalance;     // Text16
     QString cashNature;      // Text17
+    // A balance the window could not read: its boxes are empty, and the
+    // save reads it before it asks about an overdraft.
+    bool partyBalanceUnread = false;
+    bool cashBalanceUnread = false;
 };

@@ -11,10 +11,12 @@
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
 #include "Transaction.h"
+#include "VoucherLookup.h"
 
 #include <QDate>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -172,13 +174,27 @@ VoucherSaveResult VoucherSave::save(const VoucherBoxes &input, const Asker &askS
     if (!refused.isEmpty())
         return {VoucherSaveResult::Refused, refused};
 
-    for (const QString &question : overdraftQuestions(input)) {
+    VoucherBoxes b = input;
+    // A balance the window could not read is read now: an empty box would
+    // ask the question on a balance of 0, or not at all.
+    for (auto [unread, account, balance, nature] :
+         {std::tuple{&b.partyBalanceUnread, b.partyAccount, &b.partyBalance, &b.partyNature},
+          std::tuple{&b.cashBalanceUnread, b.cashAccount, &b.cashBalance, &b.cashNature}}) {
+        if (m_type != PaymentVoucher || !*unread)
+            continue;
+        const VoucherLookup::AccountStanding standing = VoucherLookup::StandingOf(m_db, qint64(LeadingNumber(account)));
+        if (!standing.result)
+            return {VoucherSaveResult::Failed, ReadFailureMessage(standing.result, QStringLiteral("رصيد الحساب"))};
+        *balance = PlainNumber(standing.balance);
+        *nature = PlainNumber(standing.nature);
+        *unread = false;
+    }
+    for (const QString &question : overdraftQuestions(b)) {
         if (askStop && askStop(question))
             return {VoucherSaveResult::Withdrawn, QString()};
     }
 
     const double number = LeadingNumber(input.number);
-    VoucherBoxes b = input;
     if (LeadingNumber(b.reference) == 0)
         b.reference = QStringLiteral("0");
     if (b.notes.isEmpty())

@@ -390,6 +390,7 @@ void VoucherWindow::setRecordedStanding(QLineEdit *balance, QLineEdit *nature, d
         return;
     setText(balance, PlainNumber(balanceValue));
     setText(nature, PlainNumber(natureValue));
+    (balance == Text13 ? m_partyBalanceUnread : m_cashBalanceUnread) = false;
 }
 
 void VoucherWindow::referenceLookup()
@@ -499,6 +500,8 @@ VoucherBoxes VoucherWindow::boxes() const
         b.partyNature = Text15->text();
         b.cashBalance = Text16->text();
         b.cashNature = Text17->text();
+        b.partyBalanceUnread = m_partyBalanceUnread;
+        b.cashBalanceUnread = m_cashBalanceUnread;
     }
     return b;
 }
@@ -525,6 +528,7 @@ void VoucherWindow::clearVoucherBoxes()
         for (QLineEdit *b : {Text13, Text15, Text16, Text17})
             b->clear();
     }
+    m_partyBalanceUnread = m_cashBalanceUnread = false;
 }
 
 // Fills an account's number and name boxes (and, in the payment window,
@@ -533,10 +537,8 @@ void VoucherWindow::pickAccount(QLineEdit *number, QLineEdit *name, QLineEdit *b
 {
     number->clear();
     name->clear();
-    if (m_payment) {
-        setText(balance, QStringLiteral("0"));
-        setText(nature, QStringLiteral("0"));
-    }
+    if (m_payment)
+        setRecordedStanding(balance, nature, 0, 0);
     const std::optional<ChosenAccount> chosen = AccountChoosers::current().choose(this);
     if (!chosen)
         return;
@@ -590,6 +592,7 @@ bool VoucherWindow::LoadVoucher()
         standing = party.result;
         if (standing)
             setRecordedStanding(Text13, Text15, party.balance, party.nature);
+        m_partyBalanceUnread = !standing;
     }
     if (v.hasCashBox) {
         setText(Text9, v.cashAccount);
@@ -600,6 +603,7 @@ bool VoucherWindow::LoadVoucher()
             if (standing)
                 setRecordedStanding(Text16, Text17, cash.balance, cash.nature);
         }
+        m_cashBalanceUnread = m_payment && !standing;
     }
     if (!standing)
         tellUnread(standing, QStringLiteral("رصيد الحساب"));

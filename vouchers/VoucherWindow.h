@@ -73,6 +73,8 @@ private:
     int m_type;
     bool m_payment;
     bool m_centred = false;
+    bool m_partyBalanceUnread = false;
+    bool m_cashBalanceUnread = false;
 
     QLabel *Label7, *Label4, *Label9, *Label1, *Label8, *Label3, *Label2, *Label10, *Label5, *Label6;
     QLineEdit *Text10, *Text6, *Text1, *Text2, *Text5, *Text19, *Text4, *Text9, *Text8;

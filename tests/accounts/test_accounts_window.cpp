@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "Fonts.h"
 #include "GridTools.h"
+#include "HeldLock.h"
 #include "AccountsWindow.h"
 #include "MainWindow.h"
 #include "Immutable.h"
@@ -16,6 +17,7 @@
 #include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,6 +26,8 @@
 #include <QTableWidget>
 #include <QFile>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -91,6 +95,58 @@ class TestAccountsWindow : public QObject
 
 private slots:
     void initTestCase() { MapProgramFonts(); }
+
+    // A reading that fails says so once and shows nothing of it: no type to
+    // choose, no account listed, no number proposed. Books held by another
+    // program cost the opening one wait.
+    void aReadingThatFailsShowsNothingOfIt_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("type");   // chosen after the opening; 0 for none
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("types");
+        QTest::newRow("books held at the opening") << true << "" << 0 << "أنواع الحسابات" << 0;
+        QTest::newRow("the types") << false << "SELECT no_HesabatType, name_HesabatType FROM HesabatType" << 0 << "أنواع الحسابات" << 0;
+        QTest::newRow("the list") << false << "INNER JOIN HesabatType ON" << 0 << "قائمة الحسابات" << -1;
+        QTest::newRow("the next number") << false << "WHERE type_hesabat = ? AND no_hesabat >" << 3
+            << "رقم الحساب التالي" << -1;
+    }
+    void aReadingThatFailsShowsNothingOfIt()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, failing);
+        QFETCH(int, type);
+        QFETCH(QString, what);
+        QFETCH(int, types);
+        AccountsBooks b;
+        ScriptedPrompts prompts;
+        constexpr int wait = 300;
+        std::optional<HeldLock> lock;
+        if (held) {
+            b.books.db().setBusyTimeout(wait);
+            lock.emplace(b.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock->taken());
+        } else {
+            b.books.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        }
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<AccountsWindow> w(std::in_place);
+        const qint64 elapsed = clock.elapsed();
+        if (type)
+            chooseType(w->Combo2, type);
+        lock.reset();
+        b.books.db().setFailureHook({});
+        b.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        if (held)
+            QVERIFY2(elapsed < 2 * wait, qPrintable(QString::number(elapsed)));
+        QCOMPARE(prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(held ? 5 : 1, {}, {}), what)});
+        if (types == 0)
+            QCOMPARE(w->Combo2->count(), 0);
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(listColumn(w->MSFlexGrid1, 0).join(""), QString());
+    }
 
     void proposesTypeNumbersAndStoresANewAccount()
     {

@@ -1,5 +1,6 @@
 #include "EntriesFixture.h"
 #include "EntrySave.h"
+#include "ReadOnlyBooks.h"
 #include "ScriptedPrompts.h"
 
 #include <QFile>
@@ -485,6 +486,34 @@ private slots:
         QCOMPARE(f.books.count(QStringLiteral("export_pending")), 0);
     }
 
+    // A reading the save cannot make refuses it with that reading's message,
+    // never with one about the lines it could not judge.
+    void aReadingThatFailsStoresNothing_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("the currencies") << "FROM umlaat" << "" << "قائمة العملات";
+        QTest::newRow("an account by its name") << "WHERE nam_hesabat = ?" << "" << "حسابات القيد";
+        QTest::newRow("a picked account's name") << "SELECT nam_hesabat FROM hesabat" << "20001" << "حسابات القيد";
+    }
+    void aReadingThatFailsStoresNothing()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, picked);
+        QFETCH(QString, what);
+        SaveFixture f;
+        QList<Row> rows = balanced();
+        rows[0].number = picked;
+        f.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        const EntrySaveResult r = f.save(document(rows));
+        f.db().setFailureHook({});
+        QCOMPARE(r.outcome, EntrySaveResult::Failed);
+        QCOMPARE(r.message, ReadFailureMessage(DbResult::failure(1, {}, {}), what));
+        QCOMPARE(f.lines(), 0);
+        QVERIFY(f.queued().isEmpty());
+    }
+
     void aClosedExportFileKeepsTheNoticesPending()
     {
         SaveFixture f;
@@ -513,7 +542,15 @@ private slots:
         QCOMPARE(row.accountNo, 240001.0);
         QCOMPARE(row.accountName, QStringLiteral("فارق سعر الصرف"));
         books.db().exec(QStringLiteral("UPDATE stng SET s1 = 99999 WHERE no_stng = 3001"));
-        row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db());
+        DbResult read = DbResult::failure(1, {}, {});
+        row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db(), &read);
+        QVERIFY(read);
+        QVERIFY(!row.exists());
+
+        books.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("FROM (stng")); });
+        row = ExchangeDifferenceRow::LoadExchangeDifferenceAccount(books.db(), &read);
+        books.db().setFailureHook({});
+        QVERIFY(!read);
         QVERIFY(!row.exists());
     }
 };

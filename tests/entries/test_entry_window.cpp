@@ -2,19 +2,24 @@
 #include "EntriesFixture.h"
 #include "EntryGrid.h"
 #include "EntrySave.h"
+#include "EntryTemplates.h"
 #include "Fonts.h"
 #include "GridTools.h"
+#include "HeldLock.h"
 #include "JournalEntryWindow.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "NumberText.h"
+#include "ReadOnlyBooks.h"
 #include "RefusingBooks.h"
 #include "ScriptedPrompts.h"
 #include "WindowLook.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -36,14 +41,21 @@ struct WindowFixture : EntryBooks
     WindowFixture()
     {
         books.useExportTool();
-        window = static_cast<JournalEntryWindow *>(JournalEntryWindow::NewJournalEntryWindow(nullptr));
+        open(static_cast<JournalEntryWindow *>(JournalEntryWindow::NewJournalEntryWindow(nullptr)));
+    }
+    ~WindowFixture() { delete window; }
+
+    // Puts `opened` in place of the window the fixture opened.
+    void open(JournalEntryWindow *opened)
+    {
+        delete window;
+        window = opened;
         window->show();
         QApplication::setActiveWindow(window);
         if (!QTest::qWaitForWindowActive(window))
             qWarning("window not active");
         grid()->setFocus();
     }
-    ~WindowFixture() { delete window; }
 
     EntryGrid *grid() const { return window->findChild<EntryGrid *>(QStringLiteral("MSFlexGrid1")); }
     const EntrySheet &sheet() const { return grid()->sheet(); }
@@ -191,6 +203,52 @@ private slots:
         QCOMPARE(f.books.exportedRecords(), QStringList());
         QCOMPARE(f.sheet().lineCount(), lines);
         QCOMPARE(f.text("Text10"), QStringLiteral("1"));
+    }
+
+    // Books held by another program while the window opens cost one wait
+    // and one message; what was not read then is read when it is needed, so
+    // an entry that does not balance still takes its difference line.
+    void anOpeningThatCannotReadWaitsOnceAndReadsTheRestLater()
+    {
+        WindowFixture f;
+        QVERIFY(EntryTemplates::Save(f.db(), QStringLiteral("رواتب"), {{"", "", "محمد علي", "1"}}, 1));
+        constexpr int wait = 300;
+        f.db().setBusyTimeout(wait);
+        const auto held = [&](const std::function<void()> &action) {
+            HeldLock lock(f.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock.taken());
+            QElapsedTimer clock;
+            clock.start();
+            action();
+            QVERIFY2(clock.elapsed() < 2 * wait, qPrintable(QString::number(clock.elapsed())));
+        };
+        const DbResult lockedOut = DbResult::failure(5, {}, {});
+
+        held([&] { f.open(static_cast<JournalEntryWindow *>(JournalEntryWindow::NewJournalEntryWindow(nullptr))); });
+        QCOMPARE(f.prompts.messages(), QStringList{ReadFailureMessage(lockedOut, QStringLiteral("رقم القيد التالي"))});
+        QCOMPARE(f.text("Text10"), QString());
+        QCOMPARE(f.window->List1->count(), 0);
+
+        f.prompts.clear();
+        f.walkLine(20001, QStringLiteral("محمد علي"), QStringLiteral("100"), {}, QStringLiteral("2"));
+        f.walkLine(30001, QStringLiteral("شركة النور"), {}, QStringLiteral("370"));
+        f.window->Text10->setText(QStringLiteral("1"));
+        held([&] { f.click("Command8"); });
+        QCOMPARE(f.prompts.messages(), QStringList{ReadFailureMessage(lockedOut, QStringLiteral("حساب فارق سعر الصرف"))});
+        QCOMPARE(f.stored(), QStringList());
+        QCOMPARE(f.sheet().text(2, E::CreditColumn), QStringLiteral("370"));
+
+        f.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        f.prompts.clear();
+        f.click("Command8");
+        QVERIFY2(f.prompts.messages().isEmpty(), qPrintable(f.prompts.messages().join(QLatin1Char('\n'))));
+        QCOMPARE(f.stored(), QStringList({
+            "1|20001|375|0|100|0|2|3.75|0||2",
+            "1|30001|0|370|0|370|1|1|0||2",
+            "1|240001|0|5|0|5|1|1|0|فارق سعر صرف عمله|2"}));
+        QCOMPARE(f.text("Text10"), QStringLiteral("2"));
+        QCOMPARE(f.window->List1->count(), 1);
+        QCOMPARE(f.window->List1->item(0)->text(), QStringLiteral("رواتب"));
     }
 
     void aStoredEntryIsReplacedOnlyWithPermissionAndAYes()

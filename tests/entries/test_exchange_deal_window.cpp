@@ -1,6 +1,7 @@
 #include "AccountChooser.h"
 #include "ExchangeDealWindow.h"
 #include "Fonts.h"
+#include "ReadOnlyBooks.h"
 #include "ScriptedPrompts.h"
 #include "StoredEntryBooks.h"
 
@@ -68,6 +69,7 @@ private slots:
     void refusedAmountKeepsWindow_data();
     void refusedAmountKeepsWindow();
     void closeWritesNothing();
+    void currenciesThatCannotBeReadBuildNothing();
 };
 
 void TestExchangeDealWindow::controlsAndCurrencies()
@@ -234,6 +236,40 @@ void TestExchangeDealWindow::closeWritesNothing()
     QCOMPARE(w.result(), int(QDialog::Rejected));
     QVERIFY(!w.isVisible());
     QVERIFY(w.lines().isEmpty());
+}
+
+// A currency list that could not be read says so, and OK reads it again
+// before it builds lines, so none goes to the entry without the base currency.
+void TestExchangeDealWindow::currenciesThatCannotBeReadBuildNothing()
+{
+    StoredEntryBooks b;
+    ScriptedPrompts prompts;
+    QueuedChooser chooser;
+    b.db().setFailureHook([](const QString &sql) { return sql.contains(QStringLiteral("FROM umlaat")); });
+    ExchangeDealWindow w;
+    const QString message = ReadFailureMessage(DbResult::failure(1, {}, {}), QStringLiteral("قائمة العملات"));
+    QCOMPARE(prompts.messages(), QStringList{message});
+    auto *currency = child<QComboBox>(&w, "Combo1");
+    auto *base = child<QComboBox>(&w, "Combo2");
+    QCOMPARE(currency->count(), 0);
+    QCOMPARE(base->count(), 0);
+    child<QLineEdit>(&w, "Text4")->setText(QStringLiteral("100"));
+    child<QLineEdit>(&w, "Text5")->setText(QStringLiteral("3.7"));
+    child<QLineEdit>(&w, "Text3")->setText(QStringLiteral("3.75"));
+    for (const char *picture : {"Image2", "Image1", "Image3", "Image4", "Image5"}) {
+        chooser.queue(20001, QStringLiteral("محمد علي"));
+        child<QToolButton>(&w, picture)->click();
+    }
+    child<QPushButton>(&w, "Command8")->click();
+    QCOMPARE(prompts.messages(), (QStringList{message, message}));
+    QVERIFY(w.lines().isEmpty());
+    QVERIFY(w.result() != QDialog::Accepted);
+
+    b.db().setFailureHook({});
+    child<QPushButton>(&w, "Command8")->click();
+    QCOMPARE(base->currentText(), QStringLiteral("محلي"));
+    QCOMPARE(w.lines().size(), 9);
+    QCOMPARE(w.lines()[4][5], QStringLiteral("محلي"));
 }
 
 QTEST_MAIN(TestExchangeDealWindow)

@@ -1,6 +1,7 @@
 #include "AccountChooser.h"
 #include "Clock.h"
 #include "DateEdit.h"
+#include "HeldLock.h"
 #include "Immutable.h"
 #include "ProgramState.h"
 #include "ReadOnlyBooks.h"
@@ -10,6 +11,7 @@
 #include "TestBooks.h"
 #include "TextDirectionDelegate.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,89 @@ private slots:
         o.books.db().setFailureHook({});
         QCOMPARE(o.prompts.messages(), QStringList({"تعذر حفظ التنبيه، حاول مرة أخرى !! "}));
         QCOMPARE(o.find<QTextEdit>("Text2")->toPlainText(), QString("x"));
+    }
+
+    // A list that cannot be read says so and is left empty; behind reminders
+    // that cannot be read the notes are not tried, so held books cost the
+    // opening one wait.
+    void aListThatCannotBeReadSaysSoAndShowsNothing_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("reminders");
+        const QStringList empty{"|||", "|||"};
+        QTest::newRow("books held by another program") << true << ""
+            << ReadFailureMessage(DbResult::failure(5, {}, {}), "التنبيهات") << empty;
+        QTest::newRow("the reminders") << false << "FROM tnbihat"
+            << ReadFailureMessage(DbResult::failure(1, {}, {}), "التنبيهات") << empty;
+        QTest::newRow("the notes") << false << "FROM molahdat"
+            << ReadFailureMessage(DbResult::failure(1, {}, {}), "الملاحظات")
+            << QStringList{"1|2026/05/01|due|0", "|||", "|||"};
+    }
+    void aListThatCannotBeReadSaysSoAndShowsNothing()
+    {
+        QFETCH(bool, held);
+        QFETCH(QString, failing);
+        QFETCH(QString, message);
+        QFETCH(QStringList, reminders);
+        OpenWindow o;
+        o.books.db().exec("INSERT INTO tnbihat (name_tnbihat, time_tnbihat, stop_tnbihat) VALUES ('due', '2026/05/01', 0)");
+        o.books.db().exec("INSERT INTO molahdat (name_molahdat, Addrs_molahdat, stop_molahdat) VALUES ('text', 'title', 0)");
+        constexpr int wait = 300;
+        std::optional<HeldLock> lock;
+        if (held) {
+            o.books.db().setBusyTimeout(wait);
+            lock.emplace(o.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock->taken());
+        } else {
+            o.books.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        }
+        QElapsedTimer clock;
+        clock.start();
+        o.open();
+        const qint64 elapsed = clock.elapsed();
+        lock.reset();
+        o.books.db().setFailureHook({});
+        o.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        if (held)
+            QVERIFY2(elapsed < 2 * wait, qPrintable(QString::number(elapsed)));
+        QCOMPARE(o.prompts.messages(), QStringList{message});
+        QCOMPARE(o.rows("MSFlexGrid1"), reminders);
+        QCOMPARE(o.rows("MSFlexGrid2"), QStringList({"|||", "|||"}));
+
+        o.prompts.clear();
+        o.click("Label1");
+        QCOMPARE(o.rows("MSFlexGrid1"), QStringList({"1|2026/05/01|due|0", "|||", "|||"}));
+        QCOMPARE(o.rows("MSFlexGrid2"), QStringList({"1|title|text|0", "|||", "|||"}));
+        QVERIFY(o.prompts.asked.isEmpty());
+    }
+
+    // A list asked for by its link and not read leaves the link offering it again.
+    void aToggledListThatCannotBeReadKeepsItsLink_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("reminders") << "Label1" << "FROM tnbihat" << "التنبيهات";
+        QTest::newRow("notes") << "Label6" << "FROM molahdat" << "الملاحظات";
+    }
+    void aToggledListThatCannotBeReadKeepsItsLink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, failing);
+        QFETCH(QString, what);
+        OpenWindow o;
+        o.open();
+        QLabel *label = o.find<QLabel>(qPrintable(link));
+        const QString offered = label->text();
+        o.books.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        o.click(qPrintable(link));
+        o.books.db().setFailureHook({});
+        QCOMPARE(o.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}), what)});
+        QCOMPARE(label->text(), offered);
+        o.click(qPrintable(link));
+        QVERIFY(label->text() != offered);
     }
 
     void togglesBetweenCurrentAndAllReminders()

@@ -1,11 +1,13 @@
 #include "EntryAmounts.h"
 #include "Fonts.h"
+#include "HeldLock.h"
 #include "InstallSettings.h"
 #include "MainWindow.h"
 #include "MainWindowHooks.h"
 #include "MainWindowLook.h"
 #include "NumberText.h"
 #include "PdfTools.h"
+#include "ReadOnlyBooks.h"
 #include "SettingsFixture.h"
 #include "SettingsGate.h"
 #include "SignIn.h"
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -445,6 +448,42 @@ private slots:
         QCOMPARE(s.prompts.messages(), QStringList{"عذرا   لم تحفظ الاعدادات ولم يتغير شيء منها"});
         QCOMPARE(s.find<QLineEdit>("Text22")->text(), QString("سارة"));
         QCOMPARE(column(s.books.db(), 1102, "s5"), QString(""));
+    }
+
+    // Settings that cannot be read show nothing as stored, cost the opening
+    // one wait, and are read and shown at Save before anything is written.
+    void settingsThatCannotBeReadAreNotSavedOver()
+    {
+        SettingsBooks s;
+        s.books.setSetting(1102, "s5", "سارة");
+        constexpr int wait = 300;
+        s.books.db().setBusyTimeout(wait);
+        {
+            HeldLock lock(s.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock.taken());
+            QElapsedTimer clock;
+            clock.start();
+            s.open();
+            QVERIFY2(clock.elapsed() < 2 * wait, qPrintable(QString::number(clock.elapsed())));
+        }
+        s.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(s.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(5, {}, {}), "الاعدادات")});
+        QCOMPARE(s.find<QLineEdit>("Text22")->text(), QString());
+        QVERIFY(!s.find<QRadioButton>("Option1")->isEnabled());
+
+        s.prompts.clear();
+        s.find<QLineEdit>("Text21")->setText("typed");
+        s.books.db().setFailureHook([](const QString &sql) { return sql.contains("s5 FROM stng"); });
+        s.click("cmdsave");
+        s.books.db().setFailureHook({});
+        QCOMPARE(s.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}), "الاعدادات")});
+
+        s.prompts.clear();
+        s.click("cmdsave");
+        QVERIFY(s.prompts.messages().isEmpty());
+        QCOMPARE(s.find<QLineEdit>("Text22")->text(), QString("سارة"));
+        QVERIFY(s.find<QLineEdit>("Text21")->text() != QString("typed"));
+        QVERIFY(column(s.books.db(), 1101, "s5") != QString("typed"));
     }
 
     void buttonsOpenTheOtherWindows()

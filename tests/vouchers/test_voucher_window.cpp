@@ -381,6 +381,50 @@ private slots:
         QCOMPARE(f.text("Text1"), QStringLiteral("30001"));
     }
 
+    // A lookup that cannot be read says so and fills nothing from it: the
+    // rate box is left empty rather than at 1, the party picked before
+    // stays with its own balance.
+    void aLookupThatCannotBeReadFillsNothing_data()
+    {
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("the currency's rate") << "currency" << "FROM umlaat WHERE rmz_umlat"
+            << "سعر العملة" << QStringList{"Text5=", "Text1=20001", "Text13=500", "Text15=1"};
+        QTest::newRow("the reference's account") << "reference" << "moneylst.hoaleh_money = ?"
+            << "حساب المرجع" << QStringList{"Text5=3.75", "Text1=20001", "Text13=500", "Text15=1"};
+        QTest::newRow("the reference's balance") << "reference" << "HesabatType.no01_HesabatType FROM hesabat"
+            << "حساب المرجع" << QStringList{"Text5=3.75", "Text1=20001", "Text13=500", "Text15=1"};
+    }
+    void aLookupThatCannotBeReadFillsNothing()
+    {
+        QFETCH(QString, lookup);
+        QFETCH(QString, failing);
+        QFETCH(QString, what);
+        QFETCH(QStringList, boxes);
+        WindowFixture f;
+        f.addLine(ReceiptVoucher, 1, 30001, 0, 80, 91);
+        f.addLine(ReceiptVoucher, 1, 60001, 80, 0, 0);
+        f.open(PaymentVoucher);
+        f.chooser.queue(20001, QStringLiteral("محمد علي"), 1, 500);
+        f.click("Image2");
+        if (lookup == "reference")
+            f.chooseCurrency(1);
+        f.books.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        if (lookup == "currency") {
+            f.chooseCurrency(1);
+        } else {
+            f.type("Text6", "91");
+            f.enter("Text6");
+        }
+        f.books.db().setFailureHook({});
+        QCOMPARE(f.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}), what)});
+        const QStringList shown = f.allBoxes();
+        for (const QString &box : boxes)
+            QVERIFY2(shown.contains(box), qPrintable(box));
+    }
+
     void refusalKeepsTheWindow()
     {
         WindowFixture f;
@@ -689,6 +733,54 @@ private slots:
             QCOMPARE(f.text(name), QString());
         QCOMPARE(f.box<QTextEdit>("Text3")->toPlainText(), QStringLiteral("صفر"));
         QCOMPARE(f.window->boxes().date, QStringLiteral("2026/05/01"));
+    }
+
+    // A balance a loaded payment could not read stays empty, and the save
+    // reads it before the overdraft question rather than take it for 0 or
+    // skip the question; one that cannot be read then refuses the save.
+    void aBalanceThatCouldNotBeReadIsReadByTheSave_data()
+    {
+        QTest::addColumn<int>("failFrom");   // the first balance reading that fails
+        QTest::addColumn<QStringList>("empty");
+        QTest::newRow("the party's") << 1 << QStringList{"Text13", "Text15", "Text16", "Text17"};
+        QTest::newRow("the cash box's") << 2 << QStringList{"Text16", "Text17"};
+    }
+    void aBalanceThatCouldNotBeReadIsReadByTheSave()
+    {
+        QFETCH(int, failFrom);
+        QFETCH(QStringList, empty);
+        WindowFixture f;
+        f.addLine(PaymentVoucher, 3, 20001, 40, 0);
+        f.addLine(PaymentVoucher, 3, 60002, 0, 40);
+        f.addLine(ReceiptVoucher, 9, 20001, 0, 15);
+        f.open(PaymentVoucher);
+        int readings = 0;
+        f.books.db().setFailureHook([&readings, failFrom](const QString &sql) {
+            return sql.contains("HesabatType.no01_HesabatType FROM hesabat") && ++readings >= failFrom;
+        });
+        f.type("Text10", "3");
+        f.enter("Text10");
+        const QString message = ReadFailureMessage(DbResult::failure(1, {}, {}), QStringLiteral("رصيد الحساب"));
+        QCOMPARE(f.prompts.messages(), QStringList{message});
+        for (const QString &name : empty)
+            QCOMPARE(f.text(qPrintable(name)), QString());
+        QCOMPARE(f.text("Text19"), QStringLiteral("40"));
+
+        f.type("Text10", "7");
+        f.click("Command8");
+        QCOMPARE(f.prompts.messages(), (QStringList{message, message}));
+        QCOMPARE(f.lines("no_money = 7"), 0);
+
+        // 25 owed by a debit-natured party, 40 paid: the question is asked.
+        f.books.db().setFailureHook({});
+        f.prompts.clear();
+        f.prompts.answer(vbYes);
+        f.click("Command8");
+        QCOMPARE(f.prompts.asked.size(), 1);
+        QCOMPARE(f.prompts.asked.at(0).prompt,
+                 QStringLiteral("محمد علي هذا الحساب تجاوز المبلغ المستحق له هل تريد التراجع عن الحفظ  ؟ "));
+        QCOMPARE(f.lines("no_money = 7"), 0);
+        QVERIFY(f.prompts.unexpected.isEmpty());
     }
 
     void picturesAreChosenStoredAndShown()
