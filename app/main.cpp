@@ -1,9 +1,8 @@
 #include "AccountsWindow.h"
+#include "ApplicationSetUp.h"
 #include "CurrenciesWindow.h"
-#include "DialogPrompts.h"
 #include "DocumentWindows.h"
 #include "FinalAccountsWindow.h"
-#include "Fonts.h"
 #include "HomeScreenWindow.h"
 #include "InstallSettings.h"
 #include "JournalEntryWindow.h"
@@ -11,16 +10,13 @@
 #include "MainWindowHooks.h"
 #include "ProgramStart.h"
 #include "ProgramState.h"
-#include "QtTranslations.h"
 #include "RemindersWindow.h"
 #include "SettingsHooks.h"
 #include "SettingsWindow.h"
-#include "SharedPaletteStyle.h"
 #include "SingleWindow.h"
 #include "StatementOutputsAttachment.h"
 #include "UsersReportWindow.h"
 #include "VoucherWindow.h"
-#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -29,13 +25,7 @@ int main(int argc, char **argv)
 {
     PrepareProcess();
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    SharedPaletteStyle::Install();
-    LoadQtArabicTranslations();
-    MapProgramFonts();
-    UseProgramFontInQtDialogs();
-    InstallDialogPrompts();
-    InstallWaitCursor();
+    SetUpApplication();
 
     mainWindowHooks().homeScreen = &HomeScreenWindow::NewHomeScreen;
     homeScreenHooks().onLoad.push_back(&StatementOutputsAttachment::Attach);

@@ -10,11 +10,10 @@
 // bench_launch [plain.sam [odd-1.sam [odd-10.sam]]]
 // Books files named on the command line are kept for the next run.
 
+#include "ApplicationSetUp.h"
 #include "BenchBooks.h"
 #include "Connection.h"
-#include "DialogPrompts.h"
 #include "DocumentWindows.h"
-#include "Fonts.h"
 #include "HomeScreenWindow.h"
 #include "InstallSettings.h"
 #include "MainWindow.h"
@@ -23,12 +22,9 @@
 #include "ProgramStart.h"
 #include "ProgramState.h"
 #include "Prompts.h"
-#include "QtTranslations.h"
-#include "SharedPaletteStyle.h"
 #include "StartupWindow.h"
 #include "StatementOutputsAttachment.h"
 #include "UserSettingsStore.h"
-#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,13 +88,7 @@ int launchOnce(int argc, char **argv, const QElapsedTimer &sinceMain)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // As main() starts, but for the folder it is given instead of its own.
     QApplication app(argc, argv);
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    SharedPaletteStyle::Install();
-    LoadQtArabicTranslations();
-    MapProgramFonts();
-    UseProgramFontInQtDialogs();
-    InstallDialogPrompts();
-    InstallWaitCursor();
+    SetUpApplication();
     NoBoxes noBoxes;
     Prompts::setBackend(&noBoxes);
 
