@@ -10,7 +10,7 @@ namespace EntryCurrencies {
 
 // The currency a typed currency cell names: by its id (the text's leading
 // number) or its symbol; a symbol match wins over an id match. None when
-// nothing matches or the lookup fails.
-std::optional<EntryCurrency> Find(Connection &db, const QString &text);
+// nothing matches; a failed reading is neither.
+EntryCurrencyLookup Find(Connection &db, const QString &text);
 
 } // namespace EntryCurrencies

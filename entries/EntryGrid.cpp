@@ -6,6 +6,7 @@
 #include "GridClipboard.h"
 #include "ProgramState.h"
 #include "Prompts.h"
+#include "ReadOnlyBooks.h"
 #include "TextDirectionDelegate.h"
 #include "WindowLook.h"
 
@@ -185,6 +186,8 @@ void EntryGrid::syncFromSheet()
     setCurrentLook(m_sheet.currentRow(), m_sheet.currentColumn());
     m_syncing = false;
     emit totalsChanged();
+    if (const std::optional<DbResult> failure = m_sheet.takeCurrencyFailure())
+        MsgBox(ReadFailureMessage(*failure, QStringLiteral("العملة")), vbOKOnly, vbExclamation, window());
     if (const int row = m_sheet.takeUnmatchedCurrencyRow())
         MsgBox(EntrySheet::unmatchedCurrencyMessage(m_sheet.text(row, EntrySheet::CurrencyColumn)), vbOKOnly, vbNoIcon,
                window());

@@ -115,6 +115,23 @@ int EntrySheet::takeRefusedBaseRow()
     return std::exchange(m_refusedBaseRow, 0);
 }
 
+std::optional<DbResult> EntrySheet::takeCurrencyFailure()
+{
+    return std::exchange(m_currencyFailure, std::nullopt);
+}
+
+EntryCurrencyLookup EntrySheet::lookUp(const QString &symbol)
+{
+    // Books that could not be read are not waited on twice before the
+    // failure is told.
+    if (m_currencyFailure)
+        return EntryCurrencyLookup::unread(*m_currencyFailure);
+    EntryCurrencyLookup found = m_lookup(symbol);
+    if (!found.read && !m_currencyFailure)
+        m_currencyFailure = found.read;
+    return found;
+}
+
 QString EntrySheet::unmatchedCurrencyMessage(const QString &text)
 {
     return QStringLiteral("لا توجد عملة بالرمز او الرقم \"%1\" في جدول العملات، يرجى تصحيح العملة !! ").arg(text);
@@ -160,10 +177,15 @@ void EntrySheet::leaveCurrency(int row)
         RecomputeEntry();
         return;
     }
-    std::optional<EntryCurrency> found;
+    EntryCurrencyLookup lookup;
     if (!symbol.isEmpty() && m_lookup)
-        found = m_lookup(symbol);
-    if (found) {
+        lookup = lookUp(symbol);
+    const std::optional<EntryCurrency> &found = lookup.currency;
+    if (!lookup.read) {
+        // Neither found nor known to be missing: kept as typed, the rate
+        // left for a lookup that reads.
+        l.cells[RateColumn].clear();
+    } else if (found) {
         symbol = found->symbol;
         l.cells[RateColumn] = PlainNumber(found->rate);
     } else if (symbol.isEmpty()) {
@@ -366,7 +388,7 @@ void EntrySheet::RecomputeEntry()
     using EntryAmounts::ReadNumber;
     ExactSum debit, credit;
     // Pasted lines come without rates, often many in one currency.
-    QHash<QString, std::optional<EntryCurrency>> defaultRates;
+    QHash<QString, EntryCurrencyLookup> defaultRates;
     for (Line &l : m_lines) {
         QString &symbol = l.cells[CurrencyColumn];
         if (symbol.isEmpty() && l.missingCurrency == 0)
@@ -377,9 +399,16 @@ void EntrySheet::RecomputeEntry()
         if (rateText.isEmpty() && !symbol.isEmpty() && !l.cells[AccountNameColumn].isEmpty() && m_lookup) {
             auto known = defaultRates.find(symbol);
             if (known == defaultRates.end())
-                known = defaultRates.insert(symbol, m_lookup(symbol));
-            if (*known)
-                rateText = PlainNumber((*known)->rate);
+                known = defaultRates.insert(symbol, lookUp(symbol));
+            if (!known->read) {
+                // No rate it did not read, and no base amount from one.
+                l.cells[BaseDebitColumn].clear();
+                l.cells[BaseCreditColumn].clear();
+                l.baseOverflow = false;
+                continue;
+            }
+            if (known->currency)
+                rateText = PlainNumber(known->currency->rate);
         }
         if (rateIsUnset(rateText))
             rateText = QStringLiteral("1");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DbResult.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -16,6 +18,22 @@ struct EntryCurrency
     qint64 id = 0;
     QString symbol;
     double rate = 1;
+};
+
+// What a lookup of a typed currency found: the currency, none, or nothing
+// known when `read` failed.
+struct EntryCurrencyLookup
+{
+    EntryCurrencyLookup(std::optional<EntryCurrency> found = std::nullopt) : currency(std::move(found)) {}
+    static EntryCurrencyLookup unread(const DbResult &failure)
+    {
+        EntryCurrencyLookup lookup;
+        lookup.read = failure;
+        return lookup;
+    }
+
+    std::optional<EntryCurrency> currency;
+    DbResult read;
 };
 
 // The journal entry's grid without widgets: its cells, the current cell,
@@ -60,7 +78,7 @@ public:
 
     // Finds the currency whose id is the text's leading number or whose
     // symbol is the text.
-    using CurrencyLookup = std::function<std::optional<EntryCurrency>(const QString &text)>;
+    using CurrencyLookup = std::function<EntryCurrencyLookup(const QString &text)>;
 
     EntrySheet();
 
@@ -103,6 +121,10 @@ public:
     // currency, once; 0 when there is none.
     int takeUnmatchedCurrencyRow();
     static QString unmatchedCurrencyMessage(const QString &text);
+    // The first currency lookup that could not be read since the last
+    // call, once: its cell kept as typed, its line's rate and base amounts
+    // left empty.
+    std::optional<DbResult> takeCurrencyFailure();
     // The line whose typed base amount Enter refused to derive a rate from
     // (a figure no number holds), once; 0 when there is none.
     int takeRefusedBaseRow();
@@ -133,6 +155,7 @@ private:
     void enterCell(int row, int column);
     void leaveCell(int row, int column);
     void leaveCurrency(int row);
+    EntryCurrencyLookup lookUp(const QString &symbol);
     void addLine();
     void deriveRate(int baseColumn);
     void UpdateDifference(const ExactSum &debit, const ExactSum &credit);
@@ -145,6 +168,7 @@ private:
     CurrencyLookup m_lookup;
     bool m_typedInCurrent = false;
     int m_unmatchedCurrencyRow = 0;
+    std::optional<DbResult> m_currencyFailure;
     int m_refusedBaseRow = 0;
     QString m_totalDebit = QStringLiteral("0");
     QString m_totalCredit = QStringLiteral("0");

@@ -100,7 +100,6 @@ HomeScreenWindow::HomeScreenWindow(QWidget *parent) : QWidget(parent)
     buildControls();
     setUpGrids();
     fitWrongSideFrame();
-    fillLists();
     m_typeFilter = 0;
     m_pickedAccountNo = 0;
     // Books that cannot be read now are told once, not once for each list.

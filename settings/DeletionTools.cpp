@@ -66,12 +66,15 @@ double ReadNumberAnswer(const QString &answer)
     return number;
 }
 
-int DocumentLines(Connection &connection, int documentType, double number)
+int DocumentLines(Connection &connection, int documentType, double number, DbResult *failure)
 {
-    return connection
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE no_money = ? AND type_money = ?"),
-                {number, documentType})
-        .toInt();
+    DbResult counted;
+    const QVariant lines = connection.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE no_money = ? AND type_money = ?"), {number, documentType},
+        &counted);
+    if (failure)
+        *failure = counted;
+    return counted && lines.isValid() ? lines.toInt() : -1;
 }
 
 QString SetAsidePictureFor(const QString &dataFolder, int documentType, double number)
@@ -104,32 +107,42 @@ Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int do
     return Outcome::Deleted;
 }
 
-int AccountLines(Connection &connection, qint64 accountNumber)
+int AccountLines(Connection &connection, qint64 accountNumber, DbResult *failure)
 {
     DbResult counted;
     const QVariant lines = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM moneylst WHERE hesab_money = ?"),
                                              {accountNumber}, &counted);
+    if (failure)
+        *failure = counted;
     return counted && lines.isValid() ? lines.toInt() : -1;
 }
 
-bool IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber)
+DbResult IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber, bool &is)
 {
-    return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stng WHERE no_stng = 3001 AND s1 = ?"),
-                             {accountNumber})
-               .toInt()
+    DbResult read;
+    is = connection.scalar(QStringLiteral("SELECT COUNT(*) FROM stng WHERE no_stng = 3001 AND s1 = ?"),
+                           {accountNumber}, &read)
+             .toInt()
         > 0;
+    return read;
 }
 
 Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName, DbResult *failure)
 {
-    if (IsExchangeDifferenceAccount(connection, accountNumber))
+    bool exchange = false;
+    if (const DbResult read = IsExchangeDifferenceAccount(connection, accountNumber, exchange); !read)
+        return failedWith(failure, read);
+    if (exchange)
         return Outcome::ExchangeDifferenceAccount;
     Transaction transaction(connection);
     if (!transaction.begun())
         return failedWith(failure, transaction.begun());
-    const int lines = AccountLines(connection, accountNumber);
+    DbResult counted;
+    const int lines = AccountLines(connection, accountNumber, &counted);
+    if (!counted)
+        return failedWith(failure, counted);
     if (lines != 0)
-        return lines > 0 ? Outcome::HasLines : Outcome::Failed;
+        return Outcome::HasLines;
     if (const DbResult r = connection.exec(QStringLiteral("DELETE FROM hesabat WHERE no_hesabat = ? AND nam_hesabat = ?"),
                                            {accountNumber, accountName}); !r)
         return failedWith(failure, r);
@@ -145,19 +158,20 @@ Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QStrin
     return Outcome::Deleted;
 }
 
-QStringList TemplateNames(Connection &connection)
+DbResult TemplateNames(Connection &connection, QStringList &names)
 {
-    QStringList names;
+    names.clear();
     RecordSet groups;
-    if (!connection.query(
-            QStringLiteral("SELECT NAM_money, SUM(user_money) AS users FROM moneylst000 GROUP BY NAM_money"), groups))
-        return names;
+    if (const DbResult read = connection.query(
+            QStringLiteral("SELECT NAM_money, SUM(user_money) AS users FROM moneylst000 GROUP BY NAM_money"), groups);
+        !read)
+        return read;
     for (groups.moveFirst(); !groups.eof(); groups.moveNext()) {
         const QVariant name = groups.value(QStringLiteral("NAM_money"));
         if (!name.isNull() && !name.toString().isEmpty())
             names.append(name.toString());
     }
-    return names;
+    return DbResult::success();
 }
 
 Outcome DeleteTemplate(Connection &connection, const QString &name)

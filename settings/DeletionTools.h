@@ -25,7 +25,8 @@ enum class Outcome {
     Failed,                     // the database refused; nothing changed
 };
 
-int DocumentLines(Connection &connection, int documentType, double number);
+// Lines of the document; -1, with `failure` saying why, when they cannot be counted.
+int DocumentLines(Connection &connection, int documentType, double number, DbResult *failure = nullptr);
 // Deletes every line of the document, then moves its picture aside under
 // PIC/ so that a later document of that number does not show it.
 // `failure`, when given, says why a Failed came about.
@@ -35,15 +36,16 @@ Outcome DeleteDocument(Connection &connection, const QString &dataFolder, int do
 // Where a deleted document's picture is kept: PIC/deleted/<type>-<number>-<moment>.jpg.
 QString SetAsidePictureFor(const QString &dataFolder, int documentType, double number);
 
-// Lines of the account; -1 when they cannot be counted.
-int AccountLines(Connection &connection, qint64 accountNumber);
-bool IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber);
+// Lines of the account; -1, with `failure` saying why, when they cannot be counted.
+int AccountLines(Connection &connection, qint64 accountNumber, DbResult *failure = nullptr);
+DbResult IsExchangeDifferenceAccount(Connection &connection, qint64 accountNumber, bool &is);
 // Checks again, inside the deletion's transaction, that no line uses the account.
 Outcome DeleteAccount(Connection &connection, qint64 accountNumber, const QString &accountName,
                       DbResult *failure = nullptr);
 
-// The stored template names, in the order the database groups them.
-QStringList TemplateNames(Connection &connection);
+// The stored template names, in the order the database groups them; none
+// when the reading fails.
+DbResult TemplateNames(Connection &connection, QStringList &names);
 Outcome DeleteTemplate(Connection &connection, const QString &name);
 
 } // namespace DeletionTools

@@ -470,5 +470,10 @@ void SettingsWindow::onUsersReportClicked()
 void SettingsWindow::FillTemplateList()
 {
     List1->clear();
-    List1->addItems(DeletionTools::TemplateNames(Program().DbConnection));
+    QStringList names;
+    if (const DbResult read = DeletionTools::TemplateNames(Program().DbConnection, names); !read) {
+        MsgBox(ReadFailureMessage(read, QStringLiteral("نماذج القيود")), vbOKOnly, vbExclamation, this);
+        return;
+    }
+    List1->addItems(names);
 }

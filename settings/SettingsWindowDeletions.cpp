@@ -72,7 +72,13 @@ void SettingsWindow::deleteDocument(int documentType)
 
     Connection &db = Program().DbConnection;
     const QString numberText = PlainNumber(number);
-    if (DeletionTools::DocumentLines(db, documentType, number) == 0) {
+    DbResult counted;
+    const int lines = DeletionTools::DocumentLines(db, documentType, number, &counted);
+    if (!counted) {
+        MsgBox(ReadFailureMessage(counted, QStringLiteral("المستند")), vbOKOnly, vbExclamation, this);
+        return;
+    }
+    if (lines == 0) {
         MsgBox(arabic(tool.missing) + numberText, vbOKOnly, vbNoIcon, this);
         return;
     }
@@ -110,11 +116,18 @@ void SettingsWindow::onDeleteAccountClicked()
     const qint64 account = qint64(number);
 
     Connection &db = Program().DbConnection;
-    if (DeletionTools::IsExchangeDifferenceAccount(db, account)) {
+    bool exchange = false;
+    DbResult read = DeletionTools::IsExchangeDifferenceAccount(db, account, exchange);
+    const int lines = read ? DeletionTools::AccountLines(db, account, &read) : -1;
+    if (!read) {
+        MsgBox(ReadFailureMessage(read, QStringLiteral("الحساب")), vbOKOnly, vbExclamation, this);
+        return;
+    }
+    if (exchange) {
         MsgBox(ExchangeAccountMessage, vbOKOnly, vbNoIcon, this);
         return;
     }
-    if (DeletionTools::AccountLines(db, account) != 0) {
+    if (lines != 0) {
         MsgBox(HasLinesMessage, vbOKOnly, vbNoIcon, this);
         return;
     }
@@ -151,7 +164,9 @@ void SettingsWindow::onTemplateChosen(QListWidgetItem *item)
     if (MsgBox(QStringLiteral("هل تريد حقا حذف النموذج ") + FirstStrongIsolated(name) + QStringLiteral("  ؟ "), vbYesNo, vbNoIcon, this)
         != vbYes)
         return;
+    // A deletion that failed changed nothing: the list is not read again.
     if (DeletionTools::DeleteTemplate(Program().DbConnection, name) == DeletionTools::Outcome::Failed)
         MsgBox(TemplateFailedMessage + FirstStrongIsolated(name), vbOKOnly, vbExclamation, this);
-    FillTemplateList();
+    else
+        FillTemplateList();
 }

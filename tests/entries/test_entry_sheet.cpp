@@ -312,6 +312,62 @@ private slots:
         QVERIFY(EntrySheet::unmatchedCurrencyMessage(start + typed).contains(start + typed));
     }
 
+    // A lookup that could not be read is neither a currency nor a missing
+    // one: the cell stays as typed, no line takes a rate or a base amount
+    // from it, and the books are asked once for the whole action.
+    void aCurrencyThatCannotBeReadFillsNothing()
+    {
+        EntrySheet sheet = makeSheet();
+        int lookups = 0;
+        bool failing = true;
+        const DbResult busy = DbResult::failure(5, QStringLiteral("SELECT"), QStringLiteral("database is locked"));
+        sheet.setCurrencyLookup([&](const QString &text) -> EntryCurrencyLookup {
+            ++lookups;
+            if (failing)
+                return EntryCurrencyLookup::unread(busy);
+            return text == QStringLiteral("$") || text.startsWith(QLatin1Char('2'))
+                ? std::optional(EntryCurrency{2, QStringLiteral("$"), 3.75})
+                : std::nullopt;
+        });
+        for (int row : {1, 2})
+            sheet.setText(row, E::AccountNameColumn, QStringLiteral("محمد علي"));
+        sheet.setText(1, E::DebitColumn, QStringLiteral("100"));
+        sheet.setText(2, E::CreditColumn, QStringLiteral("100"));
+        sheet.setText(2, E::CurrencyColumn, QStringLiteral("$"));
+        sheet.setText(2, E::RateColumn, QString());   // pasted without one
+        sheet.setText(1, E::RateColumn, QStringLiteral("1"));
+        sheet.setText(1, E::BaseDebitColumn, QStringLiteral("100"));
+        sheet.moveTo(1, E::CurrencyColumn);
+        sheet.setText(1, E::CurrencyColumn, QString());
+        sheet.typeText(QStringLiteral("2"));
+        sheet.moveTo(1, E::RateColumn);
+
+        QCOMPARE(lookups, 1);
+        QCOMPARE(sheet.text(1, E::CurrencyColumn), QStringLiteral("2"));
+        for (int row : {1, 2}) {
+            QCOMPARE(sheet.text(row, E::RateColumn), QString());
+            QCOMPARE(sheet.text(row, E::BaseDebitColumn), QString());
+            QCOMPARE(sheet.text(row, E::BaseCreditColumn), QString());
+        }
+        QCOMPARE(sheet.takeUnmatchedCurrencyRow(), 0);
+        const std::optional<DbResult> told = sheet.takeCurrencyFailure();
+        QVERIFY(told);
+        QCOMPARE(told->code, 5);
+        QVERIFY(!sheet.takeCurrencyFailure());
+
+        // Read at the next leaving, as if nothing had failed.
+        failing = false;
+        sheet.moveTo(1, E::CurrencyColumn);
+        sheet.setText(1, E::CurrencyColumn, QString());
+        sheet.typeText(QStringLiteral("2"));
+        sheet.moveTo(1, E::RateColumn);
+        QCOMPARE(sheet.text(1, E::CurrencyColumn), QStringLiteral("$"));
+        QCOMPARE(sheet.text(1, E::RateColumn), QStringLiteral("3.75"));
+        QCOMPARE(sheet.text(2, E::RateColumn), QStringLiteral("3.75"));
+        QCOMPARE(sheet.differenceText(), QStringLiteral("0"));
+        QVERIFY(!sheet.takeCurrencyFailure());
+    }
+
     void aCellStillBeingTypedInIsFinished()
     {
         EntrySheet sheet = makeSheet();

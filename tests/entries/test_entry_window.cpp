@@ -251,6 +251,47 @@ private slots:
         QCOMPARE(f.window->List1->item(0)->text(), QStringLiteral("رواتب"));
     }
 
+    // A currency typed while another program holds the books is told as
+    // unread, once and after one wait, never as one that does not exist.
+    void aCurrencyThatCannotBeReadIsKeptAsTyped()
+    {
+        WindowFixture f;
+        constexpr int wait = 300;
+        f.chooser.queue(20001, QStringLiteral("محمد علي"));
+        f.enter();
+        f.type(QStringLiteral("100"));
+        f.enter();   // to the currency
+        f.clearCell();
+        f.type(QStringLiteral("2"));
+        f.prompts.clear();
+        f.db().setBusyTimeout(wait);
+        {
+            HeldLock lock(f.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock.taken());
+            QElapsedTimer clock;
+            clock.start();
+            f.enter();
+            QVERIFY2(clock.elapsed() < 2 * wait, qPrintable(QString::number(clock.elapsed())));
+        }
+        f.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(f.prompts.messages(),
+                 QStringList{ReadFailureMessage(DbResult::failure(5, {}, {}), QStringLiteral("العملة"))});
+        QCOMPARE(f.sheet().text(1, E::CurrencyColumn), QStringLiteral("2"));
+        QCOMPARE(f.grid()->item(0, E::CurrencyColumn)->text(), QStringLiteral("2"));
+        QCOMPARE(f.sheet().text(1, E::RateColumn), QString());
+        QCOMPARE(f.sheet().text(1, E::BaseDebitColumn), QString());
+
+        f.prompts.clear();
+        f.grid()->setCurrentCell(0, E::CurrencyColumn);
+        f.clearCell();
+        f.type(QStringLiteral("2"));
+        f.enter();
+        QVERIFY2(f.prompts.messages().isEmpty(), qPrintable(f.prompts.messages().join(QLatin1Char('\n'))));
+        QCOMPARE(f.sheet().text(1, E::CurrencyColumn), QStringLiteral("$"));
+        QCOMPARE(f.sheet().text(1, E::RateColumn), QStringLiteral("3.75"));
+        QCOMPARE(f.sheet().text(1, E::BaseDebitColumn), QStringLiteral("375"));
+    }
+
     void aStoredEntryIsReplacedOnlyWithPermissionAndAYes()
     {
         WindowFixture f;

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -327,6 +328,53 @@ private slots:
         QCOMPARE(s.find<QComboBox>("Combo2")->count(), 0);
         QCOMPARE(s.grid("MSFlexGrid1")->model()->rowCount(), 2);
         QVERIFY(s.h.prompts.asked.isEmpty());
+    }
+
+    // Opening lists that cannot be read are told once, after one wait, and
+    // none of them, nor what comes after them, is shown as read.
+    void openingListsThatCannotBeReadShowNothing_data()
+    {
+        QTest::addColumn<QString>("failing");   // a statement's text; empty: books held by another program
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("listsRead");
+        QTest::newRow("books held by another program") << QString() << QStringLiteral("قوائم الأنواع والعملات") << false;
+        QTest::newRow("currencies") << QStringLiteral("FROM umlaat") << QStringLiteral("قوائم الأنواع والعملات") << false;
+        QTest::newRow("overview") << QStringLiteral("AS sums") << QStringLiteral("أرصدة الحسابات") << true;
+    }
+    void openingListsThatCannotBeReadShowNothing()
+    {
+        QFETCH(QString, failing);
+        QFETCH(QString, what);
+        QFETCH(bool, listsRead);
+        Screen s;
+        s.addBalancedBooks();
+        s.h.line(20001, 5, 0, 1, 1, "2026/01/04", 9, 3);
+        constexpr int wait = 300;
+        std::optional<HeldLock> lock;
+        if (failing.isEmpty()) {
+            s.h.db().setBusyTimeout(wait);
+            lock.emplace(s.h.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock->taken());
+        } else {
+            s.h.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        }
+        QElapsedTimer clock;
+        clock.start();
+        HomeScreenWindow &w = s.open();
+        const qint64 elapsed = clock.elapsed();
+        lock.reset();
+        s.h.db().setFailureHook({});
+        s.h.db().setBusyTimeout(Connection::BusyTimeoutMs);
+
+        const DbResult failure = DbResult::failure(failing.isEmpty() ? 5 : 1, {}, {});
+        QCOMPARE(s.h.prompts.messages(), QStringList{ReadFailureMessage(failure, what)});
+        if (failing.isEmpty())
+            QVERIFY2(elapsed < 2 * wait, qPrintable(QString::number(elapsed)));
+        QCOMPARE(s.find<QComboBox>("Combo1")->count(), listsRead ? 2 : 0);
+        QCOMPARE(w.overviewModel()->dataRows(), 0);
+        QCOMPARE(s.grid("MSFlexGrid3")->model()->rowCount(), 0);
+        // Books that do not balance, not read as such, raise no warning.
+        QVERIFY(!w.warningRunning());
     }
 
     void typingIntoTheListsChangesNothing()

@@ -441,6 +441,44 @@ private slots:
 
     // On books that cannot be written every kind of row gives the message
     // every save gives there, never an invitation to try again.
+    // A stop refused by books another program holds costs one wait and one
+    // message, and the row stays listed as it was, not stopped.
+    void aStopThatFailsOnHeldBooksKeepsTheRow_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("reminder") << "MSFlexGrid1" << "tnbihat";
+        QTest::newRow("note") << "MSFlexGrid2" << "molahdat";
+    }
+    void aStopThatFailsOnHeldBooksKeepsTheRow()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, table);
+        OpenWindow o;
+        o.books.db().exec("INSERT INTO tnbihat (name_tnbihat, time_tnbihat, stop_tnbihat) VALUES ('due', '2026/05/01', 0)");
+        o.books.db().exec("INSERT INTO molahdat (name_molahdat, Addrs_molahdat, stop_molahdat) VALUES ('text', 'title', 0)");
+        o.open();
+        const QStringList reminders = o.rows("MSFlexGrid1");
+        const QStringList notes = o.rows("MSFlexGrid2");
+        const QByteArray name = grid.toLatin1();
+        o.clickRow(name.constData(), 0);
+        constexpr int wait = 300;
+        o.books.db().setBusyTimeout(wait);
+        {
+            HeldLock lock(o.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock.taken());
+            QElapsedTimer clock;
+            clock.start();
+            o.pressDelete(name.constData());
+            QVERIFY2(clock.elapsed() < 2 * wait, qPrintable(QString::number(clock.elapsed())));
+        }
+        o.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(o.prompts.messages(), QStringList{LockedOutSaveMessage()});
+        QCOMPARE(o.rows("MSFlexGrid1"), reminders);
+        QCOMPARE(o.rows("MSFlexGrid2"), notes);
+        QCOMPARE(o.books.count(table, QStringLiteral("stop_%1 = 0").arg(table)), 1);
+    }
+
     void readOnlyBooksSaySo_data()
     {
         QTest::addColumn<QString>("action");

@@ -1,11 +1,13 @@
 #include "DeletionTools.h"
 #include "Clock.h"
+#include "HeldLock.h"
 #include "Immutable.h"
 #include "ReadOnlyBooks.h"
 #include "SettingsFixture.h"
 #include "UserSettingsStore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 
@@ -285,6 +287,84 @@ private slots:
                  QStringList{"هذا الحساب هو حساب فروقات سعر الصرف في قيود اليومية لا يمكن حذفه !! "});
         QCOMPARE(s.books.count("hesabat", "no_hesabat = 240001"), 1);
         QVERIFY(s.queued().isEmpty());
+    }
+
+    // A count a deletion decides on that cannot be read says so and
+    // deletes nothing, rather than calling the document missing, the
+    // account busy with lines or the account free to go.
+    void aCountThatCannotBeReadDeletesNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("the document's lines") << "Command10" << "COUNT(*) FROM moneylst WHERE no_money" << "المستند";
+        QTest::newRow("the exchange-difference account") << "Command6" << "no_stng = 3001" << "الحساب";
+        QTest::newRow("the account's lines") << "Command6" << "COUNT(*) FROM moneylst WHERE hesab_money" << "الحساب";
+    }
+    void aCountThatCannotBeReadDeletesNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, failing);
+        QFETCH(QString, what);
+        SettingsBooks s;
+        s.addLine(1, 5, 20001);
+        s.addLine(1, 5, 60002);
+        s.books.addAccount(60009, "صندوق ثالث", 6);
+        s.open();
+        if (button == "Command10")
+            s.prompts.answerText("5");
+        else
+            pickAccountWhenAsked(60009);
+        s.books.db().setFailureHook([failing](const QString &sql) { return sql.contains(failing); });
+        s.click(button.toLatin1().constData());
+        s.books.db().setFailureHook({});
+        QCOMPARE(s.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}), what)});
+        QCOMPARE(s.books.count("moneylst", "no_money = 5"), 2);
+        QCOMPARE(s.books.count("hesabat", "no_hesabat = 60009"), 1);
+        QVERIFY(s.queued().isEmpty());
+        QVERIFY(s.prompts.unexpected.isEmpty());
+    }
+
+    // A template list that cannot be read says so and lists none; a
+    // deletion refused by books another program holds keeps the list it
+    // showed, after one wait and one message.
+    void aTemplateListThatCannotBeReadListsNone()
+    {
+        SettingsBooks s;
+        s.addTemplateLine("ايجار");
+        s.addTemplateLine("رواتب");
+        s.books.db().setFailureHook([](const QString &sql) { return sql.contains("FROM moneylst000 GROUP BY"); });
+        SettingsWindow &w = s.open();
+        s.books.db().setFailureHook({});
+        auto *list = s.find<QListWidget>("List1");
+        QCOMPARE(s.prompts.messages(), QStringList{ReadFailureMessage(DbResult::failure(1, {}, {}), "نماذج القيود")});
+        QCOMPARE(list->count(), 0);
+        w.close();
+
+        SettingsBooks held;
+        held.addTemplateLine("ايجار");
+        held.addTemplateLine("رواتب");
+        held.open();
+        list = held.find<QListWidget>("List1");
+        QCOMPARE(listed(list), (QStringList{"ايجار", "رواتب"}));
+        constexpr int wait = 300;
+        held.books.db().setBusyTimeout(wait);
+        held.prompts.answer(vbYes);
+        {
+            HeldLock lock(held.books.dbPath(), TestBooks::key(), std::chrono::milliseconds(1500));
+            QVERIFY(lock.taken());
+            QElapsedTimer clock;
+            clock.start();
+            QListWidgetItem *item = list->findItems("ايجار", Qt::MatchExactly).value(0);
+            QVERIFY(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+            QVERIFY2(clock.elapsed() < 2 * wait, qPrintable(QString::number(clock.elapsed())));
+        }
+        held.books.db().setBusyTimeout(Connection::BusyTimeoutMs);
+        QCOMPARE(held.prompts.messages().size(), 2);   // the question, then why it failed
+        QVERIFY(held.prompts.messages().at(1).startsWith("عذرا   تعذر حذف النموذج "));
+        QCOMPARE(listed(list), (QStringList{"ايجار", "رواتب"}));
+        QCOMPARE(held.books.count("moneylst000", "NAM_money = ?", {QStringLiteral("ايجار")}), 1);
     }
 
     void templatesWithApostrophes()
