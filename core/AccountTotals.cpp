@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "JournalTotals.h"
+#include "Transaction.h"
 
 #include <utility>
 
@@ -122,6 +123,8 @@ namespace {
 template<typename Take>
 DbResult eachTotal(Connection &db, std::optional<qint64> account, Take take)
 {
+    // The lines the totals leave and the totals, read at one moment.
+    ReadTransaction moment(db);
     AccountTotals totals(db);
     DbResult result = totals.prepare(account);
     if (!result)

@@ -483,7 +483,7 @@ int Connection::changes() const
 
 std::optional<Connection::ChangeStamp> Connection::changeStamp()
 {
-    if (!m_db || inTransaction())
+    if (!m_db || sqlite3_txn_state(m_db, nullptr) == SQLITE_TXN_WRITE)
         return std::nullopt;
     // Changes made by triggers count in total_changes too.
     const QVariant version = scalar(QStringLiteral("PRAGMA data_version"));

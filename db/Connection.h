@@ -102,8 +102,8 @@ public:
     // What the books looked like to this connection: two stamps are equal
     // only when nothing was changed between them, by this connection or by
     // another program, nor the books opened again. None inside a
-    // transaction (a change there may yet be rolled back) or when it cannot
-    // be read.
+    // transaction that has written (a change there may yet be rolled back)
+    // or when it cannot be read.
     struct ChangeStamp
     {
         quint64 opening = 0;

@@ -5,6 +5,7 @@
 #include "HomeValues.h"
 #include "JournalTotals.h"
 #include "NumberParameter.h"
+#include "Transaction.h"
 
 using HomeValues::numberOrNull;
 using HomeValues::plain;
@@ -44,6 +45,8 @@ QString AccountBalances::query(Connection &db, const BalanceFilter &filter, QVar
 DbResult AccountBalances::list(Connection &db, const BalanceFilter &filter, QVector<BalanceRow> &rows)
 {
     rows.clear();
+    // The lines the totals leave and the totals, read at one moment.
+    ReadTransaction moment(db);
     AccountTotals totals(db);
     DbResult result = totals.prepare(filter.account > 0 ? std::optional<qint64>(qint64(filter.account)) : std::nullopt);
     if (!result)

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "HomeValues.h"
 #include "JournalTotals.h"
+#include "Transaction.h"
 
 QStringList WrongSideBalances::headings()
 {
@@ -29,6 +30,8 @@ QString WrongSideBalances::query(Connection &db)
 DbResult WrongSideBalances::list(Connection &db, QVector<WrongSideRow> &rows)
 {
     rows.clear();
+    // The lines the totals leave and the totals, read at one moment.
+    ReadTransaction moment(db);
     AccountTotals totals(db);
     DbResult summed = totals.prepare();
     if (!summed)
