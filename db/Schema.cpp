@@ -161,24 +161,7 @@ static QString quickLine(const QString &row, QString (*part)(const QString &))
 
 static DbResult createJournalTotals(Connection &connection)
 {
-    QString sql = script(QStringLiteral("journal-totals.sql"));
-    for (const QString &row : {QStringLiteral("NEW"), QStringLiteral("OLD")}) {
-        sql.replace(QStringLiteral("QUICK_WHOLE(%1)").arg(row), quickLine(row, &StoredAmount::sqlFourDecimalWhole));
-        sql.replace(QStringLiteral("QUICK_FRACTION(%1)").arg(row),
-                    quickLine(row, &StoredAmount::sqlFourDecimalFraction));
-        sql.replace(QStringLiteral("QUICK(%1)").arg(row),
-                    QStringLiteral("(%1 AND %2)")
-                        .arg(StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".maden_money")),
-                             StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".daen_money"))));
-    }
-    sql.replace(QStringLiteral("LINE(NEW)"), lineReading(QStringLiteral("NEW")));
-    sql.replace(QStringLiteral("LINE(OLD)"), lineReading(QStringLiteral("OLD")));
-    sql.replace(QStringLiteral("COUNT_IN"),
-                QStringLiteral("lines = lines + excluded.lines, whole = whole + excluded.whole, "
-                               "fraction = fraction + excluded.fraction, odd = odd + excluded.odd, "
-                               "lost = (lost OR typeof(whole + excluded.whole) <> 'integer' "
-                               "OR typeof(fraction + excluded.fraction) <> 'integer'), last_odd = excluded.last_odd"));
-    DbResult made = connection.execScript(sql);
+    DbResult made = connection.execScript(Schema::journalTotalsScript(script(QStringLiteral("journal-totals.sql"))));
     if (made)
         made = countStoredLines(connection);
     if (made)
@@ -188,6 +171,26 @@ static DbResult createJournalTotals(Connection &connection)
 }
 
 namespace Schema {
+
+QString journalTotalsScript(QString sql)
+{
+    for (const QString &row : {QStringLiteral("NEW"), QStringLiteral("OLD")}) {
+        sql.replace(QStringLiteral("QUICK_WHOLE(%1)").arg(row), quickLine(row, &StoredAmount::sqlFourDecimalWhole));
+        sql.replace(QStringLiteral("QUICK_FRACTION(%1)").arg(row),
+                    quickLine(row, &StoredAmount::sqlFourDecimalFraction));
+        sql.replace(QStringLiteral("QUICK(%1)").arg(row),
+                    QStringLiteral("(%1 AND %2)")
+                        .arg(StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".maden_money")),
+                             StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".daen_money"))));
+        sql.replace(QStringLiteral("LINE(%1)").arg(row), lineReading(row));
+    }
+    sql.replace(QStringLiteral("COUNT_IN"),
+                QStringLiteral("lines = lines + excluded.lines, whole = whole + excluded.whole, "
+                               "fraction = fraction + excluded.fraction, odd = odd + excluded.odd, "
+                               "lost = (lost OR typeof(whole + excluded.whole) <> 'integer' "
+                               "OR typeof(fraction + excluded.fraction) <> 'integer'), last_odd = excluded.last_odd"));
+    return sql;
+}
 
 DbResult createMainTables(Connection &connection)
 {

@@ -18,6 +18,10 @@ DbResult addPendingTable(Connection &connection);
 // their triggers, and counted from the lines stored: for books whose totals
 // are of an earlier form. Run it inside a transaction.
 DbResult recountJournalTotals(Connection &connection);
+// A script of the kept totals' triggers with the placeholders of
+// journal-totals.sql (QUICK, QUICK_WHOLE, QUICK_FRACTION and LINE of NEW or
+// OLD, and COUNT_IN) written out.
+QString journalTotalsScript(QString sql);
 DbResult addReferenceRows(Connection &connection);
 DbResult createExportTables(Connection &connection);
 

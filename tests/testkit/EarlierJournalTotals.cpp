@@ -1,7 +1,7 @@
 #include "EarlierJournalTotals.h"
 
 #include "Connection.h"
-#include "StoredAmount.h"
+#include "Schema.h"
 
 namespace {
 
@@ -308,7 +308,7 @@ END;
 DbResult UseUnsignedJournalTotals(Connection &db)
 {
     // Its triggers read amounts as this version's do; only what they keep differs.
-    QString sql = QStringLiteral(R"sql(
+    const QString sql = QStringLiteral(R"sql(
 CREATE TABLE moneylst_totals (
     hesab_money  INTEGER NOT NULL,
     umlah_money  INTEGER NOT NULL,
@@ -375,27 +375,9 @@ BEGIN
         odd = odd + excluded.odd;
 END;
 )sql");
-    const auto quickLine = [](const QString &row, QString (*part)(const QString &)) {
-        return QStringLiteral("(%1 - %2)").arg(part(row + QStringLiteral(".maden_money")),
-                                               part(row + QStringLiteral(".daen_money")));
-    };
-    for (const QString &row : {QStringLiteral("NEW"), QStringLiteral("OLD")}) {
-        sql.replace(QStringLiteral("QUICK_WHOLE(%1)").arg(row), quickLine(row, &StoredAmount::sqlFourDecimalWhole));
-        sql.replace(QStringLiteral("QUICK_FRACTION(%1)").arg(row), quickLine(row, &StoredAmount::sqlFourDecimalFraction));
-        sql.replace(QStringLiteral("QUICK(%1)").arg(row),
-                    QStringLiteral("(%1 AND %2)")
-                        .arg(StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".maden_money")),
-                             StoredAmount::sqlFourDecimalTest(row + QStringLiteral(".daen_money"))));
-        sql.replace(QStringLiteral("LINE(%1)").arg(row),
-                    QStringLiteral("SELECT CASE WHEN d.odd OR c.odd THEN 0 ELSE d.whole - c.whole END AS whole, "
-                                   "CASE WHEN d.odd OR c.odd THEN 0 ELSE d.fraction - c.fraction END AS fraction, "
-                                   "CASE WHEN d.odd OR c.odd THEN 1 ELSE 0 END AS odd FROM (%1) AS d, (%2) AS c")
-                        .arg(StoredAmount::sqlReading(row + QStringLiteral(".maden_money")),
-                             StoredAmount::sqlReading(row + QStringLiteral(".daen_money"))));
-    }
     DbResult result = db.execScript(QString::fromLatin1(kDropCurrent));
     if (result)
-        result = db.execScript(sql);
+        result = db.execScript(Schema::journalTotalsScript(sql));
     if (result)
         result = db.execScript(QStringLiteral(
             "INSERT INTO moneylst_totals (hesab_money, umlah_money, lines, whole, fraction, odd) "
